@@ -1,0 +1,71 @@
+#include "common/bar_menu.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "common/number_form.h"
+
+namespace common {
+namespace {
+
+constexpr int kTypeAheadDiscard = 16;
+
+}  // namespace
+
+int BarMenu(pc::Pc& pc, const BarMenuSetup& menu) {
+    pc::Console& con = pc.console();
+    const int n = static_cast<int>(menu.items.size());
+
+    con.color(menu.itemFore, menu.itemBack);
+    con.locate(menu.topRow, menu.leftColumn + 8);
+    con.print(menu.title);
+    con.locate(menu.topRow + 1, menu.leftColumn);
+    con.print("Use <ARROWS> to select <ENTER> to Choose");
+
+    // Keys typed while the previous screen was up are not meant for the menu.
+    for (int i = 0; i < kTypeAheadDiscard; ++i) pc.keyboard().inkey();
+
+    int choice = 1;
+    int width = 2;
+    for (const auto& item : menu.items) width = std::max(width, static_cast<int>(item.size()));
+    const int column = RoundToInt16(menu.leftColumn + 18 - (width + 5) / 2.0);
+
+    auto itemLine = [&](int k) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%2d", k);
+        std::string text = menu.items[k - 1];
+        text.resize(width + 1, ' ');
+        return std::string(number) + "  " + text;
+    };
+    auto printItem = [&](int k) {
+        con.locate(menu.topRow + 2 + k, column);
+        con.print(itemLine(k));
+    };
+
+    for (int k = 1; k <= n; ++k) printItem(k);
+    for (;;) {
+        con.color(menu.selectedFore, menu.selectedBack);
+        printItem(choice);
+        con.color(menu.itemFore, menu.itemBack);
+        const int previous = choice;
+        while (choice == previous) {
+            const std::string key = pc.keyboard().waitKey();
+            const int code = static_cast<unsigned char>(key.back());
+            if (code == 72) choice = choice == 1 ? n : choice - 1;
+            if (code == 80) choice = choice == n ? 1 : choice + 1;
+            if (key.size() == 1 && code >= '1' && code <= '9' && code - '0' <= n)
+                return code - '0';
+            if (code == 13) return choice;
+            if (code != 72 && code != 80) {
+                const int v = code - 48;
+                if (v >= 1 && v <= n)
+                    choice = v;
+                else
+                    con.print("\a");
+            }
+        }
+        printItem(previous);
+    }
+}
+
+}  // namespace common

@@ -1,0 +1,24 @@
+#pragma once
+// Code page 437, the PC's character set, and the Unicode characters that look the same.
+// Codes 1-31 and 127 have glyphs of their own (smileys, arrows, the house), as on the screen.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pc {
+
+char32_t Cp437ToUnicode(std::uint8_t code);
+std::optional<std::uint8_t> UnicodeToCp437(char32_t ch);
+
+// The UTF-8 encoding of one code point.
+std::string Utf8(char32_t ch);
+// Decodes the code point at the front of `text`, removing it; nullopt for a malformed sequence
+// (its first byte is removed all the same).
+std::optional<char32_t> TakeUtf8(std::string_view& text);
+
+// A plain-ASCII stand-in for a glyph, for terminals that cannot show it (box drawing becomes
+// + - |, blocks become #).
+char AsciiFallback(std::uint8_t code);
+
+}  // namespace pc

@@ -1,0 +1,36 @@
+#pragma once
+// Text files in the program's directory (the current directory when a user runs it).
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace pc {
+
+class Files {
+public:
+    explicit Files(std::filesystem::path dir) : dir_(std::move(dir)) {}
+
+    const std::filesystem::path& dir() const { return dir_; }
+
+    // The directory search: whether an ordinary file matches the name (which may hold the
+    // wildcards * and ?). Directories and other special files never match.
+    bool findFirst(std::string_view pattern) const;
+
+    struct ReadResult {
+        enum class Status { ok, missing, failed } status = Status::failed;
+        std::string content;  // at most the limit asked for
+        std::string why;      // for failed: what the system said
+    };
+    ReadResult read(std::string_view name, std::size_t limit) const;
+
+    // Writes the file anew with exactly `content`. The new text goes to a temporary file
+    // beside it, which then takes the old one's place, so a crash or a full disk leaves
+    // either the old file or the new one, whole. A read-only file is not replaced.
+    bool replace(std::string_view name, std::string_view content, std::string& why) const;
+
+private:
+    std::filesystem::path dir_;
+};
+
+}  // namespace pc

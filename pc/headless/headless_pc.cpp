@@ -1,0 +1,90 @@
+#include "pc/headless/headless_pc.h"
+
+namespace pc::headless {
+namespace detail {
+
+std::string Backend::inkey() {
+    if (buffer.empty()) return "";
+    std::string k = std::move(buffer.front());
+    buffer.pop_front();
+    ++keysRead;
+    return k;
+}
+
+std::string Backend::waitKey() {
+    if (onKeyWait) onKeyWait();
+    if (buffer.empty()) {
+        if (script.empty()) {
+            Ending e;
+            e.kind = Ending::Kind::scriptEnd;
+            pc->stop(std::move(e));
+        }
+        for (auto& k : script.front()) buffer.push_back(std::move(k));
+        script.pop_front();
+    }
+    return inkey();
+}
+
+void Backend::wait(Duration d) {
+    waits.push_back(d);
+    now_ += d;
+}
+
+void Backend::tone(double hz, Duration length) {
+    tones.push_back(ToneRecord{hz, length, now_, false});
+    now_ += length;
+}
+
+void Backend::beep() {
+    tones.push_back(ToneRecord{kBeepHz, kBeepLength, now_, true});
+    now_ += kBeepLength;
+}
+
+bool Backend::write(std::string_view bytes, std::string& why) {
+    if (!printerFault.empty()) {
+        why = printerFault;
+        return false;
+    }
+    currentJob += bytes;
+    return true;
+}
+
+bool Backend::endJob(std::string& why) {
+    if (!printerFault.empty()) {
+        why = printerFault;
+        return false;
+    }
+    jobs.push_back(std::move(currentJob));
+    currentJob.clear();
+    return true;
+}
+
+}  // namespace detail
+
+HeadlessPc::HeadlessPc(std::filesystem::path dir)
+    : Pc(*this, *this, *this, *this, std::move(dir)), screenManager_(video()) {
+    Backend::pc = this;
+    setResident(&screenManager_);
+}
+
+void HeadlessPc::type(std::string_view keys) {
+    for (const char c : keys) script.push_back({std::string(1, c)});
+}
+
+void HeadlessPc::key(std::string k) { script.push_back({std::move(k)}); }
+
+void HeadlessPc::typeAhead(std::vector<std::string> keys) { script.push_back(std::move(keys)); }
+
+std::size_t HeadlessPc::keysLeft() const {
+    std::size_t n = buffer.size();
+    for (const auto& burst : script) n += burst.size();
+    return n;
+}
+
+std::string HeadlessPc::dump() const {
+    std::string s;
+    for (int r = 1; r <= kRows; ++r) s += row(r) + "\n";
+    return s;
+}
+
+}  // namespace pc::headless

@@ -1,0 +1,98 @@
+#pragma once
+// The PC under test: keys come from a script, time is virtual and never slept, and every
+// tone, wait, printed byte and the end of each run is recorded for the test to read.
+//
+// Keys of the script arrive one burst at a time, each when the program waits for a key, so a
+// key is never eaten by a read that does not wait (the menu's discard of type-ahead, the flush
+// after a refused key). A burst of several keys is type-ahead: the first is read by the wait,
+// the others stay in the buffer. When the script is used up and the program waits, the run
+// ends with Ending::Kind::scriptEnd.
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pc/pc.h"
+#include "screenmgr/screen_manager.h"
+
+namespace pc::headless {
+
+struct ToneRecord {
+    double hz;
+    Duration length;
+    Duration at;  // virtual time when it started
+    bool beep;
+};
+
+class HeadlessPc;
+
+namespace detail {
+class Backend : public Keyboard, public Clock, public Sound, public Printer {
+public:
+    // Keyboard
+    std::string inkey() override;
+    std::string waitKey() override;
+    // Clock
+    void wait(Duration d) override;
+    void paceCells(int cells) override { now_ += cells * kCellTime; }
+    Duration now() const override { return now_; }
+    // Sound
+    void tone(double hz, Duration length) override;
+    void beep() override;
+    // Printer
+    bool write(std::string_view bytes, std::string& why) override;
+    bool endJob(std::string& why) override;
+
+    std::deque<std::vector<std::string>> script;
+    std::deque<std::string> buffer;
+    std::size_t keysRead = 0;
+    Duration now_{};
+    std::vector<ToneRecord> tones;
+    std::vector<Duration> waits;
+    std::vector<std::string> jobs;
+    std::string currentJob;
+    std::string printerFault;  // when set, every write fails with this reason
+    std::function<void()> onKeyWait;  // called before every waiting read
+    HeadlessPc* pc = nullptr;
+};
+}  // namespace detail
+
+class HeadlessPc : private detail::Backend, public Pc {
+public:
+    // Files are read and written in `dir`.
+    explicit HeadlessPc(std::filesystem::path dir);
+
+    // Script: each character of `keys` is one key, arriving as its own burst.
+    void type(std::string_view keys);
+    // One key as its own burst (for extended keys: ExtendedKey(scan)).
+    void key(std::string key);
+    // Several keys arriving together.
+    void typeAhead(std::vector<std::string> keys);
+    std::size_t keysLeft() const;
+    std::size_t keysRead() const { return Backend::keysRead; }
+    // Called whenever the program is about to wait for a key, before it takes one.
+    void onKeyWait(std::function<void()> f) { Backend::onKeyWait = std::move(f); }
+
+    // What happened.
+    Duration now() const { return Backend::now_; }
+    const std::vector<ToneRecord>& tones() const { return Backend::tones; }
+    const std::vector<Duration>& waits() const { return Backend::waits; }
+    const std::vector<std::string>& printJobs() const { return Backend::jobs; }
+    const std::string& unfinishedJob() const { return Backend::currentJob; }
+    void failPrinter(std::string why) { Backend::printerFault = std::move(why); }
+
+    screenmgr::ScreenManager& screenManager() { return screenManager_; }
+
+    // The characters of a row as bytes; the part of a row from a column.
+    std::string row(int r) const { return video().rowText(r); }
+    std::string text(int r, int col, int length) const { return row(r).substr(col - 1, length); }
+    std::uint8_t attr(int r, int col) const { return video().at(r, col).attr; }
+    // The whole screen, 25 lines, for a failing test to show.
+    std::string dump() const;
+
+private:
+    screenmgr::ScreenManager screenManager_;
+};
+
+}  // namespace pc::headless

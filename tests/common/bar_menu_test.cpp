@@ -1,0 +1,130 @@
+#include "common/bar_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "pc/headless/headless_pc.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using pc::ExtendedKey;
+
+common::BarMenuSetup HandicapperMenu() {
+    common::BarMenuSetup m;
+    m.title = " THE HANDICAPPER MENU ";
+    m.items = {"HANDICAP A RACE", "SET MONITOR TYPE", "THE STAKEWISE", "QUIT THE PROGRAM"};
+    m.itemFore = 15;
+    m.itemBack = 1;
+    m.selectedFore = 1;
+    m.selectedBack = 15;
+    return m;
+}
+
+struct BarMenuTest : ::testing::Test {
+    testing_support::TempDir dir;
+    pc::headless::HeadlessPc pc{dir.path()};
+    int result = 0;
+
+    int run(const common::BarMenuSetup& m = HandicapperMenu()) {
+        const pc::Ending e = pc.run([&](pc::Pc& p) { result = common::BarMenu(p, m); });
+        EXPECT_EQ(e.kind, pc::Ending::Kind::quit) << "the menu waited for more keys";
+        return result;
+    }
+    int bells() const {
+        int n = 0;
+        for (const auto& t : pc.tones()) n += t.beep;
+        return n;
+    }
+    int highlightedRow() const {
+        int found = 0;
+        for (int r = 11; r <= 17; ++r)
+            if (pc.attr(r, 30) == pc::MakeAttribute(1, 15)) found = found ? -1 : r;
+        return found;
+    }
+};
+
+TEST_F(BarMenuTest, LayoutOfTheHandicapperMenu) {
+    pc.key("\r");
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(pc.text(8, 28, 22), " THE HANDICAPPER MENU ");
+    EXPECT_EQ(pc.text(9, 20, 40), "Use <ARROWS> to select <ENTER> to Choose");
+    EXPECT_EQ(pc.text(11, 28, 21), " 1  HANDICAP A RACE  ");
+    EXPECT_EQ(pc.text(12, 28, 21), " 2  SET MONITOR TYPE ");
+    EXPECT_EQ(pc.text(14, 28, 21), " 4  QUIT THE PROGRAM ");
+    EXPECT_EQ(pc.text(14, 27, 1), " ");
+    EXPECT_EQ(pc.attr(11, 28), pc::MakeAttribute(1, 15));
+    EXPECT_EQ(pc.attr(11, 48), pc::MakeAttribute(1, 15));
+    EXPECT_EQ(pc.attr(12, 28), pc::MakeAttribute(15, 1));
+}
+
+TEST_F(BarMenuTest, SevenItemsOfTheCalculator) {
+    common::BarMenuSetup m = HandicapperMenu();
+    m.title = " THE STAKEWISE MENU ";
+    m.items = {"STANDARD PAYOFFS",
+               "RETURN PER SPECIFIC WAGER",
+               "RETURN PER SPECIFIC ODDS",
+               "DAILY DOUBLE WAGERS",
+               "PERFECTA, EXACTA TYPE WAGERS",
+               "TRIFECTA, TRIPLE TYPE WAGERS",
+               "RETURN TO HANDICAPPER"};
+    pc.key(ExtendedKey(pc::scan::kUp));
+    pc.key("\r");
+    EXPECT_EQ(run(m), 7);
+    EXPECT_EQ(pc.text(11, 22, 33), " 1  STANDARD PAYOFFS             ");
+    EXPECT_EQ(pc.text(17, 22, 33), " 7  RETURN TO HANDICAPPER        ");
+    EXPECT_EQ(highlightedRow(), 17);
+}
+
+TEST_F(BarMenuTest, KeyRules) {
+    const std::string up = ExtendedKey(pc::scan::kUp), down = ExtendedKey(pc::scan::kDown);
+    struct Case {
+        std::vector<std::string> keys;
+        int choice;
+        int bells;
+        int bar;  // the highlighted row when the menu returned
+    } cases[] = {
+        {{"\r"}, 1, 0, 11},
+        {{up, "\r"}, 4, 0, 14},
+        {{down, down, down, down, "\r"}, 1, 0, 11},
+        {{"2"}, 2, 0, 11},  // chosen without moving the bar
+        {{"4"}, 4, 0, 11},
+        {{"5", "0", "x", "\r"}, 1, 3, 11},
+        {{"H", "\r"}, 4, 0, 14},
+        {{"P", "P", "\r"}, 3, 0, 13},
+        {{ExtendedKey(50), "\r"}, 2, 0, 12},  // scan code 48 + 2 moves the bar only
+        {{ExtendedKey(53), "\r"}, 1, 1, 11},
+        {{ExtendedKey(pc::scan::kF1), std::string(1, '\x1b'), "\r"}, 1, 2, 11},
+        {{down, up, "\r"}, 1, 0, 11},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempDir d;
+        pc::headless::HeadlessPc p(d.path());
+        for (const auto& k : c.keys) p.key(k);
+        int got = 0;
+        p.run([&](pc::Pc& x) { got = common::BarMenu(x, HandicapperMenu()); });
+        int bellCount = 0, bar = 0;
+        for (const auto& t : p.tones()) bellCount += t.beep;
+        for (int r = 11; r <= 14; ++r)
+            if (p.attr(r, 30) == pc::MakeAttribute(1, 15)) bar = r;
+        EXPECT_EQ(got, c.choice) << ::testing::PrintToString(c.keys);
+        EXPECT_EQ(bellCount, c.bells) << ::testing::PrintToString(c.keys);
+        EXPECT_EQ(bar, c.bar) << ::testing::PrintToString(c.keys);
+    }
+}
+
+TEST_F(BarMenuTest, TypeAheadIsDiscardedUpToSixteenKeys) {
+    std::vector<std::string> burst(1, "x");
+    for (int i = 0; i < 16; ++i) burst.push_back("3");
+    pc.typeAhead(burst);
+    pc.keyboard().waitKey();  // the "x" is read by the previous screen; 16 keys wait
+    pc.key("\r");
+    EXPECT_EQ(run(), 1);
+
+    burst.assign(1, "x");
+    for (int i = 0; i < 17; ++i) burst.push_back("3");  // one more than is discarded
+    pc.typeAhead(burst);
+    pc.keyboard().waitKey();
+    EXPECT_EQ(run(), 3);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "pc/files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Status = pc::Files::ReadResult::Status;
+
+struct FilesTest : ::testing::Test {
+    testing_support::TempDir dir;
+    pc::Files files{dir.path()};
+};
+
+TEST_F(FilesTest, FindFirstCountsOrdinaryFilesOnly) {
+    EXPECT_FALSE(files.findFirst("cap.cfg"));
+    dir.write("cap.cfg", "M\r\n");
+    EXPECT_TRUE(files.findFirst("cap.cfg"));
+    fs::permissions(dir / "cap.cfg", fs::perms::owner_read);
+    EXPECT_TRUE(files.findFirst("cap.cfg"));  // read-only is still a file
+
+    fs::create_directory(dir / "sub.cfg");
+    EXPECT_FALSE(files.findFirst("sub.cfg"));
+    EXPECT_TRUE(files.findFirst("*.cfg"));
+    EXPECT_TRUE(files.findFirst("c?p.cfg"));
+    EXPECT_FALSE(files.findFirst("s*.cfg"));  // only the directory matches
+}
+
+TEST_F(FilesTest, ReadTellsMissingFromFailed) {
+    EXPECT_EQ(files.read("cap.cfg", 100).status, Status::missing);
+    fs::create_directory(dir / "cap.cfg");
+    const auto r = files.read("cap.cfg", 100);
+    EXPECT_EQ(r.status, Status::failed);
+    EXPECT_EQ(r.why, "it is a directory");
+}
+
+TEST_F(FilesTest, ReadStopsAtTheLimit) {
+    dir.write("big", std::string(100000, 'x'));
+    const auto r = files.read("big", 4096);
+    EXPECT_EQ(r.status, Status::ok);
+    EXPECT_EQ(r.content.size(), 4096u);
+}
+
+TEST_F(FilesTest, ReplaceWritesTheWholeFileAndLeavesNoTemporary) {
+    dir.write("cap.cfg", "M\r\n");
+    std::string why;
+    ASSERT_TRUE(files.replace("cap.cfg", "C\r\n", why)) << why;
+    EXPECT_EQ(dir.read("cap.cfg"), "C\r\n");
+    int entries = 0;
+    for ([[maybe_unused]] auto& e : fs::directory_iterator(dir.path())) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(FilesTest, ReplaceRefusesAReadOnlyFileAndKeepsIt) {
+    dir.write("cap.cfg", "M\r\n");
+    fs::permissions(dir / "cap.cfg", fs::perms::owner_read | fs::perms::group_read);
+    std::string why;
+    EXPECT_FALSE(files.replace("cap.cfg", "C\r\n", why));
+    EXPECT_EQ(why, "the file is read-only");
+    EXPECT_EQ(dir.read("cap.cfg"), "M\r\n");
+}
+
+TEST_F(FilesTest, ReplaceInAMissingDirectoryFails) {
+    pc::Files nowhere(dir / "gone");
+    std::string why;
+    EXPECT_FALSE(nowhere.replace("cap.cfg", "M\r\n", why));
+    EXPECT_FALSE(why.empty());
+}
+
+}  // namespace

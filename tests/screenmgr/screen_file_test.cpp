@@ -1,0 +1,96 @@
+#include "screenmgr/screen_file.h"
+
+#include <gtest/gtest.h>
+
+#include "screenmgr/library.h"
+
+namespace {
+
+// A valid screen file with the given rows of text; every cell is key '.'.
+std::string ScreenText(const std::vector<std::string>& textRows = {}) {
+    std::string s = "# comment\nlegend\n. = 15 on 1   white on blue\n# = 16 on 4\ntext\n";
+    for (int r = 0; r < 25; ++r) {
+        const std::string row = r < static_cast<int>(textRows.size()) ? textRows[r]
+                                                                       : std::string(80, ' ');
+        s += "|" + row + "|\n";
+    }
+    s += "attributes\n";
+    for (int r = 0; r < 25; ++r) s += "|" + std::string(r == 0 ? 79 : 80, '.') + (r == 0 ? "#" : "") + "|\n";
+    return s + "end\n";
+}
+
+TEST(ScreenFile, ParsesCharactersAsTheyLookAndTheAttributeLayer) {
+    std::string row = "╔═" + std::string(76, ' ') + "☺╗";
+    auto parsed = screenmgr::ParseScreenFile("dir/HOUNMEN1.scr", ScreenText({row}));
+    ASSERT_TRUE(std::holds_alternative<screenmgr::Screen>(parsed))
+        << std::get<screenmgr::ScreenFileError>(parsed).text();
+    const auto& s = std::get<screenmgr::Screen>(parsed);
+    EXPECT_EQ(s.name, "HOUNMEN1");
+    EXPECT_EQ(s.cells[0].ch, 201);
+    EXPECT_EQ(s.cells[1].ch, 205);
+    EXPECT_EQ(s.cells[78].ch, 1);
+    EXPECT_EQ(s.cells[79].ch, 187);
+    EXPECT_EQ(s.cells[0].attr, 0x1F);
+    EXPECT_EQ(s.cells[79].attr, 0x80 | 0x40);  // 16 on 4: black blinking on red
+}
+
+TEST(ScreenFile, FaultsNameTheLine) {
+    const std::string good = ScreenText();
+    auto replaceLine = [&](int line, const std::string& with) {
+        std::string s = good;
+        std::size_t pos = 0;
+        for (int i = 1; i < line; ++i) pos = s.find('\n', pos) + 1;
+        s.replace(pos, s.find('\n', pos) - pos, with);
+        return s;
+    };
+    struct Case {
+        std::string content;
+        int line;
+        std::string message;
+    } cases[] = {
+        {"text\n", 1, "the file must begin with \"legend\""},
+        {replaceLine(3, ". = 32 on 1"), 3, "the foreground must be 0 to 31, followed by \"on\""},
+        {replaceLine(3, ". = 15 on 8"), 3, "the background must be 0 to 7"},
+        {replaceLine(4, ". = 1 on 1"), 4, "the key '.' is defined twice"},
+        {replaceLine(6, "|" + std::string(79, ' ') + "|"), 6,
+         "the row has 79 characters between the bars; it must have 80"},
+        {replaceLine(7, std::string(80, ' ')), 7, "a row starts and ends with \"|\""},
+        {replaceLine(8, "|" + std::string(79, ' ') + "\xE2\x82\xAC|"), 8,
+         "column 80 holds a character that code page 437 does not have"},
+        {replaceLine(33, "|" + std::string(80, 'x') + "|"), 33,
+         "column 1 holds a key that the legend does not define"},
+        {replaceLine(57, "stop"), 57, "\"end\" must follow the 25 attribute rows"},
+        {good + "more\n", 58, "nothing may follow \"end\""},
+    };
+    for (const Case& c : cases) {
+        auto parsed = screenmgr::ParseScreenFile("X.scr", c.content);
+        ASSERT_TRUE(std::holds_alternative<screenmgr::ScreenFileError>(parsed)) << c.message;
+        const auto& err = std::get<screenmgr::ScreenFileError>(parsed);
+        EXPECT_EQ(err.line, c.line) << c.message;
+        EXPECT_EQ(err.message, c.message);
+        EXPECT_EQ(err.text(), "X.scr:" + std::to_string(c.line) + ": " + c.message);
+    }
+}
+
+TEST(ScreenFile, ScreenNames) {
+    EXPECT_EQ(screenmgr::ScreenNameOf("screens/dogrun2/CAPDATE2.scr"), "CAPDATE2");
+    EXPECT_EQ(screenmgr::ScreenNameOf("hdis1.SCR"), "HDIS1");
+}
+
+TEST(ScreenLibrary, TheFolderParsesAndIsWhatTheProgramsCarry) {
+    auto folder = screenmgr::ReadLibraryFolder(DOGRUN_SOURCE_DIR "/screens/dogrun2");
+    ASSERT_TRUE(std::holds_alternative<screenmgr::Library>(folder))
+        << std::get<screenmgr::ScreenFileError>(folder).text();
+    const auto& fromFiles = std::get<screenmgr::Library>(folder);
+    const auto builtIn = screenmgr::BuiltInLibrary("DOGRUN2");
+    ASSERT_TRUE(builtIn.has_value());
+    ASSERT_EQ(builtIn->screens.size(), fromFiles.screens.size());
+    for (const auto& s : fromFiles.screens) {
+        const screenmgr::Screen* b = builtIn->find(s.name);
+        ASSERT_NE(b, nullptr) << s.name;
+        EXPECT_TRUE(b->cells == s.cells) << s.name;
+    }
+    EXPECT_FALSE(screenmgr::BuiltInLibrary("nosuch").has_value());
+}
+
+}  // namespace
