@@ -26,6 +26,7 @@ std::string Backend::waitKey() {
 }
 
 void Backend::wait(Duration d) {
+    if (onWait) onWait(d);
     waits.push_back(d);
     now_ += d;
 }

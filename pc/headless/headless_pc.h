@@ -54,6 +54,7 @@ public:
     std::string currentJob;
     std::string printerFault;  // when set, every write fails with this reason
     std::function<void()> onKeyWait;  // called before every waiting read
+    std::function<void(Duration)> onWait;  // called at the start of every clock wait
     HeadlessPc* pc = nullptr;
 };
 }  // namespace detail
@@ -73,6 +74,9 @@ public:
     std::size_t keysRead() const { return Backend::keysRead; }
     // Called whenever the program is about to wait for a key, before it takes one.
     void onKeyWait(std::function<void()> f) { Backend::onKeyWait = std::move(f); }
+    // Called whenever the program waits on the clock, with the length of the wait, while what
+    // it showed before the wait is still on the screen.
+    void onWait(std::function<void(Duration)> f) { Backend::onWait = std::move(f); }
 
     // What happened.
     Duration now() const { return Backend::now_; }

@@ -67,6 +67,19 @@ TEST_F(HeadlessTest, TimeIsVirtual) {
     EXPECT_EQ(pc.now(), pc.tones()[0].length + 2s + 500ms + 64ms);
 }
 
+TEST_F(HeadlessTest, AWaitIsSeenWhileTheScreenStillShowsWhatCameBefore) {
+    std::vector<std::pair<pc::Duration, std::uint8_t>> seen;
+    pc.onWait([&](pc::Duration d) { seen.emplace_back(d, pc.video().at(1, 1).ch); });
+    pc.console().print("A");
+    pc.clock().wait(2s);
+    pc.console().locate(1, 1);
+    pc.console().print("B");
+    pc.clock().wait(3s);
+    const std::vector<std::pair<pc::Duration, std::uint8_t>> expected{{2s, 'A'}, {3s, 'B'}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(pc.waits(), (std::vector<pc::Duration>{2s, 3s}));
+}
+
 TEST_F(HeadlessTest, PrinterJobsAndFaults) {
     std::string why;
     ASSERT_TRUE(pc.printer().write("one\r\n", why));

@@ -1,0 +1,15 @@
+// Menu choice "THE STAKEWISE": the wager calculator, started in the handicapper's place.
+#include "forms/prompt_line.h"
+#include "handicapper/handicapper.h"
+
+namespace handicapper {
+
+void Handicapper::theStakewise() {
+    freshScreen();
+    pc_.speaker().tone(1200, pc::Ticks(5));
+    forms::PrintCentred(pc_, 10, "Run the Stakewise? (Y/N)");
+    // The calculator reads cap.cfg itself; nothing is handed over.
+    if (forms::AskYesNo(pc_) == 'Y') pc_.switchTo(pc::Program::calculator);
+}
+
+}  // namespace handicapper

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/handicapper/main_menu_check.h"
+
+namespace {
+
+using common::MonitorKind;
+
+// Both programs draw their bar menus on these screens: the handicapper's four items and the
+// calculator's seven, from row 8 to 17 and column 20 to 60. The area must be blank in the menu
+// colours of its monitor kind, or remnants of the background would show between the items.
+TEST(MainMenuScreens, LeaveTheMenuAreaBlankInTheMenuColours) {
+    for (const MonitorKind kind : {MonitorKind::monochrome, MonitorKind::colour}) {
+        const screenmgr::Screen s = testing_support::MenuBackground(kind);
+        const common::ColorSet c = common::ColorSetFor(kind);
+        const pc::Cell blank{' ', pc::MakeAttribute(c.textFore, c.textBack)};
+        for (int r = 8; r <= 17; ++r)
+            for (int col = 20; col <= 60; ++col)
+                EXPECT_EQ(s.cells[(r - 1) * pc::kCols + col - 1], blank)
+                    << s.name << " row " << r << " column " << col;
+    }
+}
+
+// A monochrome display shows only normal, bright, reverse and black cells.
+TEST(MainMenuScreens, TheMonochromeScreenUsesOnlyMonochromeAttributes) {
+    const screenmgr::Screen s = testing_support::MenuBackground(MonitorKind::monochrome);
+    const std::set<std::uint8_t> shown{0x00, 0x07, 0x0F, 0x70};
+    for (int i = 0; i < pc::kCells; ++i)
+        EXPECT_TRUE(shown.count(s.cells[i].attr))
+            << "row " << i / pc::kCols + 1 << " column " << i % pc::kCols + 1 << " has "
+            << int(s.cells[i].attr);
+}
+
+}  // namespace
