@@ -26,6 +26,7 @@ std::string Backend::waitKey() {
 }
 
 void Backend::wait(Duration d) {
+    if (onWait) onWait();
     waits.push_back(d);
     now_ += d;
 }
@@ -41,6 +42,7 @@ void Backend::beep() {
 }
 
 bool Backend::write(std::string_view bytes, std::string& why) {
+    if (onPrint) onPrint();
     if (!printerFault.empty()) {
         why = printerFault;
         return false;

@@ -54,6 +54,8 @@ public:
     std::string currentJob;
     std::string printerFault;  // when set, every write fails with this reason
     std::function<void()> onKeyWait;  // called before every waiting read
+    std::function<void()> onWait;     // called before every timed wait
+    std::function<void()> onPrint;    // called before every write to the printer
     HeadlessPc* pc = nullptr;
 };
 }  // namespace detail
@@ -73,6 +75,10 @@ public:
     std::size_t keysRead() const { return Backend::keysRead; }
     // Called whenever the program is about to wait for a key, before it takes one.
     void onKeyWait(std::function<void()> f) { Backend::onKeyWait = std::move(f); }
+    // Called whenever the program is about to wait for a time, before the time passes.
+    void onWait(std::function<void()> f) { Backend::onWait = std::move(f); }
+    // Called whenever the program is about to send bytes to the printer.
+    void onPrint(std::function<void()> f) { Backend::onPrint = std::move(f); }
 
     // What happened.
     Duration now() const { return Backend::now_; }
