@@ -19,7 +19,9 @@ constexpr char kDoubleLine = '\xCD';
 void Calculator::run() {
     StartUp();
     for (;;) {
-        switch (Menu()) {
+        const int menuChoice = Menu();
+        if (menuChoice == 7) ReturnToHandicapper();
+        switch (menuChoice) {
             case 2:
                 ReturnPerWager(pc_, state_);
                 break;
@@ -35,9 +37,7 @@ void Calculator::run() {
             case 6:
                 Trifecta(pc_, state_);
                 break;
-            case 7:
-                ReturnToHandicapper();
-            default:
+            default:  // item 1; the bar menu gives nothing outside 1 to 7
                 ShowStandardPayoffs(pc_, state_);
                 break;
         }
