@@ -42,6 +42,7 @@ void Backend::beep() {
 }
 
 bool Backend::write(std::string_view bytes, std::string& why) {
+    if (onPrint) onPrint();
     if (!printerFault.empty()) {
         why = printerFault;
         return false;

@@ -55,6 +55,7 @@ public:
     std::string printerFault;  // when set, every write fails with this reason
     std::function<void()> onKeyWait;  // called before every waiting read
     std::function<void(Duration)> onWait;  // called at the start of every clock wait
+    std::function<void()> onPrint;  // called before every write to the printer
     HeadlessPc* pc = nullptr;
 };
 }  // namespace detail
@@ -77,6 +78,8 @@ public:
     // Called whenever the program waits on the clock, with the length of the wait, while what
     // it showed before the wait is still on the screen.
     void onWait(std::function<void(Duration)> f) { Backend::onWait = std::move(f); }
+    // Called whenever the program is about to send bytes to the printer.
+    void onPrint(std::function<void()> f) { Backend::onPrint = std::move(f); }
 
     // What happened.
     Duration now() const { return Backend::now_; }

@@ -1,0 +1,124 @@
+#include "calculator/calculator.h"
+
+#include "calculator/screens.h"
+#include "common/bar_menu.h"
+#include "common/screen_command.h"
+
+namespace calculator {
+namespace {
+
+constexpr char kConfigFile[] = "cap.cfg";
+// cap.cfg holds one letter. Reading stops here, so a file of junk cannot hold the start up;
+// a first line this long is no monitor type anyway.
+constexpr std::size_t kConfigReadLimit = 4096;
+
+constexpr char kDoubleLine = '\xCD';
+
+}  // namespace
+
+void Calculator::run() {
+    StartUp();
+    for (;;) {
+        const int menuChoice = Menu();
+        if (menuChoice == 7) ReturnToHandicapper();
+        switch (menuChoice) {
+            case 2:
+                ReturnPerWager(pc_, state_);
+                break;
+            case 3:
+                ReturnPerOdds(pc_, state_);
+                break;
+            case 4:
+                DailyDouble(pc_, state_);
+                break;
+            case 5:
+                Perfecta(pc_, state_);
+                break;
+            case 6:
+                Trifecta(pc_, state_);
+                break;
+            default:  // item 1; the bar menu gives nothing outside 1 to 7
+                ShowStandardPayoffs(pc_, state_);
+                break;
+        }
+    }
+}
+
+void Calculator::StartUp() {
+    pc::Console& con = pc_.console();
+    con.cls();
+    ReadConfiguration();
+    // Only a first line of exactly "C" means a colour monitor.
+    if (state_.cfgLine == "C") {
+        state_.colors = common::ColorSetFor(common::MonitorKind::colour);
+        state_.accentColor = 4;
+    } else {
+        state_.colors = common::ColorSetFor(common::MonitorKind::monochrome);
+        state_.accentColor = 0;
+    }
+    state_.blankLine = std::string(72, ' ');
+    con.cls();
+    NormalColors(pc_, state_);
+    state_.ruleLine = std::string(80, kDoubleLine);
+    state_.frameTop = '\xC9' + std::string(78, kDoubleLine) + '\xBB';
+    state_.frameBottom = '\xC8' + std::string(78, kDoubleLine) + '\xBC';
+    state_.payoffTable = LoadPayoffTable();
+}
+
+void Calculator::ReadConfiguration() {
+    // The handicapper creates and writes cap.cfg; the calculator only reads it.
+    const pc::Files::ReadResult file = pc_.files().read(kConfigFile, kConfigReadLimit);
+    const std::string path = (pc_.files().dir() / kConfigFile).string();
+    using Status = pc::Files::ReadResult::Status;
+    if (file.status == Status::missing)
+        pc_.fatal("The Stakewise calculator cannot start: " + path +
+                  " was not found. Start the handicapper DOGRUN2 first; it creates the file.");
+    if (file.status == Status::failed)
+        pc_.fatal("The Stakewise calculator cannot start: " + path + " could not be read (" +
+                  file.why + "). Make it a readable file holding C or M.");
+    if (file.content.empty())
+        pc_.fatal("The Stakewise calculator cannot start: " + path +
+                  " is empty. Write C (colour monitor) or M (monochrome) in it.");
+    // The line ends at the carriage return; line feeds are skipped.
+    for (const char c : file.content) {
+        if (c == '\r') break;
+        if (c != '\n') state_.cfgLine += c;
+    }
+}
+
+int Calculator::Menu() {
+    pc::Console& con = pc_.console();
+    const common::ColorSet& colors = state_.colors;
+    con.color(colors.textFore, colors.textBack, colors.borderColor);
+    con.cls();
+    con.locate(1, 1);
+    con.showCursor(false);
+    common::SendScreenCommand(pc_, state_.cfgLine == "M" ? "~x:s=hounmen1/" : "~x:s=hounmen2/");
+    pc_.speaker().tone(1100, pc::Ticks(5));
+    con.color(colors.textFore, colors.textBack, colors.borderColor);
+
+    common::BarMenuSetup menu;
+    menu.title = " THE STAKEWISE MENU ";
+    menu.items = {
+        "STANDARD PAYOFFS",     "RETURN PER SPECIFIC WAGER",    "RETURN PER SPECIFIC ODDS",
+        "DAILY DOUBLE WAGERS",  "PERFECTA, EXACTA TYPE WAGERS", "TRIFECTA, TRIPLE TYPE WAGERS",
+        "RETURN TO HANDICAPPER"};
+    menu.topRow = 8;
+    menu.leftColumn = 20;
+    menu.itemFore = colors.textFore;
+    menu.itemBack = colors.textBack;
+    menu.selectedFore = colors.textBack;
+    menu.selectedBack = colors.textFore;
+    const int menuChoice = common::BarMenu(pc_, menu);
+    con.cls();
+    return menuChoice;
+}
+
+void Calculator::ReturnToHandicapper() {
+    const common::ColorSet& colors = state_.colors;
+    pc_.console().color(colors.textFore, colors.textBack, colors.borderColor);
+    pc_.console().cls();
+    pc_.switchTo(pc::Program::handicapper);
+}
+
+}  // namespace calculator
