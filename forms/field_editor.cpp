@@ -56,7 +56,8 @@ void FormEngine::EditField() {
         const FieldDef& def = state.fieldDef(state.currentField);
         const bool numeric = def.typeCode == 'N';
 
-        // The message of the refused key or failed check goes with the next key.
+        // The message of the refused key or failed check goes with the next key, and the
+        // cursor goes back into the field even when the key does nothing.
         if (state.errorFlag) {
             state.errorFlag = false;
             pc_.console().color(7, 0);

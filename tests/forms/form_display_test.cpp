@@ -98,10 +98,6 @@ struct ShowFormTest : FormFixture {
     pc::Ending show() {
         return run([&] { engine.ShowForm(); });
     }
-    std::string field(int f) const {
-        const forms::FieldDef& d = engine.state.fieldDef(f);
-        return pc.text(d.row, d.column, d.length);
-    }
 };
 
 TEST_F(ShowFormTest, ANewDogIsShownWithItsDefaults) {
@@ -122,20 +118,17 @@ TEST_F(ShowFormTest, ANewDogIsShownWithItsDefaults) {
                   std::vector<std::string>(
                       {"~x:l=dogrun2/", screen == 1 ? "~X:S=DOGRUN3/" : "~X:S=DOGRUN4/"}));
         EXPECT_NE(h.pc.row(2).find("DOG'S NUMBER AND NAME"), std::string::npos);
-        const int dateColumn = screen == 1 ? 53 : 52, shipperColumn = screen == 1 ? 78 : 77;
-        EXPECT_EQ(h.pc.text(2, 50, 29), std::string(29, ' '));
-        EXPECT_EQ(h.pc.text(4, 37, 5), "30.00");
-        for (auto [row, col] :
-             {std::pair{6, 52}, {8, 23}, {8, 65}, {14, 31}, {14, 45}, {14, 59}, {14, 73}})
-            EXPECT_EQ(h.pc.text(row, col, 1), "1") << row << "," << col;
-        EXPECT_EQ(h.pc.text(10, 69, 1), "0");
-        EXPECT_EQ(h.pc.text(12, 69, 1), "0");
-        EXPECT_EQ(h.pc.text(16, 18, 1), "N");
-        EXPECT_EQ(h.pc.text(16, 39, 1), "N");
-        EXPECT_EQ(h.pc.text(16, dateColumn, 8), "10/01/87");
-        EXPECT_EQ(h.pc.text(16, shipperColumn, 1), "N");
-        for (int col : {50, 78, 37, 41, 52}) EXPECT_EQ(h.pc.attr(col < 50 ? 4 : 2, col), 0x70);
-        EXPECT_EQ(h.pc.attr(16, dateColumn + 7), pc::MakeAttribute(0, 7));
+        const char* shown[] = {"",  "30.00", "1", "1", "1", "0",        "0", "1",
+                               "1", "1",     "1", "N", "N", "10/01/87", "N"};
+        for (int f = 1; f <= 15; ++f) {
+            const forms::FieldDef& d = h.engine.state.fieldDef(f);
+            const std::string expected = f == 1 ? std::string(29, ' ') : shown[f - 1];
+            EXPECT_EQ(h.pc.text(d.row, d.column, d.length), expected) << f;
+            EXPECT_EQ(h.engine.state.fieldValue(f), expected) << f;
+            EXPECT_EQ(h.pc.attr(d.row, d.column), pc::MakeAttribute(0, 7)) << f;
+            EXPECT_EQ(h.pc.attr(d.row, d.column + d.length - 1), pc::MakeAttribute(0, 7)) << f;
+        }
+        EXPECT_EQ(h.pc.text(16, screen == 1 ? 53 : 52, 8), "10/01/87");
 
         // The record was reset before it went into the fields.
         EXPECT_EQ(h.dog.dogName, "");
