@@ -1,0 +1,148 @@
+// The checks of what the user types: each key as it is typed, each field value as it is left,
+// and the message of a refusal on row 25.
+#include <cstdio>
+#include <string>
+
+#include "common/number_form.h"
+#include "forms/form_engine.h"
+
+namespace forms {
+namespace {
+
+constexpr std::string_view kOnlyNumeric =
+    " Only numeric values can be entered here. Please re-enter. ";
+constexpr std::string_view kOnlyNumericOrBlank =
+    " Only numeric values or blanks can be entered here. Please re-enter. ";
+constexpr std::string_view kOnlyYesNo = " Only 'Y' or 'N' can be entered here. Please re-enter. ";
+constexpr std::string_view kOnlyMaleFemale =
+    " Only 'M' or 'F' can be entered here. Please re-enter. ";
+constexpr std::string_view kEmptyDate = "  /  /  ";
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A date limit YYMMDD written as MM/DD/YY.
+std::string DateText(float yymmdd) {
+    char six[16];
+    std::snprintf(six, sizeof six, "%06ld", static_cast<long>(yymmdd));
+    const std::string d(six);
+    return d.substr(2, 2) + "/" + d.substr(4, 2) + "/" + d.substr(0, 2);
+}
+
+}  // namespace
+
+void FormEngine::CheckFieldKey(char& key) {
+    const FieldDef& def = state.fieldDef(state.currentField);
+    const std::string& value = state.fieldValue(state.currentField);
+
+    // "+", "-" and a blank may lead a number but not stand inside it, except in a character
+    // field, where a "#" position takes them anywhere.
+    auto numericRule = [&] {
+        if (IsDigit(key)) return;
+        if (key != '+' && key != '-' && key != ' ') return ShowFieldError(kOnlyNumeric);
+        if (def.typeCode == 'C') return;
+        const auto before = value.substr(0, cursor.position - 1);
+        if (before.find_first_not_of(' ') != std::string::npos) ShowFieldError(kOnlyNumeric);
+    };
+    auto digitOrBlankRule = [&] {
+        if (!IsDigit(key) && key != ' ') ShowFieldError(kOnlyNumericOrBlank);
+    };
+    // Accepts the letter in either case as the upper-case one.
+    auto letterRule = [&](char first, char second, std::string_view refusal) {
+        const char upper = key >= 'a' && key <= 'z' ? static_cast<char>(key - 32) : key;
+        if (upper == first || upper == second)
+            key = upper;
+        else
+            ShowFieldError(refusal);
+    };
+
+    switch (def.typeCode) {
+        case 'N':
+            return numericRule();
+        case 'D':
+            return digitOrBlankRule();
+        case 'M':
+            return letterRule('M', 'F', kOnlyMaleFemale);
+        case 'Y':
+            return letterRule('Y', 'N', kOnlyYesNo);
+        default:
+            break;
+    }
+    const char picture = def.editPicture[cursor.position - 1];
+    switch (picture) {
+        case 'U':
+            if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 32);
+            return;
+        case 'L':
+            if (key >= 'A' && key <= 'Z') key = static_cast<char>(key + 32);
+            return;
+        case 'X':
+            return;
+        case '#':
+            return numericRule();
+        case '8':
+            if (!IsDigit(key)) ShowFieldError(kOnlyNumeric);
+            return;
+        case '9':
+            return digitOrBlankRule();
+        default: {
+            // Only a faulty field definition puts the cursor on any other character.
+            const std::string message = std::string("EDIT PICTURE TYPE ") + picture + " NOT FOUND";
+            pc_.console().print(message);
+            pc_.console().newline();
+            pc_.fatal(message);
+        }
+    }
+}
+
+void FormEngine::CheckFieldValue() {
+    const FieldDef& def = state.fieldDef(state.currentField);
+    const std::string& value = state.fieldValue(state.currentField);
+
+    if (def.typeCode == 'N') {
+        // The limits themselves are accepted values.
+        const double number = common::ReadNumber(value);
+        if (number > def.maximum)
+            ShowFieldError(" The maximum value allowed in this field is " +
+                           common::StandardNumber(def.maximum));
+        else if (number < def.minimum)
+            ShowFieldError(" The minimum value allowed in this field is " +
+                           common::StandardNumber(def.minimum));
+        return;
+    }
+    if (def.typeCode != 'D' || value == kEmptyDate) return;
+
+    const std::string month = value.substr(0, 2);
+    const std::string day = value.substr(3, 2);
+    const double dateNumber = common::ReadNumber(value.substr(6, 2) + month + day);
+
+    // The month needs its leading zero; the day is not held against the length of its month.
+    const double monthNumber = common::ReadNumber(month);
+    if (!IsDigit(month[0]) || !IsDigit(month[1]) || monthNumber < 1 || monthNumber > 12)
+        return ShowFieldError("Invalid MONTH in date entered. Please re-enter.");
+    const double dayNumber = common::ReadNumber(day);
+    if (day.find(' ') != std::string::npos || dayNumber < 1 || dayNumber > 31)
+        return ShowFieldError("Invalid DAY in date entered.  Please re-enter.");
+
+    // An earliest date after the latest one means no range (the date of a dog's last race).
+    if (def.minimum == 0 && def.maximum == 0) return;
+    if (def.minimum <= def.maximum && (dateNumber < def.minimum || dateNumber > def.maximum))
+        ShowFieldError("The date should be between " + DateText(def.minimum) + " and " +
+                       DateText(def.maximum));
+}
+
+void FormEngine::ShowFieldError(std::string_view message) {
+    state.errorFlag = true;
+    pc_.speaker().tone(500, pc::Ticks(1));
+    pc::Console& console = pc_.console();
+    console.locate(25, common::RoundToInt16((81.0 - static_cast<double>(message.size())) / 2));
+    console.showCursor(false);
+    console.color(0, 7);
+    console.print(message);
+    console.locate(state.fieldDef(state.currentField).row, cursor.column);
+    console.showCursor(true);
+    pc_.keyboard().flush();
+}
+
+}  // namespace forms
