@@ -102,13 +102,15 @@ std::string Golden(const char* name) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Row 25 and its colours at a key wait.
+// Row 25 at a key wait: its text without the blanks around it, the column where that starts
+// (0 for a blank row) and its colours.
 struct Prompt {
-    std::string text;  // without the blanks around it
+    std::string text;
+    int column;
     std::uint8_t attr;
     friend bool operator==(const Prompt&, const Prompt&) = default;
     friend void PrintTo(const Prompt& p, std::ostream* os) {
-        *os << "\"" << p.text << "\" attr " << int(p.attr);
+        *os << "\"" << p.text << "\" at " << p.column << " attr " << int(p.attr);
     }
 };
 
@@ -116,7 +118,6 @@ struct ReportTest : ::testing::Test {
     testing_support::TempDir dir;
     pc::headless::HeadlessPc pc{dir.path()};
     std::vector<Prompt> prompts;
-    std::vector<std::string> screens;  // the whole screen at each key wait
     std::vector<std::pair<std::size_t, std::size_t>> soundedAndPrinted;  // at each key wait
 
     ReportTest() {
@@ -125,12 +126,12 @@ struct ReportTest : ::testing::Test {
             const std::string row = pc.row(25);
             const auto first = row.find_first_not_of(' ');
             if (first == std::string::npos) {
-                prompts.push_back({"", pc.attr(25, 1)});
+                prompts.push_back({"", 0, pc.attr(25, 1)});
             } else {
-                prompts.push_back({row.substr(first, row.find_last_not_of(' ') - first + 1),
-                                   pc.attr(25, static_cast<int>(first) + 1)});
+                const int column = static_cast<int>(first) + 1;
+                prompts.push_back({row.substr(first, row.find_last_not_of(' ') - first + 1), column,
+                                   pc.attr(25, column)});
             }
-            screens.push_back(pc.dump());
             soundedAndPrinted.emplace_back(pc.tones().size(), pc.printJobs().size());
         });
     }
@@ -214,7 +215,7 @@ TEST_F(ReportTest, TheStrikeAnyKeyNoticeComesWithTheTone) {
     std::vector<std::size_t> tonesAtWait;
     pc.onKeyWait([&] {
         tonesAtWait.push_back(pc.tones().size());
-        prompts.push_back({pc.text(25, 22, 35), pc.attr(25, 22)});
+        prompts.push_back({pc.text(25, 22, 35), 22, pc.attr(25, 22)});
     });
     EXPECT_EQ(run(MonitorKind::monochrome, dogs, race).kind, pc::Ending::Kind::quit);
     EXPECT_EQ(tonesAtWait, (std::vector<std::size_t>{0, 1}));
@@ -341,17 +342,17 @@ TEST_F(ReportTest, TwoCopiesWithTheTrimmedTexts) {
     EXPECT_EQ(race.raceDate, "10/21/87");
 
     const std::uint8_t rev = Reverse(MonitorKind::monochrome);
+    // " Make sure printer is ready and strike any key " (47 long, from column 16) has a blank
+    // at either end.
     const std::vector<Prompt> expected = {
-        {"", Normal(MonitorKind::monochrome)},
-        {"Make sure printer is ready and strike any key", rev},
-        {"Another Copy? (Y/N)", rev},
-        {"Make sure printer is ready and strike any key", rev},
-        {"Another Copy? (Y/N)", rev},
-        {"Strike any key to return to Main Menu.", rev},
+        {"", 0, Normal(MonitorKind::monochrome)},
+        {"Make sure printer is ready and strike any key", 17, rev},
+        {"Another Copy? (Y/N)", 30, rev},
+        {"Make sure printer is ready and strike any key", 17, rev},
+        {"Another Copy? (Y/N)", 30, rev},
+        {"Strike any key to return to Main Menu.", 21, rev},
     };
     EXPECT_EQ(prompts, expected);
-    // " Make sure printer is ready and strike any key " is 47 long: column 16.
-    EXPECT_NE(screens[1].find(std::string(15, ' ') + " Make sure printer"), std::string::npos);
     // The tone sounds when a copy is printed, before "Another Copy?".
     const std::vector<std::pair<std::size_t, std::size_t>> order = {{0, 0}, {0, 0}, {1, 1},
                                                                     {1, 1}, {2, 2}, {2, 2}};
