@@ -1,0 +1,36 @@
+#include "handicapper/dog_list.h"
+
+#include <utility>
+
+#include "handicapper/day_number.h"
+
+namespace handicapper {
+
+void AddDog(DogList& dogs, const forms::DogForm& dog, std::int16_t rating,
+            std::int16_t raceDayNumber) {
+    if (dogs.dogCount >= kMaxDogs) return;
+    DogEntry& entry = dogs.entries[dogs.dogCount++];
+    entry.name = dog.dogName;
+    entry.rating = rating;
+    entry.shipperMark = dog.shipper == "Y" ? 1 : 0;
+    entry.layoffDays = raceDayNumber - DayNumber(MMDDYY(dog.lastRaceDate));
+    entry.classChange = dog.lastClass < dog.todayClass   ? 'D'
+                        : dog.lastClass > dog.todayClass ? 'U'
+                                                         : 'S';
+}
+
+void RankDogs(DogList& dogs) {
+    // Neighbours change places only when the later one rates strictly higher, so equal
+    // ratings keep the order in which the dogs were added.
+    for (bool exchanged = true; exchanged;) {
+        exchanged = false;
+        for (int i = 0; i + 1 < dogs.dogCount; ++i) {
+            if (dogs.entries[i + 1].rating > dogs.entries[i].rating) {
+                std::swap(dogs.entries[i], dogs.entries[i + 1]);
+                exchanged = true;
+            }
+        }
+    }
+}
+
+}  // namespace handicapper

@@ -1,0 +1,38 @@
+#pragma once
+// The dogs listed for the race being handicapped: up to 16, in the order they were added until
+// the report ranks them by rating.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "forms/records.h"
+
+namespace handicapper {
+
+struct DogEntry {
+    std::string name;  // dogName as entered
+    std::int16_t rating = 0;
+    std::int16_t shipperMark = 0;  // 1 for a dog in its first race at this track
+    // Days from the last race to tonight's; negative when the last race is dated later. Held
+    // wider than 16 bits: a last race left undated (day number -29220) against a race late in
+    // 1999 is more than 32767 days back.
+    std::int32_t layoffDays = 0;
+    char classChange = 'S';  // 'D' down in class tonight, 'U' up, 'S' the same
+};
+
+inline constexpr int kMaxDogs = 16;
+
+struct DogList {
+    std::array<DogEntry, kMaxDogs> entries;  // dog 1 is entries[0]
+    std::int16_t dogCount = 0;
+};
+
+// Lists the dog of the form with its rating, tonight's race being on day `raceDayNumber`.
+// The entry stops at 16 dogs, so a full list takes none.
+void AddDog(DogList& dogs, const forms::DogForm& dog, std::int16_t rating,
+            std::int16_t raceDayNumber);
+
+// Highest rating first; dogs of equal rating stay in the order they were added.
+void RankDogs(DogList& dogs);
+
+}  // namespace handicapper

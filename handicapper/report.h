@@ -1,0 +1,20 @@
+#pragma once
+// The Handicapper Rating Report: the ranked dogs of the race on the rating screen, and on
+// request as many printed copies as the user asks for.
+#include "common/colors.h"
+#include "forms/records.h"
+#include "handicapper/dog_list.h"
+#include "pc/pc.h"
+
+namespace handicapper {
+
+// Ranks the dogs, shows them on the rating screen and asks whether to print; prints copies
+// until the user wants no more. Returns when the user is done, for the main menu to follow.
+void ShowRatingReport(pc::Pc& pc, const common::ColorSet& colors, common::MonitorKind monitor,
+                      DogList& dogs, forms::RaceInfo& race);
+
+// One printed copy of the report, as one print job. The track name and the race description
+// are trimmed of their blanks, and stay so for the copies after it.
+void PrintRatingReport(pc::Pc& pc, const DogList& dogs, forms::RaceInfo& race);
+
+}  // namespace handicapper

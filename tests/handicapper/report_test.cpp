@@ -1,0 +1,377 @@
+#include "handicapper/report.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/screen_command.h"
+#include "handicapper/day_number.h"
+#include "handicapper/report_format.h"
+#include "pc/headless/headless_pc.h"
+#include "screenmgr/library.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using common::MonitorKind;
+using handicapper::DogList;
+
+TEST(ReportFormatTest, Fields) {
+    const struct {
+        const char* picture;
+        int value;
+        const char* text;
+    } cases[] = {
+        {" ###", 121, " 121"},
+        {" ###", 12, "  12"},
+        {" ###", 0, "   0"},
+        {" ###", -5, "  -5"},
+        {"#,###", 25, "   25"},
+        {"#,###", 999, "  999"},
+        {"#,###", 1234, "1,234"},
+        {"#,###", 0, "    0"},
+        {"#,###", -5, "   -5"},
+        {"#,###", -999, " -999"},
+        // Too wide for the field: written in full.
+        {"#,###", 36525, "36,525"},
+        {"#,###", -4747, "-4,747"},
+        {" ###", 1000, " 1000"},
+        {"##", 3, " 3"},
+        {"##", 16, "16"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(handicapper::FormatUsing(c.picture, c.value), c.text)
+            << c.picture << " " << c.value;
+}
+
+// A dog as the entry flow lists it.
+struct TestDog {
+    std::string name;
+    int rating;
+    int lastClass, todayClass;
+    const char* shipper;
+    const char* lastRaceDate;
+};
+
+std::string Padded(std::string_view text, std::size_t length) {
+    std::string s(text);
+    s.resize(length, ' ');
+    return s;
+}
+
+DogList ListOf(const std::vector<TestDog>& dogs, const char* raceDate) {
+    DogList list;
+    const std::int16_t raceDay = handicapper::DayNumber(handicapper::MMDDYY(raceDate));
+    for (const TestDog& d : dogs) {
+        forms::DogForm f;
+        f.dogName = Padded(d.name, 29);
+        f.lastClass = static_cast<std::int16_t>(d.lastClass);
+        f.todayClass = static_cast<std::int16_t>(d.todayClass);
+        f.shipper = d.shipper;
+        f.lastRaceDate = d.lastRaceDate;
+        handicapper::AddDog(list, f, static_cast<std::int16_t>(d.rating), raceDay);
+    }
+    return list;
+}
+
+// The fifth race at Big Springs on 10/21/87, in the order the dogs were entered. Ranked, the
+// shippers stand third and fourth; the layoffs are 20, 21, -5 and 1234 days among others.
+const std::vector<TestDog> kBigSprings = {
+    {"1 LUCKY STAR", 98, 3, 3, "Y", "10/01/87"},
+    {"2 DESERT WIND", 121, 2, 3, "N", "09/30/87"},
+    {"3 MIDNIGHT EXPRESS", 87, 4, 2, "N", "10/26/87"},
+    {"4 SILVER ARROW", 104, 3, 3, "N", "10/14/87"},
+    {"5 RED RUM RUNNER", 104, 5, 3, "Y", "06/15/87"},
+    {"6 KING OF HEARTS", 62, 4, 5, "N", "06/04/84"},
+};
+
+forms::RaceInfo BigSpringsRace() {
+    return {Padded("BIG SPRINGS", 34), "10/21/87",
+            Padded("  FIFTH RACE   5/16 MILE   GRADE C", 56)};
+}
+
+std::string Golden(const char* name) {
+    std::ifstream in(std::string(DOGRUN_SOURCE_DIR) + "/tests/handicapper/golden/" + name,
+                     std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Row 25 at a key wait: its text without the blanks around it, the column where that starts
+// (0 for a blank row) and its colours.
+struct Prompt {
+    std::string text;
+    int column;
+    std::uint8_t attr;
+    friend bool operator==(const Prompt&, const Prompt&) = default;
+    friend void PrintTo(const Prompt& p, std::ostream* os) {
+        *os << "\"" << p.text << "\" at " << p.column << " attr " << int(p.attr);
+    }
+};
+
+struct ReportTest : ::testing::Test {
+    testing_support::TempDir dir;
+    pc::headless::HeadlessPc pc{dir.path()};
+    std::vector<Prompt> prompts;
+    std::vector<std::pair<std::size_t, std::size_t>> soundedAndPrinted;  // at each key wait
+
+    ReportTest() {
+        common::SendScreenCommand(pc, "~x:l=dogrun2/");
+        pc.onKeyWait([this] {
+            const std::string row = pc.row(25);
+            const auto first = row.find_first_not_of(' ');
+            if (first == std::string::npos) {
+                prompts.push_back({"", 0, pc.attr(25, 1)});
+            } else {
+                const int column = static_cast<int>(first) + 1;
+                prompts.push_back({row.substr(first, row.find_last_not_of(' ') - first + 1), column,
+                                   pc.attr(25, column)});
+            }
+            soundedAndPrinted.emplace_back(pc.tones().size(), pc.printJobs().size());
+        });
+    }
+
+    pc::Ending run(MonitorKind kind, DogList& dogs, forms::RaceInfo& race) {
+        return pc.run([&](pc::Pc& p) {
+            handicapper::ShowRatingReport(p, common::ColorSetFor(kind), kind, dogs, race);
+        });
+    }
+};
+
+std::uint8_t Normal(MonitorKind kind) {
+    const common::ColorSet c = common::ColorSetFor(kind);
+    return pc::MakeAttribute(c.textFore, c.textBack);
+}
+std::uint8_t Reverse(MonitorKind kind) {
+    const common::ColorSet c = common::ColorSetFor(kind);
+    return pc::MakeAttribute(c.textBack, c.textFore);
+}
+
+TEST_F(ReportTest, RankedRowsThenBackToTheMenu) {
+    DogList dogs = ListOf(kBigSprings, "10/21/87");
+    forms::RaceInfo race = BigSpringsRace();
+    pc.type("Nx");
+    int keyWaits = 0;
+    pc.onKeyWait([&] {
+        if (keyWaits++ != 0) return;
+        // Asking whether to print: the rows are on the rating screen.
+        const struct {
+            const char* name;
+            const char* rating;
+            const char* layoff;
+            char classChange;
+            char ship;
+        } rows[] = {
+            {"2 DESERT WIND", " 121", "   21", 'D', ' '},
+            {"4 SILVER ARROW", " 104", "    7", 'S', ' '},
+            {"5 RED RUM RUNNER", " 104", "  128", 'U', 'Y'},
+            {"1 LUCKY STAR", "  98", "   20", 'S', 'Y'},
+            {"3 MIDNIGHT EXPRESS", "  87", "   -5", 'U', ' '},
+            {"6 KING OF HEARTS", "  62", "1,234", 'D', ' '},
+        };
+        for (int i = 0; i < 6; ++i) {
+            const int r = 4 + i;
+            EXPECT_EQ(pc.text(r, 3, 29), Padded(rows[i].name, 29)) << r;
+            EXPECT_EQ(pc.text(r, 34, 4), rows[i].rating) << r;
+            EXPECT_EQ(pc.text(r, 43, 5), rows[i].layoff) << r;
+            EXPECT_EQ(pc.text(r, 53, 1), std::string(1, rows[i].classChange)) << r;
+            EXPECT_EQ(pc.text(r, 59, 1), std::string(1, rows[i].ship)) << r;
+            EXPECT_EQ(pc.attr(r, 3), Normal(MonitorKind::colour));
+            EXPECT_EQ(pc.attr(r, 37), Normal(MonitorKind::colour));
+        }
+        EXPECT_EQ(pc.row(25).substr(0, 78), std::string(78, ' '));
+        EXPECT_EQ(pc.attr(25, 1), Normal(MonitorKind::colour));
+        EXPECT_FALSE(pc.video().cursor().visible);
+    });
+    EXPECT_EQ(run(MonitorKind::colour, dogs, race).kind, pc::Ending::Kind::quit)
+        << "the report waited for more keys";
+    EXPECT_EQ(keyWaits, 2);
+
+    ASSERT_EQ(pc.tones().size(), 1u);
+    EXPECT_EQ(pc.tones()[0].hz, 800);
+    EXPECT_EQ(pc.tones()[0].length, pc::ToDuration(pc::Ticks(5)));
+    EXPECT_TRUE(pc.printJobs().empty());
+    EXPECT_TRUE(pc.unfinishedJob().empty());
+    // Back for the menu: a clear screen in the normal colours, the cursor home and hidden.
+    for (int r = 1; r <= 25; ++r) {
+        EXPECT_EQ(pc.row(r), std::string(80, ' ')) << r;
+        EXPECT_EQ(pc.attr(r, 40), Normal(MonitorKind::colour)) << r;
+    }
+    EXPECT_EQ(pc.video().border(), 1);
+    EXPECT_EQ(pc.video().cursor().row, 1);
+    EXPECT_EQ(pc.video().cursor().col, 1);
+    EXPECT_FALSE(pc.video().cursor().visible);
+}
+
+TEST_F(ReportTest, TheStrikeAnyKeyNoticeComesWithTheTone) {
+    DogList dogs;
+    forms::RaceInfo race = BigSpringsRace();
+    pc.type("n ");  // a small n answers too
+    std::vector<std::size_t> tonesAtWait;
+    pc.onKeyWait([&] {
+        tonesAtWait.push_back(pc.tones().size());
+        prompts.push_back({pc.text(25, 22, 35), 22, pc.attr(25, 22)});
+    });
+    EXPECT_EQ(run(MonitorKind::monochrome, dogs, race).kind, pc::Ending::Kind::quit);
+    EXPECT_EQ(tonesAtWait, (std::vector<std::size_t>{0, 1}));
+    ASSERT_EQ(prompts.size(), 2u);
+    EXPECT_EQ(prompts[1].text, " Strike any key to return to menu. ");  // 35 long, column 22
+    EXPECT_EQ(prompts[1].attr, Reverse(MonitorKind::monochrome));
+}
+
+// Every cell that no dog row writes is the rating screen's own, whatever the number of dogs.
+TEST_F(ReportTest, NoneSomeOrSixteenRowsOnTheScreenOfTheMonitor) {
+    const struct {
+        MonitorKind kind;
+        int count;
+        const char* screen;
+    } cases[] = {
+        {MonitorKind::monochrome, 0, "HDIS1"},  {MonitorKind::colour, 0, "HDIS2"},
+        {MonitorKind::monochrome, 3, "HDIS1"},  {MonitorKind::colour, 16, "HDIS2"},
+        {MonitorKind::monochrome, 16, "HDIS1"},
+    };
+    const auto library = screenmgr::BuiltInLibrary("dogrun2");
+    ASSERT_TRUE(library);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " with " + std::to_string(c.count) + " dogs");
+        const screenmgr::Screen* screen = library->find(c.screen);
+        ASSERT_NE(screen, nullptr);
+        testing_support::TempDir d;
+        pc::headless::HeadlessPc p(d.path());
+        common::SendScreenCommand(p, "~x:l=dogrun2/");
+        p.console().color(7, 0);
+        p.console().cls();
+        p.console().print("LEFT OVER FROM THE DOG FORM");
+        // Entered from the lowest rating up: dog k rates 40 + k, so the rows run 16 down to 1.
+        std::vector<TestDog> entered;
+        std::vector<std::string> names;
+        for (int k = 1; k <= c.count; ++k) {
+            names.push_back(std::to_string(k) + " RUNNER");
+            entered.push_back({names.back(), 40 + k, 1, 1, "N", "10/01/87"});
+        }
+        DogList dogs = ListOf(entered, "10/21/87");
+        forms::RaceInfo race = BigSpringsRace();
+        bool asked = false;
+        p.onKeyWait([&] {
+            if (asked) return;
+            asked = true;
+            for (int r = 1; r <= 24; ++r) {
+                const bool dogRow = r >= 4 && r < 4 + c.count;
+                for (int col = 1; col <= 80; ++col) {
+                    const bool written =
+                        dogRow && ((col >= 3 && col <= 31) || (col >= 34 && col <= 37) ||
+                                   (col >= 43 && col <= 47) || col == 53);
+                    if (written) continue;
+                    ASSERT_EQ(p.video().at(r, col), screen->cells[(r - 1) * 80 + col - 1])
+                        << "row " << r << " column " << col << "\n"
+                        << p.dump();
+                }
+                if (dogRow) {
+                    const int k = c.count - (r - 4);
+                    EXPECT_EQ(p.text(r, 3, 29), Padded(names[k - 1], 29));
+                    EXPECT_EQ(p.text(r, 34, 4), "  " + std::to_string(40 + k));
+                }
+            }
+            EXPECT_EQ(p.row(25).substr(0, 78), std::string(78, ' '));
+            EXPECT_EQ(p.attr(25, 1), Normal(c.kind));
+        });
+        p.type("N ");
+        p.run([&](pc::Pc& x) {
+            handicapper::ShowRatingReport(x, common::ColorSetFor(c.kind), c.kind, dogs, race);
+        });
+        EXPECT_TRUE(asked);
+    }
+}
+
+TEST_F(ReportTest, PrintedCopies) {
+    const struct {
+        const char* golden;
+        std::vector<TestDog> dogs;
+        forms::RaceInfo race;
+    } cases[] = {
+        // Shipper total 2 and the caution for the shipper in third place; the layoff of 20
+        // does not count, 21 does; -5 prints as three blanks and -5.
+        {"shippers_third_and_fourth.txt", kBigSprings, BigSpringsRace()},
+        // A shipper in fourth place is counted without a caution; the empty description
+        // leaves a line of blanks; no layoff over 20 days.
+        {"shipper_fourth_no_description.txt",
+         {{"1 ALPHA", 90, 4, 4, "N", "11/04/87"},
+          {"2 BRAVO", 80, 4, 4, "N", "11/03/87"},
+          {"3 CHARLIE", 70, 4, 4, "N", "11/02/87"},
+          {"4 DELTA", 60, 4, 4, "Y", "11/01/87"}},
+         {Padded("DERBY LANE", 34), "11/05/87", std::string(56, ' ')}},
+        // Headings and rules only.
+        {"no_dogs.txt", {}, {Padded("WONDERLAND PARK", 34), "12/31/87", Padded("NIGHT CARD", 56)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.golden);
+        testing_support::TempDir d;
+        pc::headless::HeadlessPc p(d.path());
+        common::SendScreenCommand(p, "~x:l=dogrun2/");
+        DogList dogs = ListOf(c.dogs, c.race.raceDate.c_str());
+        forms::RaceInfo race = c.race;
+        p.type("Y N ");
+        const pc::Ending e = p.run([&](pc::Pc& x) {
+            handicapper::ShowRatingReport(x, common::ColorSetFor(MonitorKind::colour),
+                                          MonitorKind::colour, dogs, race);
+        });
+        EXPECT_EQ(e.kind, pc::Ending::Kind::quit);
+        ASSERT_EQ(p.printJobs().size(), 1u);
+        EXPECT_EQ(p.printJobs()[0], Golden(c.golden));
+        EXPECT_TRUE(p.unfinishedJob().empty());
+    }
+}
+
+TEST_F(ReportTest, TwoCopiesWithTheTrimmedTexts) {
+    DogList dogs = ListOf(kBigSprings, "10/21/87");
+    forms::RaceInfo race = BigSpringsRace();
+    pc.type("yxYxNx");
+    EXPECT_EQ(run(MonitorKind::monochrome, dogs, race).kind, pc::Ending::Kind::quit);
+
+    const std::string golden = Golden("shippers_third_and_fourth.txt");
+    ASSERT_EQ(pc.printJobs().size(), 2u);
+    EXPECT_EQ(pc.printJobs()[0], golden);
+    EXPECT_EQ(pc.printJobs()[1], golden);
+    EXPECT_EQ(race.trackName, "BIG SPRINGS");
+    EXPECT_EQ(race.raceDescription, "FIFTH RACE   5/16 MILE   GRADE C");
+    EXPECT_EQ(race.raceDate, "10/21/87");
+
+    const std::uint8_t rev = Reverse(MonitorKind::monochrome);
+    // " Make sure printer is ready and strike any key " (47 long, from column 16) has a blank
+    // at either end.
+    const std::vector<Prompt> expected = {
+        {"", 0, Normal(MonitorKind::monochrome)},
+        {"Make sure printer is ready and strike any key", 17, rev},
+        {"Another Copy? (Y/N)", 30, rev},
+        {"Make sure printer is ready and strike any key", 17, rev},
+        {"Another Copy? (Y/N)", 30, rev},
+        {"Strike any key to return to Main Menu.", 21, rev},
+    };
+    EXPECT_EQ(prompts, expected);
+    // The tone sounds when a copy is printed, before "Another Copy?".
+    const std::vector<std::pair<std::size_t, std::size_t>> order = {{0, 0}, {0, 0}, {1, 1},
+                                                                    {1, 1}, {2, 2}, {2, 2}};
+    EXPECT_EQ(soundedAndPrinted, order);
+    for (const auto& t : pc.tones()) {
+        EXPECT_EQ(t.hz, 800);
+        EXPECT_EQ(t.length, pc::ToDuration(pc::Ticks(5)));
+    }
+}
+
+TEST_F(ReportTest, APrinterFaultStopsTheProgramWithAMessage) {
+    DogList dogs = ListOf(kBigSprings, "10/21/87");
+    forms::RaceInfo race = BigSpringsRace();
+    pc.failPrinter("out of paper");
+    pc.type("Yx");
+    const pc::Ending e = run(MonitorKind::colour, dogs, race);
+    EXPECT_EQ(e.kind, pc::Ending::Kind::fatal);
+    EXPECT_NE(e.message.find("out of paper"), std::string::npos) << e.message;
+    EXPECT_TRUE(pc.printJobs().empty());
+}
+
+}  // namespace
