@@ -14,7 +14,8 @@ constexpr std::string_view kTitleTune = "T200;L8;O2;G;O3;C;E;L4;G;L8;G;G;L8;E;E;
 
 }  // namespace
 
-Handicapper::Handicapper(pc::Pc& pc) : pc_(pc), windows_(pc) {}
+Handicapper::Handicapper(pc::Pc& pc)
+    : pc_(pc), windows_(pc), forms_(pc, colors, raceInfo, dogForm) {}
 
 void Handicapper::run() {
     startUp();
@@ -67,7 +68,7 @@ void Handicapper::showTitle() {
 }
 
 int Handicapper::mainMenu() {
-    dogCount = 0;
+    dogs.dogCount = 0;
     freshScreen();
     common::SendScreenCommand(
         pc_, monitorKind == common::MonitorKind::colour ? "~x:s=hounmen2/" : "~x:s=hounmen1/");
@@ -86,9 +87,6 @@ int Handicapper::mainMenu() {
     pc_.console().cls();
     return choice;
 }
-
-// Race and dog entry is still to come; until then the choice brings the menu back.
-void Handicapper::handicapRace() {}
 
 void Handicapper::quitProgram() {
     pc_.console().color(7, 0, 0);

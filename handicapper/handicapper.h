@@ -6,13 +6,16 @@
 #include <string>
 
 #include "common/colors.h"
+#include "forms/form_engine.h"
+#include "forms/records.h"
+#include "handicapper/dog_list.h"
 #include "pc/pc.h"
 #include "screen/window_stack.h"
 
 namespace handicapper {
 
 class Handicapper {
-  public:
+public:
     explicit Handicapper(pc::Pc& pc);
 
     // Runs until the user quits or starts the Stakewise.
@@ -21,21 +24,25 @@ class Handicapper {
     // Set from cap.cfg at start-up and by "SET MONITOR TYPE".
     common::MonitorKind monitorKind = common::MonitorKind::monochrome;
     common::ColorSet colors;
-    // The dogs listed for the race now being handicapped; none when the menu is shown.
-    std::int16_t dogCount = 0;
+    // The race being handicapped, the dog on the entry form and the dogs listed so far; the
+    // list is emptied each time the menu is shown.
+    forms::RaceInfo raceInfo;
+    forms::DogForm dogForm;
+    DogList dogs;
+    std::int16_t raceDayNumber = 0;
 
-    // Fixed texts of the report, the prompt line and the field help.
-    const std::string doubleRule = std::string(75, '=');
-    const std::string singleRule = std::string(75, '-');
-    const std::string blankRow = std::string(78, ' ');
-    const std::string quote = "\"";
-
-  private:
+private:
     void startUp();
     void showTitle();
     // Draws the main menu and returns the chosen item, 1 to 4.
     int mainMenu();
     void handicapRace();
+    // Dog after dog until the user has no more or 16 are listed.
+    void handicapDogs();
+    // The entry form of the current dog, shown until the user confirms it; its rating.
+    std::int16_t enterDog();
+    // Runs the form of the form state's screen again with the entries kept.
+    void correctForm();
     void setMonitorType();
     void theStakewise();
     [[noreturn]] void quitProgram();
@@ -47,6 +54,7 @@ class Handicapper {
 
     pc::Pc& pc_;
     screen::WindowStack windows_;
+    forms::FormEngine forms_;
 };
 
 }  // namespace handicapper

@@ -130,13 +130,13 @@ TEST(HandicapperStartUp, TitleWindowsTuneAndWaitsThenTheMenu) {
 }
 
 TEST_F(HandicapperTest, DogCountIsEmptiedOnEveryMenuEntry) {
-    program.dogCount = 9;
+    program.dogs.dogCount = 9;
     std::vector<int> atMenu;
     pc.onKeyWait([&] {
         if (pc.text(8, 28, 22) == " THE HANDICAPPER MENU ")
-            atMenu.push_back(program.dogCount);
+            atMenu.push_back(program.dogs.dogCount);
         else
-            program.dogCount = 5;  // a function that leaves dogs behind
+            program.dogs.dogCount = 5;  // a function that leaves dogs behind
     });
     pc.type("2m3n");
     EXPECT_EQ(run().kind, Ending::Kind::scriptEnd);

@@ -1,0 +1,108 @@
+// Menu choice "HANDICAP A RACE": the race form with its questions, then one entry form per
+// dog, each rated and, if the user wants, listed; after the last dog, or the 16th, the report.
+#include "common/number_form.h"
+#include "forms/prompt_line.h"
+#include "handicapper/day_number.h"
+#include "handicapper/handicapper.h"
+#include "handicapper/rating.h"
+#include "handicapper/report.h"
+
+namespace handicapper {
+namespace {
+
+// A date counts as entered only when it is after 10/01/87, the date the forms start with.
+bool Entered(const std::string& date) {
+    return YYMMDD(date) > "871001";
+}
+
+}  // namespace
+
+void Handicapper::correctForm() {
+    forms_.state.loadDefaults = false;
+    forms_.ShowForm();
+}
+
+void Handicapper::handicapRace() {
+    const int fore = colors.textFore, back = colors.textBack;
+    freshScreen();
+    forms_.state.screenNumber = monitorKind == common::MonitorKind::colour ? 6 : 5;
+    forms_.state.lastScreenShown = forms::kNoScreenShown;
+    forms_.state.loadDefaults = true;
+    forms_.ShowForm();
+
+    while (!Entered(raceInfo.raceDate)) {
+        pc_.speaker().tone(800, pc::Ticks(5));
+        forms::ShowPromptLine(pc_, 25, back, fore,
+                              " You haven't entered a race date. Do it now? (Y/N) ");
+        if (forms::AskYesNo(pc_) == 'N') break;
+        forms::ShowPromptLine(pc_, 25, fore, back, "  ");
+        correctForm();
+    }
+    for (;;) {
+        pc_.speaker().tone(600, pc::Ticks(5));
+        forms::ShowPromptLine(pc_, 25, fore, back, " Is this information correct? (Y/N) ");
+        if (forms::AskYesNo(pc_) == 'Y') break;
+        forms::ShowPromptLine(pc_, 25, fore, back, "  ");
+        correctForm();
+    }
+    pc_.speaker().tone(800, pc::Ticks(5));
+    forms::ShowPromptLine(pc_, 25, back, fore, " Begin handicapping this race? (Y/N) ");
+    if (forms::AskYesNo(pc_) == 'N') return;
+    raceDayNumber = DayNumber(MMDDYY(raceInfo.raceDate));
+
+    handicapDogs();
+    ShowRatingReport(pc_, colors, monitorKind, dogs, raceInfo);
+}
+
+void Handicapper::handicapDogs() {
+    for (;;) {
+        const std::int16_t rating = enterDog();
+        forms::ClearHelpArea(pc_, colors);
+        pc_.speaker().tone(1200, pc::Ticks(4));
+        forms::ShowHelpLine(pc_, 19, "The rating of this dog is" + common::StandardNumber(rating));
+        forms::ShowHelpLine(pc_, 21, "Add this dog to the list? (Y/N)");
+        if (forms::AskYesNo(pc_) == 'Y') AddDog(dogs, dogForm, rating, raceDayNumber);
+
+        if (dogs.dogCount == kMaxDogs) {
+            pc_.speaker().tone(800, pc::Ticks(3));
+            pc_.speaker().tone(1200, pc::Ticks(3));
+            forms::ShowHelpLine(pc_, 21, "16 dogs entered. Strike any key.");
+            pc_.keyboard().waitKey();
+            return;
+        }
+        pc_.speaker().tone(1200, pc::Ticks(2));
+        forms::ShowHelpLine(pc_, 21, "Do you want to handicap another dog? (Y/N)");
+        if (forms::AskYesNo(pc_) == 'N') return;
+    }
+}
+
+std::int16_t Handicapper::enterDog() {
+    const int fore = colors.textFore, back = colors.textBack;
+    freshScreen();
+    forms_.state.screenNumber = monitorKind == common::MonitorKind::colour ? 2 : 1;
+    forms_.state.lastScreenShown = forms::kNoScreenShown;
+    forms_.state.loadDefaults = true;
+    // Every "no" below shows the form again with the entries kept.
+    for (;; forms_.state.loadDefaults = false) {
+        forms_.ShowForm();
+        forms::ClearHelpArea(pc_, colors);
+        if (!Entered(dogForm.lastRaceDate)) {
+            pc_.speaker().tone(1200, pc::Ticks(5));
+            forms::ShowPromptLine(pc_, 25, back, fore,
+                                  "You haven't entered date of last race. Do it now? (Y/N) ");
+            if (forms::AskYesNo(pc_) == 'Y') continue;
+        }
+        pc_.speaker().tone(1200, pc::Ticks(5));
+        forms::ShowPromptLine(pc_, 25, back, fore, "  ");
+        forms::ShowPromptLine(pc_, 25, back, fore,
+                              " Are you finished handicapping this dog? (Y/N) ");
+        if (forms::AskYesNo(pc_) == 'N') continue;
+
+        forms::ClearHelpArea(pc_, colors);
+        pc_.speaker().tone(1200, pc::Ticks(5));
+        forms::ShowHelpLine(pc_, 19, "Is this information correct? (Y/N)");
+        if (forms::AskYesNo(pc_) == 'Y') return ComputeRating(dogForm);
+    }
+}
+
+}  // namespace handicapper
