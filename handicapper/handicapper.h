@@ -31,6 +31,9 @@ public:
     DogList dogs;
     std::int16_t raceDayNumber = 0;
 
+    // The form engine, for a look at the form state.
+    const forms::FormEngine& formEngine() const { return forms_; }
+
 private:
     void startUp();
     void showTitle();
