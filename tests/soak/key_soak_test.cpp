@@ -11,7 +11,7 @@ using testing_support::RunKeyTour;
 using testing_support::TourFigures;
 
 void Report(const std::string& name, const TourFigures& f) {
-    std::ofstream out("soak-figures.txt", std::ios::app);
+    std::ofstream out(DOGRUN_BINARY_DIR "/soak-figures.txt", std::ios::app);
     out << name << ": " << f.keys << " keys, " << f.starts << " program starts, " << f.switches
         << " switches, "
         << std::chrono::duration_cast<std::chrono::seconds>(f.virtualTime).count()
@@ -21,7 +21,7 @@ void Report(const std::string& name, const TourFigures& f) {
 }
 
 TEST(KeySoak, AMillionKeysInTenToursFindNoFault) {
-    std::remove("soak-figures.txt");
+    std::remove(DOGRUN_BINARY_DIR "/soak-figures.txt");
     TourFigures all;
     for (std::uint32_t seed = 1; seed <= 10; ++seed) {
         const TourFigures f = RunKeyTour(seed, 100'000);
