@@ -2,7 +2,7 @@
 # Makes sure the packages the build and the tests need are on this machine.
 # As root it installs what is missing with apt-get; otherwise it names the command.
 set -euo pipefail
-packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux)
+packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux valgrind)
 command -v dpkg-query >/dev/null 2>&1 || exit 0   # not Debian: let the build speak
 missing=()
 for p in "${packages[@]}"; do
