@@ -1,6 +1,7 @@
 // Shows every key as the PC delivers it, for the real-terminal tests: the bytes of the key
-// text in hexadecimal, one key a line. "q" quits; "l" loads the screen library dogrun2 and
-// "t" shows its screen TEST; "s" starts oddcal in this program's place.
+// text in hexadecimal, one key a line. "q" quits and "f" stops with a fatal message; "l" loads
+// the screen library dogrun2 and "t" shows its screen TEST; "s" starts oddcal in this
+// program's place.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         for (;;) {
             const std::string key = pc.keyboard().waitKey();
             if (key == "q") pc.quit();
+            if (key == "f") pc.fatal("stopped as asked");
             if (key == "s") pc.switchTo(pc::Program::calculator);
             if (key == "l") common::SendScreenCommand(pc, "~x:l=dogrun2/");
             if (key == "t") common::SendScreenCommand(pc, "~x:s=test/");
