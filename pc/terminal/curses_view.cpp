@@ -24,8 +24,17 @@ bool CursorIsBlock(const CursorState& cursor) {
 
 CursesView::CursesView(ColourLevel level, bool utf8, int terminalFd)
     : level_(level), utf8_(utf8), terminalFd_(terminalFd), cursorStyle_(Capability("Ss")) {
-    const TerminalStyle normal = StyleFor(7, level);
-    defaultColours_ = {normal.fore, normal.back};
+    // A terminal with only 64 colour pairs (eight colours) needs pair 0 as well for the 64
+    // pairs of the PC's colours: it becomes the PC's light grey on black. Elsewhere pair 0
+    // stays the terminal's own colours, which curses returns to after every update in the
+    // fewest bytes.
+    if (level != ColourLevel::mono && COLOR_PAIRS <= 8 * 8) {
+        const TerminalStyle normal = StyleFor(7, level);
+        assume_default_colors(normal.fore, normal.back);
+        defaultColours_ = {normal.fore, normal.back};
+    } else if (level != ColourLevel::mono) {
+        use_default_colors();
+    }
     resize();
 }
 
@@ -146,8 +155,8 @@ short CursesView::pairFor(int fore, int back) {
     const std::pair<int, int> key{fore, back};
     if (key == defaultColours_) return 0;
     if (const auto it = pairs_.find(key); it != pairs_.end()) return it->second;
-    // The PC has 16 x 8 colour pairs, 8 x 8 at eight colours, which with pair 0 just fill the
-    // 64 pairs of such a terminal. One with fewer pairs shows the rest in the colours of pair 0.
+    // The PC has 16 x 8 colour pairs, 8 x 8 at eight colours. A terminal with fewer pairs than
+    // it needs shows the rest in the colours of pair 0.
     if (nextPair_ >= COLOR_PAIRS) return 0;
     const short pair = nextPair_++;
     init_pair(pair, static_cast<short>(fore), static_cast<short>(back));

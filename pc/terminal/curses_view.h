@@ -46,7 +46,7 @@ class CursesView {
     int rows_ = 0, cols_ = 0;
     int top_ = 0, left_ = 0;  // where the PC screen's first cell stands
     bool fits_ = false;
-    std::pair<int, int> defaultColours_;
+    std::pair<int, int> defaultColours_{-2, -2};  // the colours of pair 0, where they are the PC's
     std::map<std::pair<int, int>, short> pairs_;
     short nextPair_ = 1;
     const char* cursorStyle_;  // DECSCUSR, where the terminal has it

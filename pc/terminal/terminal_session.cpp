@@ -11,6 +11,11 @@
 #include "pc/terminal/key_table.h"
 
 namespace pc::terminal {
+
+struct CursesScreen {
+    SCREEN* screen;
+};
+
 namespace {
 
 // Long enough for the rest of a key's sequence to follow its ESC even over a network, short
@@ -58,19 +63,18 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(const char* type, std::FI
 
     ColourLevel level = ColourLevel::mono;
     if (has_colors() && start_color() == OK) level = LevelFor(true, COLORS);
-    if (level != ColourLevel::mono) {
-        // Colour pair 0 is the PC's light grey on black, the colours of a cleared screen.
-        const TerminalStyle normal = StyleFor(7, level);
-        assume_default_colors(normal.fore, normal.back);
-    }
     const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    return std::unique_ptr<TerminalSession>(
-        new TerminalSession(s, level, utf8, fileno(in), fileno(out)));
+    return std::unique_ptr<TerminalSession>(new TerminalSession(
+        std::make_unique<CursesScreen>(CursesScreen{s}), level, utf8, fileno(in), fileno(out)));
 }
+
+TerminalSession::TerminalSession(std::unique_ptr<CursesScreen> s, ColourLevel level, bool utf8,
+                                 int inputFd, int outputFd)
+    : screen_(std::move(s)), level_(level), utf8_(utf8), inputFd_(inputFd), outputFd_(outputFd) {}
 
 TerminalSession::~TerminalSession() {
     restore();
-    delscreen(screen_);
+    delscreen(screen_->screen);
 }
 
 void TerminalSession::restore() {

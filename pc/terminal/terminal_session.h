@@ -9,9 +9,9 @@
 
 #include "pc/terminal/colour_map.h"
 
-struct screen;  // curses' SCREEN
-
 namespace pc::terminal {
+
+struct CursesScreen;  // curses' SCREEN, kept out of this header with curses' macros
 
 // Sends bytes of the terminal's own that curses has no call for, after curses' own output.
 void WriteToTerminal(int fd, std::string_view bytes);
@@ -40,10 +40,10 @@ class TerminalSession {
     void releaseForExec();
 
   private:
-    TerminalSession(screen* s, ColourLevel level, bool utf8, int inputFd, int outputFd)
-        : screen_(s), level_(level), utf8_(utf8), inputFd_(inputFd), outputFd_(outputFd) {}
+    TerminalSession(std::unique_ptr<CursesScreen> s, ColourLevel level, bool utf8, int inputFd,
+                    int outputFd);
 
-    screen* screen_;
+    std::unique_ptr<CursesScreen> screen_;
     ColourLevel level_;
     bool utf8_;
     int inputFd_;

@@ -22,6 +22,16 @@ TEST_F(ResizeTest, ALargerTerminalShowsTheBorderAroundTheScreen) {
     }
 }
 
+TEST_F(ResizeTest, TheCursorStandsWhereThePcHasItInTheMiddle) {
+    TmuxSession tmux(100, 31);
+    tmux.start(dir.path(), {Built("key_echo")});
+    ASSERT_TRUE(tmux.waitFor("KEY ECHO")) << tmux.screen();
+    tmux.sendText("a");
+    ASSERT_TRUE(tmux.waitFor("KEY 61")) << tmux.screen();
+    // Row 3, column 1 of the PC screen, 3 rows and 10 columns in; counted from 0 by tmux.
+    EXPECT_EQ(tmux.format("#{cursor_flag} #{cursor_x},#{cursor_y}"), "1 10,5");
+}
+
 TEST_F(ResizeTest, ASmallerTerminalShowsANoticeUntilItIsMadeLarger) {
     TmuxSession tmux(70, 20);
     tmux.start(dir.path(), {Built("key_echo")});

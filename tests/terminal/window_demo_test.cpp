@@ -50,6 +50,7 @@ TEST_F(WindowDemoTest, FrameShadowAndColoursAt256And8Colours) {
         EXPECT_EQ(At(cells, 1, 35).glyph, "W");
         EXPECT_EQ(At(cells, 1, 35).fore, c.yellow);
         EXPECT_EQ(At(cells, 25, 80).back, c.blue) << "the bottom right corner is written too";
+        EXPECT_EQ(tmux.format("#{cursor_flag}"), "0") << "the cursor is hidden";
     }
 }
 
