@@ -9,21 +9,13 @@
 #include "pc/terminal/terminal_session.h"
 
 namespace pc::terminal {
-namespace {
-
-const char* Capability(const char* name) {
-    char* s = tigetstr(name);
-    return s == nullptr || s == reinterpret_cast<char*>(-1) ? nullptr : s;
-}
-
-}  // namespace
 
 bool CursorIsBlock(const CursorState& cursor) {
     return cursor.endLine - cursor.startLine >= 3;
 }
 
 CursesView::CursesView(ColourLevel level, bool utf8, int terminalFd)
-    : level_(level), utf8_(utf8), terminalFd_(terminalFd), cursorStyle_(Capability("Ss")) {
+    : level_(level), utf8_(utf8), terminalFd_(terminalFd), cursorStyle_(TerminalCapability("Ss")) {
     // A terminal with only 64 colour pairs (eight colours) needs pair 0 as well for the 64
     // pairs of the PC's colours: it becomes the PC's light grey on black. Elsewhere pair 0
     // stays the terminal's own colours, which curses returns to after every update in the

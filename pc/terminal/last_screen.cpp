@@ -3,13 +3,14 @@
 #include <curses.h>
 
 #include "pc/cp437.h"
+#include "pc/terminal/terminal_session.h"
 
 namespace pc::terminal {
 namespace {
 
 std::string Capability(const char* name) {
-    char* s = tigetstr(name);
-    return s == nullptr || s == reinterpret_cast<char*>(-1) ? std::string() : std::string(s);
+    const char* s = TerminalCapability(name);
+    return s ? s : "";
 }
 
 std::string Colour(const std::string& cap, int colour) {

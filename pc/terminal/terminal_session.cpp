@@ -22,12 +22,12 @@ namespace {
 // enough that Esc on its own is taken at once.
 constexpr int kEscapeDelayMs = 25;
 
-const char* Capability(const char* name) {
+}  // namespace
+
+const char* TerminalCapability(const char* name) {
     char* s = tigetstr(name);
     return s == nullptr || s == reinterpret_cast<char*>(-1) ? nullptr : s;
 }
-
-}  // namespace
 
 void WriteToTerminal(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -82,7 +82,7 @@ void TerminalSession::restore() {
     restored_ = true;
     endwin();
     // The cursor shape may have been set for the PC's cursor; the terminal's own comes back.
-    if (const char* reset = Capability("Se")) WriteToTerminal(outputFd_, reset);
+    if (const char* reset = TerminalCapability("Se")) WriteToTerminal(outputFd_, reset);
 }
 
 void TerminalSession::releaseForExec() {

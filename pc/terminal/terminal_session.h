@@ -13,6 +13,8 @@ namespace pc::terminal {
 
 struct CursesScreen;  // curses' SCREEN, kept out of this header with curses' macros
 
+// A string capability of the terminal's description ("Ss", "setaf"), nullptr when it has none.
+const char* TerminalCapability(const char* name);
 // Sends bytes of the terminal's own that curses has no call for, after curses' own output.
 void WriteToTerminal(int fd, std::string_view bytes);
 

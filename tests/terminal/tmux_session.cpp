@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <sstream>
-#include <stdexcept>
 #include <thread>
 
 #include "pc/cp437.h"
@@ -65,8 +64,8 @@ void ApplySgr(const std::vector<int>& params, StyledCell& style) {
     }
 }
 
-}  // namespace
-
+// Parses what `tmux capture-pane -p -e` prints into rows of `cols` cells. The colours run on
+// from one row to the next, as tmux sends only their changes.
 std::vector<std::vector<StyledCell>> ParseCapture(std::string_view captured, int cols) {
     std::vector<std::vector<StyledCell>> rows(1);
     StyledCell style;
@@ -102,6 +101,8 @@ std::vector<std::vector<StyledCell>> ParseCapture(std::string_view captured, int
     }
     return rows;
 }
+
+}  // namespace
 
 std::string TmuxSession::TmuxPath() {
     const char* path = std::getenv("PATH");

@@ -80,7 +80,4 @@ class TmuxSession {
     testing_support::TempDir state_;
 };
 
-// Parses what `tmux capture-pane -p -e` prints into rows of `cols` cells.
-std::vector<std::vector<StyledCell>> ParseCapture(std::string_view captured, int cols);
-
 }  // namespace terminal_testing
