@@ -9,7 +9,6 @@
 namespace pc::terminal {
 
 // Returns the process exit status.
-int RunInTerminal(int argc, char** argv, Program self,
-                  const std::function<void(Pc&)>& program);
+int RunInTerminal(int argc, char** argv, Program self, const std::function<void(Pc&)>& program);
 
 }  // namespace pc::terminal

@@ -1,0 +1,22 @@
+#pragma once
+// Running a system command for the printer: a program named by its absolute path with a fixed
+// list of arguments, no shell in between, given bytes on its standard input; what it writes
+// is kept rather than shown on the screen the program owns.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pc::terminal {
+
+struct ChildResult {
+    bool started = false;
+    std::string why;  // why it did not start
+    int status = -1;  // the exit status, or 128 + the signal that ended it
+    std::string out, err;
+};
+
+// `args` are the arguments after the program's name.
+ChildResult RunChild(const std::string& path, const std::vector<std::string>& args,
+                     std::string_view input);
+
+}  // namespace pc::terminal

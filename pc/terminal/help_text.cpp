@@ -1,0 +1,63 @@
+#include "pc/terminal/help_text.h"
+
+namespace pc::terminal {
+namespace {
+
+constexpr const char* kFiles =
+    "Files, in the current directory:\n"
+    "  cap.cfg        one line: C for a colour monitor, M for monochrome. DOGRUN2 creates\n"
+    "                 it with M when it is missing and rewrites it from SET MONITOR TYPE;\n"
+    "                 oddcal only reads it and cannot start without it.\n"
+    "  printout.txt   printed output, when no default printer is set up with CUPS\n"
+    "                 (lpstat -d). Every printed copy is added to its end byte for byte,\n"
+    "                 CR LF line ends and form feeds included; nothing is overwritten.\n"
+    "                 With a default printer the copies go there, raw.\n"
+    "\n"
+    "The screen is 80 by 25: a larger terminal shows it in the middle, a smaller one asks\n"
+    "to be made larger. Ctrl-C ends the program at once.\n";
+
+}  // namespace
+
+std::string HelpText(Program self) {
+    if (self == Program::handicapper)
+        return std::string(
+                   "Usage: DOGRUN2 [--help | --version]\n"
+                   "\n"
+                   "The Tallbrook Handicapper for greyhounds. Takes a race and up to 16 dogs\n"
+                   "from the race programme, rates and ranks them, and prints the Handicapper\n"
+                   "Rating Report. THE STAKEWISE on its menu starts the wager calculator\n"
+                   "oddcal, which must stand beside it.\n"
+                   "\n"
+                   "Keys:\n"
+                   "  Menu        Up and Down (or H and P) move the bar, Enter or the item's\n"
+                   "              digit chooses.\n"
+                   "  Forms       typed characters fill the field; Left, Right, Home, End move\n"
+                   "              in it, Backspace moves left, Ins and Del insert and delete;\n"
+                   "              Up goes to the previous field, Down and Enter to the next;\n"
+                   "              Esc finishes the form.\n"
+                   "  Questions   Y or N.\n"
+                   "\n") +
+               kFiles;
+    return std::string(
+               "Usage: oddcal [--help | --version]\n"
+               "\n"
+               "The Stakewise wager calculator for greyhound racing. Estimates what win,\n"
+               "place and show tickets return at the common tote-board odds, and lays out\n"
+               "the daily double, perfecta/exacta and trifecta combinations to play.\n"
+               "RETURN TO HANDICAPPER on its menu starts DOGRUN2, which must stand beside it.\n"
+               "\n"
+               "Keys:\n"
+               "  Menu        Up and Down (or H and P) move the bar, Enter or the item's digit\n"
+               "              chooses.\n"
+               "  Entries     type the value and press Enter; Backspace or Left takes back the\n"
+               "              last character, Esc the whole entry.\n"
+               "  Questions   the letters the screen names.\n"
+               "\n") +
+           kFiles;
+}
+
+std::string VersionText(Program self) {
+    return std::string(ProgramFile(self)) + " " + DOGRUN_VERSION + "\n";
+}
+
+}  // namespace pc::terminal

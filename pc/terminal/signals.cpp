@@ -1,0 +1,64 @@
+#include "pc/terminal/signals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+namespace pc::terminal {
+namespace {
+
+volatile std::sig_atomic_t gStopSignal = 0;
+volatile std::sig_atomic_t gResized = 0;
+int gWake[2] = {-1, -1};
+
+void OnSignal(int sig) {
+    const int saved = errno;
+    if (sig == SIGWINCH)
+        gResized = 1;
+    else if (gStopSignal == 0)
+        gStopSignal = sig;
+    const char byte = 0;
+    // A full pipe already wakes the waits; the byte is not needed then.
+    [[maybe_unused]] const ssize_t n = ::write(gWake[1], &byte, 1);
+    errno = saved;
+}
+
+}  // namespace
+
+bool InstallSignalHandlers(std::string& why) {
+    if (gWake[0] < 0 && ::pipe2(gWake, O_CLOEXEC | O_NONBLOCK) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGWINCH}) ::sigaction(sig, &sa, nullptr);
+    return true;
+}
+
+int WakeDescriptor() {
+    return gWake[0];
+}
+
+void DrainWake() {
+    char buf[64];
+    while (gWake[0] >= 0 && ::read(gWake[0], buf, sizeof buf) > 0) {
+    }
+}
+
+int StopSignal() {
+    return gStopSignal;
+}
+
+bool TakeResize() {
+    if (!gResized) return false;
+    gResized = 0;
+    return true;
+}
+
+}  // namespace pc::terminal

@@ -1,0 +1,70 @@
+#pragma once
+// The PC in a real terminal: the screen is a view of video memory, keys come from the
+// terminal, waits and tones take real time (a tone is silent but for the standard beep, which
+// rings the terminal's bell), and printed jobs go to the system's printer. Every wait first
+// brings the terminal up to date, sleeps in the operating system, and stops the program when
+// a signal says so; the terminal's new size is taken whenever it is resized.
+#include <chrono>
+#include <deque>
+#include <filesystem>
+#include <string>
+
+#include "pc/pc.h"
+#include "pc/terminal/curses_view.h"
+#include "pc/terminal/key_table.h"
+#include "pc/terminal/system_printer.h"
+#include "pc/terminal/terminal_session.h"
+#include "screenmgr/screen_manager.h"
+
+namespace pc::terminal {
+
+namespace detail {
+class Devices : public Keyboard, public Clock, public Sound {
+  public:
+    Devices(TerminalSession& session, const std::filesystem::path& dir);
+
+    // Keyboard
+    std::string inkey() override;
+    std::string waitKey() override;
+    // Clock
+    void wait(Duration d) override;
+    void paceCells(int cells) override;
+    Duration now() const override;
+    // Sound
+    void tone(double hz, Duration length) override;
+    void beep() override;
+
+  protected:
+    using Time = std::chrono::steady_clock::time_point;
+
+    void show();
+    [[noreturn]] void stopFor(int sig);
+    int readKeys();
+    void sleepUntil(Time until);
+    void heedSignals();
+
+    TerminalSession& session_;
+    CursesView view_;
+    SystemPrinter printer_;
+    Pc* pc_ = nullptr;
+    KeyDecoder decoder_;
+    std::deque<std::string> typeAhead_;
+    Time start_;
+    Time paceUntil_;
+};
+}  // namespace detail
+
+class TerminalPc : private detail::Devices, public Pc {
+  public:
+    // Files, cap.cfg and printout.txt among them, are in `dir`.
+    TerminalPc(TerminalSession& session, const std::filesystem::path& dir);
+
+    screenmgr::ScreenManager& screenManager() { return screenManager_; }
+    // Brings the terminal up to date with video memory.
+    void show() { Devices::show(); }
+
+  private:
+    screenmgr::ScreenManager screenManager_;
+};
+
+}  // namespace pc::terminal

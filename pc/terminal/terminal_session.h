@@ -1,0 +1,56 @@
+#pragma once
+// The terminal taken over by a program: full screen on the alternate screen, keys one at a
+// time without echo (Ctrl-C still interrupts), the keypad's keys decoded, Esc on its own told
+// from the start of a key's sequence within a few milliseconds.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "pc/terminal/colour_map.h"
+
+namespace pc::terminal {
+
+struct CursesScreen;  // curses' SCREEN, kept out of this header with curses' macros
+
+// A string capability of the terminal's description ("Ss", "setaf"), nullptr when it has none.
+const char* TerminalCapability(const char* name);
+// Sends bytes of the terminal's own that curses has no call for, after curses' own output.
+void WriteToTerminal(int fd, std::string_view bytes);
+
+class TerminalSession {
+  public:
+    // Takes over the terminal of `type` (nullptr: $TERM) on `out` and `in`; null with the reason
+    // when the terminal type is unknown.
+    static std::unique_ptr<TerminalSession> Open(const char* type, std::FILE* out, std::FILE* in,
+                                                 std::string& why);
+    TerminalSession(const TerminalSession&) = delete;
+    TerminalSession& operator=(const TerminalSession&) = delete;
+    ~TerminalSession();
+
+    ColourLevel level() const { return level_; }
+    // Whether the locale's characters are UTF-8, so that box drawing can be shown as itself.
+    bool utf8() const { return utf8_; }
+    int inputFd() const { return inputFd_; }
+    int outputFd() const { return outputFd_; }
+
+    // Gives the terminal back as it was: line editing, echo, the cursor in its own shape,
+    // plain colours, the normal screen.
+    void restore();
+    // Gives back only the line modes, leaving the screen as it is, for the program that is
+    // started in this one's place; restore() is still there should it fail to start.
+    void releaseForExec();
+
+  private:
+    TerminalSession(std::unique_ptr<CursesScreen> s, ColourLevel level, bool utf8, int inputFd,
+                    int outputFd);
+
+    std::unique_ptr<CursesScreen> screen_;
+    ColourLevel level_;
+    bool utf8_;
+    int inputFd_;
+    int outputFd_;
+    bool restored_ = false;
+};
+
+}  // namespace pc::terminal

@@ -1,0 +1,83 @@
+// How a program leaves the terminal: the last screen stays in view above the prompt, and the
+// terminal is back in its normal state however the program ended.
+#include <signal.h>
+
+#include "tests/terminal/terminal_test.h"
+
+namespace terminal_testing {
+namespace {
+
+class TerminalRestoreTest : public TerminalTest {
+  protected:
+    // The terminal is as the shell wants it: line editing, echo, the normal screen, a cursor.
+    static void ExpectRestored(const TmuxSession& tmux) {
+        const std::string stty = tmux.sttyAfter();
+        EXPECT_NE(stty.find(" icanon"), std::string::npos) << stty;
+        EXPECT_NE(stty.find(" echo "), std::string::npos) << stty;
+        EXPECT_NE(stty.find(" icrnl"), std::string::npos) << stty;
+        EXPECT_EQ(stty.find("-isig"), std::string::npos) << stty;
+        EXPECT_EQ(tmux.format("#{alternate_on}"), "0");
+        EXPECT_EQ(tmux.format("#{cursor_flag}"), "1");
+    }
+};
+
+TEST_F(TerminalRestoreTest, QuitLeavesTheLastScreenAboveThePrompt) {
+    TmuxSession tmux;
+    tmux.start(dir.path(), {Built("window_demo")});
+    ASSERT_TRUE(tmux.waitFor("Press any key")) << tmux.screen();
+    tmux.sendKeys({"x"});
+    ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+    EXPECT_EQ(tmux.exitStatus(), 0);
+    ExpectRestored(tmux);
+    // The 25 rows were written to the normal screen and the prompt came below them, so the
+    // pane has scrolled by the prompt's row.
+    const auto lines = tmux.lines();
+    EXPECT_EQ(lines[24], "PROMPT>") << tmux.screen();
+    EXPECT_NE(lines[8].find("A framed window with a shadow"), std::string::npos);
+    const auto cells = tmux.cells();
+    EXPECT_EQ(At(cells, 7, 20).glyph, "╔");
+    EXPECT_EQ(At(cells, 15, 59).glyph, "╝");
+    EXPECT_EQ(At(cells, 7, 20).back, 124) << "the colours stay too";
+    EXPECT_EQ(At(cells, 7, 20).fore, 227);
+    EXPECT_EQ(At(cells, 8, 18).back, 16);
+    EXPECT_EQ(At(cells, 25, 1).back, -1) << "the prompt is in the terminal's own colours";
+}
+
+TEST_F(TerminalRestoreTest, SignalsEndTheProgramWithTheTerminalRestored) {
+    struct Case {
+        const char* name;
+        int signal;  // sent with kill, or 0 for Ctrl-C typed
+        int status;
+    } cases[] = {
+        {"SIGTERM", SIGTERM, 143},
+        {"SIGHUP", SIGHUP, 129},
+        {"Ctrl-C", 0, 130},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TmuxSession tmux;
+        tmux.start(dir.path(), {Built("window_demo")});
+        ASSERT_TRUE(tmux.waitFor("Press any key")) << tmux.screen();
+        if (c.signal)
+            ASSERT_EQ(::kill(tmux.pid(), c.signal), 0);
+        else
+            tmux.sendKeys({"C-c"});
+        ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+        EXPECT_EQ(tmux.exitStatus(), c.status);
+        ExpectRestored(tmux);
+    }
+}
+
+TEST_F(TerminalRestoreTest, AFatalStopRestoresTheTerminalThenGivesItsMessage) {
+    TmuxSession tmux;
+    tmux.start(dir.path(), {Built("key_echo")});
+    ASSERT_TRUE(tmux.waitFor("KEY ECHO")) << tmux.screen();
+    tmux.sendKeys({"f"});
+    ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+    EXPECT_EQ(tmux.exitStatus(), 1);
+    EXPECT_EQ(tmux.errorOutput(), "DOGRUN2: stopped as asked\n");
+    ExpectRestored(tmux);
+}
+
+}  // namespace
+}  // namespace terminal_testing

@@ -1,0 +1,31 @@
+#pragma once
+// The fixture of the real-terminal tests: the built programs, a directory to run them in, and
+// a skip when tmux is not there.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/temp_dir.h"
+#include "tests/terminal/tmux_session.h"
+
+namespace terminal_testing {
+
+class TerminalTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (TmuxSession::TmuxPath().empty())
+            GTEST_SKIP() << "tmux is not installed; `make test` installs it";
+    }
+    static std::string Built(const std::string& name) {
+        return std::string(DOGRUN_BIN_DIR) + "/" + name;
+    }
+    // The cell at a 1-based row and column of the pane.
+    static const StyledCell& At(const std::vector<std::vector<StyledCell>>& cells, int row,
+                                int col) {
+        return cells.at(row - 1).at(col - 1);
+    }
+
+    testing_support::TempDir dir;
+};
+
+}  // namespace terminal_testing

@@ -1,0 +1,120 @@
+#include "pc/terminal/key_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "pc/cp437.h"
+#include "pc/keyboard.h"
+
+// Last, for its key codes: curses defines macros that would clash with the headers above.
+#include <curses.h>
+
+namespace {
+
+using pc::ExtendedKey;
+
+TEST(KeyTable, CursesKeysGiveThePcScanCodes) {
+    struct Case {
+        int cursesKey;
+        std::string key;
+    } cases[] = {
+        {KEY_UP, ExtendedKey(72)},     {KEY_DOWN, ExtendedKey(80)},  {KEY_LEFT, ExtendedKey(75)},
+        {KEY_RIGHT, ExtendedKey(77)},  {KEY_HOME, ExtendedKey(71)},  {KEY_END, ExtendedKey(79)},
+        {KEY_IC, ExtendedKey(82)},     {KEY_DC, ExtendedKey(83)},    {KEY_PPAGE, ExtendedKey(73)},
+        {KEY_NPAGE, ExtendedKey(81)},  {KEY_A1, ExtendedKey(71)},    {KEY_C1, ExtendedKey(79)},
+        {KEY_A3, ExtendedKey(73)},     {KEY_C3, ExtendedKey(81)},    {KEY_F(1), ExtendedKey(59)},
+        {KEY_F(5), ExtendedKey(63)},   {KEY_F(10), ExtendedKey(68)}, {KEY_F(11), ExtendedKey(133)},
+        {KEY_F(12), ExtendedKey(134)}, {KEY_BTAB, ExtendedKey(15)},  {KEY_ENTER, "\r"},
+        {KEY_BACKSPACE, "\b"},
+    };
+    for (const Case& c : cases) {
+        const auto got = pc::terminal::KeyFromCurses(c.cursesKey);
+        ASSERT_TRUE(got.has_value()) << keyname(c.cursesKey);
+        EXPECT_EQ(*got, c.key) << keyname(c.cursesKey);
+    }
+    // Keys the PC has no code for are dropped rather than passed on as something else.
+    for (const int k : {KEY_RESIZE, KEY_MOUSE, KEY_F(13), KEY_B2, KEY_SLEFT})
+        EXPECT_FALSE(pc::terminal::KeyFromCurses(k).has_value()) << keyname(k);
+}
+
+TEST(KeyTable, CharactersAsThePcDeliversThem) {
+    struct Case {
+        std::string_view typed;  // UTF-8, as the terminal sends it
+        std::string key;
+    } cases[] = {
+        {"a", "a"},
+        {"\r", "\r"},
+        {"\t", "\t"},
+        {"\x1b", "\x1b"},
+        {"\b", "\b"},
+        {"\x7f", "\b"},  // Backspace sent as DEL
+        {std::string_view("\0", 1), ExtendedKey(3)},
+        {"é", "\x82"},
+        {"£", "\x9c"},
+        {"½", "\xab"},
+        {"═", "\xcd"},
+        {"█", "\xdb"},
+    };
+    for (const Case& c : cases) {
+        std::string_view rest = c.typed;
+        const auto ch = pc::TakeUtf8(rest);
+        ASSERT_TRUE(ch.has_value());
+        const auto got = pc::terminal::KeyFromCharacter(*ch);
+        ASSERT_TRUE(got.has_value()) << c.typed;
+        EXPECT_EQ(*got, c.key) << c.typed;
+    }
+    // Not in code page 437, or a glyph of a control code (the note of 13, the arrow of 27),
+    // which must not act as Enter or Esc.
+    for (const char32_t ch : {U'€', U'\u266A', U'\u2190', U'\u263A', U'\U0001F600', U'\u0085'})
+        EXPECT_FALSE(pc::terminal::KeyFromCharacter(ch).has_value()) << static_cast<int>(ch);
+}
+
+TEST(KeyDecoder, CharactersFromTheirBytes) {
+    struct Case {
+        bool utf8;
+        std::vector<int> codes;  // as curses reads them: bytes and key codes
+        std::vector<std::string> keys;
+    } cases[] = {
+        {true, {'a', 0xC3, 0xA9, 'z'}, {"a", "\x82", "z"}},
+        {true, {0xE2, 0x95, 0x90}, {"\xcd"}},
+        {true, {0xE2, 0x82, 0xAC, 'q'}, {"q"}},  // the euro sign is not in code page 437
+        // Broken sequences are dropped and what follows them is kept.
+        {true, {0xFF, 'w', 0xC3, 'z', 0xA9, 'x', 0x80}, {"w", "z", "x"}},
+        {true, {0xC3, KEY_UP, 0xA9}, {ExtendedKey(72)}},
+        {true, {0x1B, KEY_F(1), 0x7F}, {"\x1b", ExtendedKey(59), "\b"}},
+        // Outside a UTF-8 locale only ASCII is taken.
+        {false, {'a', 0xC3, 0xA9, 'z', 0x82}, {"a", "z"}},
+    };
+    for (const Case& c : cases) {
+        pc::terminal::KeyDecoder decoder(c.utf8);
+        std::vector<std::string> keys;
+        for (const int code : c.codes)
+            if (auto key = decoder.take(code)) keys.push_back(*key);
+        EXPECT_EQ(keys, c.keys) << ::testing::PrintToString(c.codes);
+    }
+}
+
+TEST(KeyTable, CommonSequencesCoverTheOtherFormsOfHomeAndEnd) {
+    struct Case {
+        std::string_view bytes;
+        int cursesKey;
+    } cases[] = {
+        {"\x1b[1~", KEY_HOME}, {"\x1b[4~", KEY_END},    {"\x1b[7~", KEY_HOME}, {"\x1b[8~", KEY_END},
+        {"\x1b[H", KEY_HOME},  {"\x1bOF", KEY_END},     {"\x1b[3~", KEY_DC},   {"\x1bOP", KEY_F(1)},
+        {"\x1b[[A", KEY_F(1)}, {"\x1b[21~", KEY_F(10)}, {"\x1bOA", KEY_UP},
+    };
+    const auto table = pc::terminal::CommonKeySequences();
+    for (const Case& c : cases) {
+        int found = 0;
+        for (const auto& s : table)
+            if (c.bytes == s.bytes) found = s.cursesKey;
+        EXPECT_EQ(found, c.cursesKey) << c.bytes.substr(1);
+    }
+    // Every sequence decodes to a PC key.
+    for (const auto& s : table)
+        EXPECT_TRUE(pc::terminal::KeyFromCurses(s.cursesKey).has_value()) << s.bytes + 1;
+}
+
+}  // namespace

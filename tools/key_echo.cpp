@@ -1,0 +1,37 @@
+// Shows every key as the PC delivers it, for the real-terminal tests: the bytes of the key
+// text in hexadecimal, one key a line. "q" quits and "f" stops with a fatal message; "l" loads
+// the screen library dogrun2 and "t" shows its screen TEST; "s" starts oddcal in this
+// program's place.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "common/screen_command.h"
+#include "pc/terminal/terminal_main.h"
+
+int main(int argc, char** argv) {
+    const std::string name = std::filesystem::path(argv[0]).filename().string();
+    return pc::terminal::RunInTerminal(argc, argv, pc::Program::handicapper, [&](pc::Pc& pc) {
+        pc.console().color(7, 0, 0);
+        pc.console().cls();
+        pc.console().print("KEY ECHO (" + name + "): q quits");
+        pc.console().newline();
+        pc.console().showCursor(true);
+        for (;;) {
+            const std::string key = pc.keyboard().waitKey();
+            if (key == "q") pc.quit();
+            if (key == "f") pc.fatal("stopped as asked");
+            if (key == "s") pc.switchTo(pc::Program::calculator);
+            if (key == "l") common::SendScreenCommand(pc, "~x:l=dogrun2/");
+            if (key == "t") common::SendScreenCommand(pc, "~x:s=test/");
+            std::string hex = "KEY";
+            for (const char c : key) {
+                char byte[4];
+                std::snprintf(byte, sizeof byte, " %02X", static_cast<unsigned char>(c));
+                hex += byte;
+            }
+            pc.console().print(hex);
+            pc.console().newline();
+        }
+    });
+}
