@@ -5,7 +5,7 @@ BUILD  ?= build
 ASAN   ?= build-asan
 PREFIX ?= /usr/local
 
-.PHONY: all deps build run test test-plain test-asan bench install clean
+.PHONY: all deps build run test test-plain test-asan bench docs install clean
 
 all: build
 
@@ -37,6 +37,11 @@ test-asan: deps $(ASAN)/CMakeCache.txt
 
 bench: build
 	$(BUILD)/bin/dogrun_bench
+
+# Pictures of the main screens in docs/ (needs python3-pil and fonts-dejavu-core).
+docs: build
+	$(BUILD)/bin/screen_dump $(BUILD)/screens
+	/usr/bin/python3 tools/render_screens.py $(BUILD)/screens docs
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
