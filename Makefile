@@ -5,7 +5,7 @@ BUILD  ?= build
 ASAN   ?= build-asan
 PREFIX ?= /usr/local
 
-.PHONY: all deps build run test test-plain test-asan bench docs install clean
+.PHONY: all deps build run test test-plain test-asan bench docs install package clean
 
 all: build
 
@@ -44,7 +44,11 @@ docs: build
 	/usr/bin/python3 tools/render_screens.py $(BUILD)/screens docs
 
 install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+	cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+# A Debian package of both programs in $(BUILD)/.
+package: build
+	cd $(BUILD) && cpack
 
 clean:
 	rm -rf $(BUILD) $(ASAN)
