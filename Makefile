@@ -5,7 +5,7 @@ BUILD  ?= build
 ASAN   ?= build-asan
 PREFIX ?= /usr/local
 
-.PHONY: all deps build run test test-plain test-asan bench docs install package clean
+.PHONY: all deps build run test test-plain test-asan test-fuzz bench fuzz docs install package clean
 
 all: build
 
@@ -21,7 +21,7 @@ build: deps $(BUILD)/CMakeCache.txt
 run: build
 	@$(BUILD)/bin/DOGRUN2
 
-test: test-plain test-asan
+test: test-plain test-asan test-fuzz
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -37,6 +37,23 @@ test-asan: deps $(ASAN)/CMakeCache.txt
 
 bench: build
 	$(BUILD)/bin/dogrun_bench
+
+# The key-stream fuzzer, built with clang's libFuzzer, run for FUZZ_SECONDS.
+FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz:
+	@tools/deps.sh clang libclang-rt-14-dev
+	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DDOGRUN_FUZZ=ON -DDOGRUN_TESTS=OFF -DDOGRUN_BENCH=OFF
+	cmake --build $(FUZZ) -j $(JOBS) --target key_fuzzer
+	mkdir -p $(FUZZ)/corpus
+	$(FUZZ)/bin/key_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(FUZZ)/corpus \
+	  2>$(FUZZ)/fuzz.log || { tail -40 $(FUZZ)/fuzz.log; exit 1; }
+	@grep -E '^Done [0-9]+ runs' $(FUZZ)/fuzz.log | sed 's/^/key fuzzer: /'
+
+# make test runs the fuzzer for a short while.
+test-fuzz:
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=20
 
 # Pictures of the main screens in docs/ (needs python3-pil and fonts-dejavu-core).
 docs: build
