@@ -73,15 +73,9 @@ TEST_F(FormsTerminalTest, TheDogFormWithTheEditingKeys) {
     ASSERT_TRUE(CursorAt(8, 23));
     ASSERT_TRUE(ShowsAt(25, 1, std::string(80, ' '))) << "the message is gone";
 
-    // The rest straight through; the yes/no fields take small letters as capitals.
-    tmux().sendText(
-        "3"
-        "1"
-        "2"
-        "0"
-        "1235"
-        "n"
-        "y");
+    // The rest straight through: class tonight 3, box 1, remarks 2 and 0, first turns 1, 2, 3
+    // and 5, not a beaten favourite, a top kennel; the yes/no fields take small letters.
+    tmux().sendText("31201235ny");
     ASSERT_TRUE(CursorAt(16, 53));
     ASSERT_TRUE(ShowsAt(19, 11, "Enter the date of the dog's last race."));
     // The date: the cursor skips the "/", Del closes up only the day, End goes to the last

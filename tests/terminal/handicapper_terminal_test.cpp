@@ -50,7 +50,7 @@ protected:
             }
         return true;
     }
-    // The same, on the monochrome menu once the keys are taken.
+    // Waits for the bar of the monochrome menu to stand on `row` alone.
     ::testing::AssertionResult BarOn(int row) {
         return Holds(
             [&](const StyledCells& c) {
@@ -174,6 +174,8 @@ TEST_F(HandicapperTerminalTest, WaitingAtTheMenuUsesNoProcessorTime) {
     // The window over which the processor time is looked at; nothing is polled meanwhile.
     std::this_thread::sleep_for(std::chrono::seconds(5));
     const ProcessTimes after = TimesOf(pid);
+    ASSERT_EQ(after.name, "DOGRUN2") << "the program is still there";
+    ASSERT_GE(after.seconds, before.seconds);
     const double usedMs = (after.seconds - before.seconds) * 1000;
     RecordProperty("idle_cpu_ms_in_5_s", std::to_string(usedMs));
     std::cout << "DOGRUN2 waiting at its menu used " << usedMs << " ms of processor time in 5 s\n";
