@@ -104,6 +104,12 @@ std::vector<std::vector<StyledCell>> ParseCapture(std::string_view captured, int
 
 }  // namespace
 
+std::string CellText(const StyledCells& cells, int row, int col, int length) {
+    std::string text;
+    for (int c = col; c < col + length; ++c) text += cells.at(row - 1).at(c - 1).glyph;
+    return text;
+}
+
 std::string TmuxSession::TmuxPath() {
     const char* path = std::getenv("PATH");
     std::istringstream dirs(path ? path : "/usr/bin:/bin");
@@ -185,7 +191,7 @@ std::vector<std::string> TmuxSession::lines() const {
     return out;
 }
 
-std::vector<std::vector<StyledCell>> TmuxSession::cells() const {
+StyledCells TmuxSession::cells() const {
     // -N keeps the blanks at the ends of the rows, coloured as they are.
     auto rows = ParseCapture(tmux({"capture-pane", "-p", "-e", "-N"}), cols_);
     StyledCell blank;
@@ -205,6 +211,16 @@ bool TmuxSession::waitUntil(const std::function<bool(const std::string& screen)>
     const auto until = std::chrono::steady_clock::now() + limit;
     do {
         if (done(screen())) return true;
+        std::this_thread::sleep_for(10ms);
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
+}
+
+bool TmuxSession::waitUntilCells(const std::function<bool(const StyledCells& cells)>& done,
+                                 std::chrono::milliseconds limit) const {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    do {
+        if (done(cells())) return true;
         std::this_thread::sleep_for(10ms);
     } while (std::chrono::steady_clock::now() < until);
     return false;

@@ -29,8 +29,14 @@ struct StyledCell {
     bool reverse = false;
 };
 
+// The pane's cells, rows of `cols` cells.
+using StyledCells = std::vector<std::vector<StyledCell>>;
+
+// The glyphs of `length` cells from a 1-based row and column.
+std::string CellText(const StyledCells& cells, int row, int col, int length);
+
 class TmuxSession {
-  public:
+public:
     // The tmux program on the PATH, "" when there is none.
     static std::string TmuxPath();
 
@@ -53,14 +59,17 @@ class TmuxSession {
     // The pane's text, one line a row.
     std::string screen() const;
     std::vector<std::string> lines() const;
-    // The pane's cells with their colours, rows of `cols` cells.
-    std::vector<std::vector<StyledCell>> cells() const;
+    // The pane's cells with their colours.
+    StyledCells cells() const;
     // A tmux format of the pane, such as "#{cursor_x}" or "#{alternate_on}".
     std::string format(std::string_view f) const;
 
     // Polls the pane's text until `done` holds for it (true) or the time is up (false).
     bool waitUntil(const std::function<bool(const std::string& screen)>& done,
                    std::chrono::milliseconds limit = 5s) const;
+    // Polls the pane's cells until `done` holds for them, for what only colours tell.
+    bool waitUntilCells(const std::function<bool(const StyledCells& cells)>& done,
+                        std::chrono::milliseconds limit = 5s) const;
     // Polls the pane until it shows `text`.
     bool waitFor(std::string_view text, std::chrono::milliseconds limit = 5s) const;
     // Polls until the command has ended.
@@ -72,7 +81,7 @@ class TmuxSession {
     std::string errorOutput() const;  // what the command wrote on standard error
     std::string sttyAfter() const;    // `stty -a` of the pane once the command had ended
 
-  private:
+private:
     std::string tmux(const std::vector<std::string>& args) const;
 
     std::string socket_;
