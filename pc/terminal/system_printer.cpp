@@ -64,9 +64,15 @@ bool SystemPrinter::endJob(std::string& why) {
 
 bool SystemPrinter::appendToPrintout(std::string& why) {
     const std::filesystem::path file = dir_ / kPrintoutFile;
-    const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // Not waiting for a reader: a named pipe that nothing reads from would hold the program
+    // for good.
+    const int fd =
+        ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0)
-        return fail(why, std::string("cannot open ") + kPrintoutFile + ": " + std::strerror(errno));
+        return fail(why, std::string("cannot open ") + kPrintoutFile + ": " +
+                             (errno == ENXIO ? "nothing reads from it" : std::strerror(errno)));
+    // The writes do wait, for a reader or a device that takes its time.
+    ::fcntl(fd, F_SETFL, O_APPEND);
     struct stat st {};
     const bool ordinary = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     int err = 0;

@@ -1,9 +1,12 @@
 // printout.txt where the system says no: the disk fills up part way through a copy, or the user
 // may not write the file or its directory. The printer reports the fault with the reason, and
 // the file keeps every copy printed before it, whole, and no part of the one that failed.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -86,6 +89,22 @@ TEST(PrintoutFaults, AFileOrDirectoryTheUserMayNotWriteIsReportedAndLeftAlone) {
             EXPECT_EQ(Copies(dir.read("printout.txt")), "E");
         }
     }
+}
+
+TEST(PrintoutFaults, ANamedPipeTakesCopiesWhileSomethingReadsFromItAndIsAFaultOtherwise) {
+    testing_support::TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "printout.txt").c_str(), 0644), 0);
+    EXPECT_EQ(PrintCopies(dir.path(), {Copy('1')}),
+              "cannot open printout.txt: nothing reads from it");
+
+    const int reader = ::open((dir / "printout.txt").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(PrintCopies(dir.path(), {Copy('1')}), "");
+    std::string got(Copy('1').size() + 1, '\0');
+    got.resize(
+        static_cast<std::size_t>(std::max<ssize_t>(0, ::read(reader, got.data(), got.size()))));
+    ::close(reader);
+    EXPECT_EQ(Copies(got), "1");
 }
 
 }  // namespace
