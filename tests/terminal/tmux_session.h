@@ -30,7 +30,7 @@ struct StyledCell {
 };
 
 class TmuxSession {
-  public:
+public:
     // The tmux program on the PATH, "" when there is none.
     static std::string TmuxPath();
 
@@ -49,6 +49,10 @@ class TmuxSession {
     void sendText(std::string_view text);
     void sendBytes(std::string_view bytes);
     void resize(int cols, int rows);
+    // Closes the terminal under the command, as closing its window would: the pane alone, or
+    // the whole session.
+    void killPane();
+    void killSession();
 
     // The pane's text, one line a row.
     std::string screen() const;
@@ -72,7 +76,7 @@ class TmuxSession {
     std::string errorOutput() const;  // what the command wrote on standard error
     std::string sttyAfter() const;    // `stty -a` of the pane once the command had ended
 
-  private:
+private:
     std::string tmux(const std::vector<std::string>& args) const;
 
     std::string socket_;
