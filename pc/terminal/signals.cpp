@@ -37,7 +37,8 @@ bool InstallSignalHandlers(std::string& why) {
     sa.sa_handler = OnSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGWINCH}) ::sigaction(sig, &sa, nullptr);
+    for (const int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH})
+        ::sigaction(sig, &sa, nullptr);
     return true;
 }
 

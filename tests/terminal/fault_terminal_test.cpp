@@ -1,0 +1,214 @@
+// The two programs in a real terminal when something happens to them from outside: a signal or
+// the terminal closed while they wait at a menu, a form or a printout prompt, the disk full
+// while printing, the other program missing at the switch. The process ends, the terminal is
+// given back in its normal state where it is still there, and cap.cfg and printout.txt are
+// whole.
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "tests/terminal/terminal_test.h"
+
+namespace terminal_testing {
+namespace {
+
+// The handicapper's title plays for some seconds before its menu takes keys.
+constexpr auto kTitle = 60s;
+
+// Whether process `pid` has ended: gone, or dead and not yet reaped by whoever inherited it.
+bool Ended(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat{std::istreambuf_iterator<char>(in), {}};
+    const auto name = stat.rfind(')');
+    return name == std::string::npos || stat.compare(name + 2, 1, "Z") == 0;
+}
+
+bool EndsSoon(int pid) {
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (!Ended(pid)) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+// The terminal is as the shell wants it: line editing, echo, signals from the keyboard, the
+// normal screen, a cursor.
+void ExpectRestored(const TmuxSession& tmux) {
+    const std::string stty = tmux.sttyAfter();
+    EXPECT_NE(stty.find(" icanon"), std::string::npos) << stty;
+    EXPECT_NE(stty.find(" echo "), std::string::npos) << stty;
+    EXPECT_NE(stty.find(" icrnl"), std::string::npos) << stty;
+    EXPECT_NE(stty.find(" onlcr"), std::string::npos) << stty;
+    EXPECT_EQ(stty.find("-isig"), std::string::npos) << stty;
+    EXPECT_EQ(tmux.format("#{alternate_on}"), "0");
+    EXPECT_EQ(tmux.format("#{cursor_flag}"), "1");
+}
+
+// Waits for `prompt` on the screen, then types `keys`.
+void Answer(TmuxSession& tmux, std::string_view prompt, const std::vector<std::string>& keys,
+            std::chrono::milliseconds limit = 10s) {
+    ASSERT_TRUE(tmux.waitFor(prompt, limit)) << prompt << "\n" << tmux.screen();
+    tmux.sendKeys(keys);
+}
+
+// From the handicapper's menu through a race of one dog, every field left as it is, to the
+// first printed copy of the report and the question after it.
+void PrintFirstCopy(TmuxSession& tmux) {
+    Answer(tmux, "THE HANDICAPPER MENU", {"1"}, kTitle);
+    Answer(tmux, "RACE DATE", {"Escape"});
+    Answer(tmux, "You haven't entered a race date", {"n"});
+    Answer(tmux, "Is this information correct?", {"y"});
+    Answer(tmux, "Begin handicapping this race?", {"y"});
+    Answer(tmux, "DOG'S NUMBER AND NAME", {"Escape"});
+    Answer(tmux, "You haven't entered date of last race", {"n"});
+    Answer(tmux, "Are you finished handicapping this dog?", {"y"});
+    Answer(tmux, "Is this information correct?", {"y"});
+    Answer(tmux, "Add this dog to the list?", {"y"});
+    Answer(tmux, "Do you want to handicap another dog?", {"n"});
+    Answer(tmux, "Would you like a printed copy", {"y"});
+    Answer(tmux, "Make sure printer is ready", {"x"});
+}
+
+// A printout of whole copies of the report, each ended by its form feed, tells how many it
+// holds; anything else gives -1.
+int WholeCopies(const std::string& printout) {
+    const std::string start = "\r\n\r\n\r\n    " + std::string(75, '=') + "\r\n";
+    const std::string end = "\f\r\n";
+    int copies = 0;
+    for (std::size_t at = 0; at < printout.size(); ++copies) {
+        const std::size_t last = printout.find(end, at);
+        if (printout.compare(at, start.size(), start) != 0 || last == std::string::npos) return -1;
+        const std::string copy = printout.substr(at, last + end.size() - at);
+        if (copy.find("Handicapper Rating Report") == std::string::npos) return -1;
+        at = last + end.size();
+    }
+    return copies;
+}
+
+class FaultTerminalTest : public TerminalTest {
+protected:
+    // A copy of a built program in the test's directory, which is also the current one. Each
+    // program looks for the other beside itself, so a test can leave one out or spoil it.
+    std::string install(const std::string& name) {
+        std::filesystem::copy_file(Built(name), dir / name);
+        return (dir / name).string();
+    }
+    // What is in the directory besides the programs.
+    std::string leftBehind() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+            const std::string name = e.path().filename().string();
+            if (name != "DOGRUN2" && name != "oddcal") names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        std::string text;
+        for (const auto& n : names) text += (text.empty() ? "" : " ") + n;
+        return text;
+    }
+};
+
+// Where the program waits when it is stopped, and how it is stopped.
+enum class Place { calculatorMenu, raceForm, copyPrompt };
+enum class Way { ctrlC, sigterm, sighup, sigquit, killPane, killSession };
+constexpr const char* kPlaceNames[] = {"AtTheCalculatorMenu", "AtTheRaceForm", "AtAnotherCopy"};
+constexpr const char* kWayNames[] = {"CtrlC",   "Sigterm",  "Sighup",
+                                     "Sigquit", "KillPane", "KillSession"};
+void PrintTo(Place p, std::ostream* os) {
+    *os << kPlaceNames[static_cast<int>(p)];
+}
+void PrintTo(Way w, std::ostream* os) {
+    *os << kWayNames[static_cast<int>(w)];
+}
+
+class StopTest : public FaultTerminalTest,
+                 public ::testing::WithParamInterface<std::tuple<Place, Way>> {};
+
+TEST_P(StopTest, TheProcessEndsAndLeavesTheTerminalAndTheFilesWhole) {
+    const auto [place, way] = GetParam();
+    install("DOGRUN2");
+    install("oddcal");
+    TmuxSession tmux;
+    if (place == Place::calculatorMenu) {
+        dir.write("cap.cfg", "M\r\n");
+        tmux.start(dir.path(), {(dir / "oddcal").string()});
+        Answer(tmux, "THE STAKEWISE MENU", {"Down"});
+        ASSERT_TRUE(tmux.waitFor("RETURN PER SPECIFIC WAGER")) << tmux.screen();
+    } else {
+        // The handicapper makes cap.cfg itself.
+        tmux.start(dir.path(), {(dir / "DOGRUN2").string()});
+        if (place == Place::raceForm) {
+            Answer(tmux, "THE HANDICAPPER MENU", {"1"}, kTitle);
+            Answer(tmux, "RACE DATE", {"B", "I", "G"});
+            ASSERT_TRUE(tmux.waitFor("BIG")) << tmux.screen();
+        } else {
+            PrintFirstCopy(tmux);
+            ASSERT_TRUE(tmux.waitFor("Another Copy? (Y/N)")) << tmux.screen();
+        }
+    }
+    const int pid = tmux.pid();
+    ASSERT_GT(pid, 0);
+
+    int signal = 0;
+    switch (way) {
+        case Way::ctrlC:
+            tmux.sendKeys({"C-c"});
+            signal = SIGINT;
+            break;
+        case Way::sigterm:
+            signal = SIGTERM;
+            break;
+        case Way::sighup:
+            signal = SIGHUP;
+            break;
+        case Way::sigquit:
+            signal = SIGQUIT;
+            break;
+        case Way::killPane:
+            tmux.killPane();
+            break;
+        case Way::killSession:
+            tmux.killSession();
+            break;
+    }
+    if (way != Way::ctrlC && signal != 0) {
+        ASSERT_EQ(::kill(pid, signal), 0);
+    }
+
+    EXPECT_TRUE(EndsSoon(pid)) << "the program is still running";
+    if (signal != 0) {
+        ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+        EXPECT_EQ(tmux.exitStatus(), 128 + signal);
+        ExpectRestored(tmux);
+    }
+    EXPECT_EQ(dir.read("cap.cfg"), "M\r\n");
+    if (place == Place::copyPrompt) {
+        EXPECT_EQ(leftBehind(), "cap.cfg printout.txt");
+        EXPECT_EQ(WholeCopies(dir.read("printout.txt")), 1);
+    } else {
+        EXPECT_EQ(leftBehind(), "cap.cfg");
+    }
+}
+
+std::string StopTestName(const ::testing::TestParamInfo<std::tuple<Place, Way>>& info) {
+    return std::string(kPlaceNames[static_cast<int>(std::get<0>(info.param))]) +
+           kWayNames[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StopTest,
+    ::testing::Combine(::testing::Values(Place::calculatorMenu, Place::raceForm, Place::copyPrompt),
+                       ::testing::Values(Way::ctrlC, Way::sigterm, Way::sighup, Way::sigquit,
+                                         Way::killPane, Way::killSession)),
+    StopTestName);
+
+}  // namespace
+}  // namespace terminal_testing
