@@ -116,6 +116,28 @@ protected:
     }
 };
 
+TEST_F(FaultTerminalTest, TheDiskFullWhilePrintingStopsWithAMessageAndKeepsWhatWasPrinted) {
+    install("DOGRUN2");
+    install("oddcal");
+    dir.write("cap.cfg", "M\r\n");
+    std::string earlier;
+    while (earlier.size() < 1024) earlier += "PRINTED BEFORE\r\n";
+    dir.write("printout.txt", earlier);
+    // Files may grow to 3 blocks of 512 bytes, less than the earlier output and a copy: the
+    // disk is as good as full. SIGXFSZ is left as it is, for the program to deal with.
+    TmuxSession tmux;
+    tmux.start(dir.path(), {"sh", "-c", "ulimit -f 3 && exec \"$0\"", (dir / "DOGRUN2").string()});
+    PrintFirstCopy(tmux);
+    ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+    EXPECT_EQ(tmux.exitStatus(), 1);
+    EXPECT_EQ(tmux.errorOutput(),
+              "DOGRUN2: The printer reported a fault: cannot write printout.txt: File too large. "
+              "Printing stopped; what was printed before is kept.\n");
+    EXPECT_EQ(dir.read("printout.txt"), earlier);
+    EXPECT_EQ(leftBehind(), "cap.cfg printout.txt");
+    ExpectRestored(tmux);
+}
+
 // Where the program waits when it is stopped, and how it is stopped.
 enum class Place { calculatorMenu, raceForm, copyPrompt };
 enum class Way { ctrlC, sigterm, sighup, sigquit, killPane, killSession };
