@@ -138,6 +138,50 @@ TEST_F(FaultTerminalTest, TheDiskFullWhilePrintingStopsWithAMessageAndKeepsWhatW
     ExpectRestored(tmux);
 }
 
+TEST_F(FaultTerminalTest, AnOtherProgramThatCannotStartIsNamedAndTheTerminalGivenBack) {
+    struct Case {
+        const char* from;
+        const char* other;
+        const char* spoil;  // what the other program's file is, nullptr: not there
+        const char* why;
+    } cases[] = {
+        {"oddcal", "DOGRUN2", nullptr, "there is no such file"},
+        {"oddcal", "DOGRUN2", "not executable", "it is not executable"},
+        {"oddcal", "DOGRUN2", "no program", "Exec format error"},
+        {"DOGRUN2", "oddcal", nullptr, "there is no such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.other + ": " + c.why);
+        std::filesystem::remove_all(dir / "DOGRUN2");
+        std::filesystem::remove_all(dir / "oddcal");
+        install(c.from);
+        const std::filesystem::path other = dir / c.other;
+        if (c.spoil && std::string_view(c.spoil) == "not executable") {
+            install(c.other);
+            std::filesystem::permissions(other, std::filesystem::perms(0644));
+        } else if (c.spoil) {
+            dir.write(c.other, "not a program\n");
+            std::filesystem::permissions(other, std::filesystem::perms(0755));
+        }
+        dir.write("cap.cfg", "C\r\n");
+        TmuxSession tmux;
+        tmux.start(dir.path(), {(dir / c.from).string()});
+        if (std::string_view(c.from) == "oddcal") {
+            Answer(tmux, "THE STAKEWISE MENU", {"7"});
+        } else {
+            Answer(tmux, "THE HANDICAPPER MENU", {"3"}, kTitle);
+            Answer(tmux, "Run the Stakewise? (Y/N)", {"y"});
+        }
+        ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+        EXPECT_TRUE(EndsSoon(tmux.pid()));
+        EXPECT_EQ(tmux.exitStatus(), 1);
+        EXPECT_EQ(tmux.errorOutput(),
+                  std::string(c.from) + ": cannot start " + other.string() + ": " + c.why + "\n");
+        ExpectRestored(tmux);
+        EXPECT_EQ(dir.read("cap.cfg"), "C\r\n");
+    }
+}
+
 // Where the program waits when it is stopped, and how it is stopped.
 enum class Place { calculatorMenu, raceForm, copyPrompt };
 enum class Way { ctrlC, sigterm, sighup, sigquit, killPane, killSession };
