@@ -48,6 +48,15 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(const char* type, std::FI
         return nullptr;
     }
     set_term(s);
+    // A terminal that cannot put its cursor anywhere (TERM=dumb, an editor's shell window)
+    // would show nothing of a full screen while the program ran on unseen.
+    if (TerminalCapability("cup") == nullptr) {
+        why = "the terminal type \"" + std::string(termname()) +
+              "\" cannot place its cursor, which a full screen needs";
+        endwin();
+        delscreen(s);
+        return nullptr;
+    }
     cbreak();
     noecho();
     nonl();

@@ -182,6 +182,19 @@ TEST_F(FaultTerminalTest, AnOtherProgramThatCannotStartIsNamedAndTheTerminalGive
     }
 }
 
+TEST_F(FaultTerminalTest, ATerminalThatCannotPlaceItsCursorIsRefusedAtOnce) {
+    install("oddcal");
+    dir.write("cap.cfg", "M\r\n");
+    TmuxSession tmux;
+    tmux.start(dir.path(), {(dir / "oddcal").string()}, {"TERM=dumb"});
+    ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+    EXPECT_EQ(tmux.exitStatus(), 1);
+    EXPECT_EQ(tmux.errorOutput(),
+              "oddcal: cannot use this terminal: the terminal type \"dumb\" cannot place its "
+              "cursor, which a full screen needs\n");
+    ExpectRestored(tmux);
+}
+
 // Where the program waits when it is stopped, and how it is stopped.
 enum class Place { calculatorMenu, raceForm, copyPrompt };
 enum class Way { ctrlC, sigterm, sighup, sigquit, killPane, killSession };
