@@ -195,6 +195,26 @@ TEST_F(FaultTerminalTest, ATerminalThatCannotPlaceItsCursorIsRefusedAtOnce) {
     ExpectRestored(tmux);
 }
 
+TEST_F(FaultTerminalTest, CtrlSIsAKeyThatHoldsNoOutputBack) {
+    install("oddcal");
+    dir.write("cap.cfg", "M\r\n");
+    TmuxSession tmux;
+    tmux.start(dir.path(), {(dir / "oddcal").string()});
+    Answer(tmux, "7  RETURN TO HANDICAPPER", {"C-s"});
+    // Stopped output would never reach the screen.
+    for (int i = 0; i < 3; ++i) {
+        Answer(tmux, "7  RETURN TO HANDICAPPER", {"1"});
+        Answer(tmux, "ESTIMATED PAYOFF ON $2 WAGER", {"x"});
+    }
+    const int pid = tmux.pid();
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    EXPECT_TRUE(EndsSoon(pid)) << "the program is still running";
+    ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+    EXPECT_EQ(tmux.exitStatus(), 128 + SIGTERM);
+    ExpectRestored(tmux);
+    EXPECT_NE(tmux.sttyAfter().find(" ixon"), std::string::npos) << "the shell's flow control";
+}
+
 // Where the program waits when it is stopped, and how it is stopped.
 enum class Place { calculatorMenu, raceForm, copyPrompt };
 enum class Way { ctrlC, sigterm, sighup, sigquit, killPane, killSession };
