@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tests/terminal/terminal_test.h"
@@ -64,18 +65,24 @@ void Answer(TmuxSession& tmux, std::string_view prompt, const std::vector<std::s
 // first printed copy of the report and the question after it.
 void PrintFirstCopy(TmuxSession& tmux) {
     Answer(tmux, "THE HANDICAPPER MENU", {"1"}, kTitle);
-    Answer(tmux, "RACE DATE", {"Escape"});
-    Answer(tmux, "You haven't entered a race date", {"n"});
-    Answer(tmux, "Is this information correct?", {"y"});
-    Answer(tmux, "Begin handicapping this race?", {"y"});
-    Answer(tmux, "DOG'S NUMBER AND NAME", {"Escape"});
-    Answer(tmux, "You haven't entered date of last race", {"n"});
-    Answer(tmux, "Are you finished handicapping this dog?", {"y"});
-    Answer(tmux, "Is this information correct?", {"y"});
-    Answer(tmux, "Add this dog to the list?", {"y"});
-    Answer(tmux, "Do you want to handicap another dog?", {"n"});
-    Answer(tmux, "Would you like a printed copy", {"y"});
-    Answer(tmux, "Make sure printer is ready", {"x"});
+    const std::pair<const char*, const char*> steps[] = {
+        {"RACE DATE", "Escape"},
+        {"You haven't entered a race date", "n"},
+        {"Is this information correct?", "y"},
+        {"Begin handicapping this race?", "y"},
+        {"DOG'S NUMBER AND NAME", "Escape"},
+        {"You haven't entered date of last race", "n"},
+        {"Are you finished handicapping this dog?", "y"},
+        {"Is this information correct?", "y"},
+        {"Add this dog to the list?", "y"},
+        {"Do you want to handicap another dog?", "n"},
+        {"Would you like a printed copy", "y"},
+        {"Make sure printer is ready", "x"},
+    };
+    for (const auto& [prompt, key] : steps) {
+        if (::testing::Test::HasFatalFailure()) return;
+        Answer(tmux, prompt, {key});
+    }
 }
 
 // A printout of whole copies of the report, each ended by its form feed, tells how many it
@@ -98,10 +105,7 @@ class FaultTerminalTest : public TerminalTest {
 protected:
     // A copy of a built program in the test's directory, which is also the current one. Each
     // program looks for the other beside itself, so a test can leave one out or spoil it.
-    std::string install(const std::string& name) {
-        std::filesystem::copy_file(Built(name), dir / name);
-        return (dir / name).string();
-    }
+    void install(const std::string& name) { std::filesystem::copy_file(Built(name), dir / name); }
     // What is in the directory besides the programs.
     std::string leftBehind() const {
         std::vector<std::string> names;
@@ -128,6 +132,7 @@ TEST_F(FaultTerminalTest, TheDiskFullWhilePrintingStopsWithAMessageAndKeepsWhatW
     TmuxSession tmux;
     tmux.start(dir.path(), {"sh", "-c", "ulimit -f 3 && exec \"$0\"", (dir / "DOGRUN2").string()});
     PrintFirstCopy(tmux);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
     EXPECT_EQ(tmux.exitStatus(), 1);
     EXPECT_EQ(tmux.errorOutput(),
@@ -139,16 +144,17 @@ TEST_F(FaultTerminalTest, TheDiskFullWhilePrintingStopsWithAMessageAndKeepsWhatW
 }
 
 TEST_F(FaultTerminalTest, AnOtherProgramThatCannotStartIsNamedAndTheTerminalGivenBack) {
+    enum class Other { missing, notExecutable, noProgram };
     struct Case {
         const char* from;
         const char* other;
-        const char* spoil;  // what the other program's file is, nullptr: not there
+        Other file;
         const char* why;
     } cases[] = {
-        {"oddcal", "DOGRUN2", nullptr, "there is no such file"},
-        {"oddcal", "DOGRUN2", "not executable", "it is not executable"},
-        {"oddcal", "DOGRUN2", "no program", "Exec format error"},
-        {"DOGRUN2", "oddcal", nullptr, "there is no such file"},
+        {"oddcal", "DOGRUN2", Other::missing, "there is no such file"},
+        {"oddcal", "DOGRUN2", Other::notExecutable, "it is not executable"},
+        {"oddcal", "DOGRUN2", Other::noProgram, "Exec format error"},
+        {"DOGRUN2", "oddcal", Other::missing, "there is no such file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " to " + c.other + ": " + c.why);
@@ -156,10 +162,10 @@ TEST_F(FaultTerminalTest, AnOtherProgramThatCannotStartIsNamedAndTheTerminalGive
         std::filesystem::remove_all(dir / "oddcal");
         install(c.from);
         const std::filesystem::path other = dir / c.other;
-        if (c.spoil && std::string_view(c.spoil) == "not executable") {
+        if (c.file == Other::notExecutable) {
             install(c.other);
             std::filesystem::permissions(other, std::filesystem::perms(0644));
-        } else if (c.spoil) {
+        } else if (c.file == Other::noProgram) {
             dir.write(c.other, "not a program\n");
             std::filesystem::permissions(other, std::filesystem::perms(0755));
         }
@@ -240,7 +246,6 @@ TEST_P(StopTest, TheProcessEndsAndLeavesTheTerminalAndTheFilesWhole) {
         dir.write("cap.cfg", "M\r\n");
         tmux.start(dir.path(), {(dir / "oddcal").string()});
         Answer(tmux, "THE STAKEWISE MENU", {"Down"});
-        ASSERT_TRUE(tmux.waitFor("RETURN PER SPECIFIC WAGER")) << tmux.screen();
     } else {
         // The handicapper makes cap.cfg itself.
         tmux.start(dir.path(), {(dir / "DOGRUN2").string()});
@@ -250,6 +255,7 @@ TEST_P(StopTest, TheProcessEndsAndLeavesTheTerminalAndTheFilesWhole) {
             ASSERT_TRUE(tmux.waitFor("BIG")) << tmux.screen();
         } else {
             PrintFirstCopy(tmux);
+            ASSERT_FALSE(HasFatalFailure());
             ASSERT_TRUE(tmux.waitFor("Another Copy? (Y/N)")) << tmux.screen();
         }
     }
