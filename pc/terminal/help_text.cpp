@@ -10,11 +10,12 @@ constexpr const char* kFiles =
     "                 oddcal only reads it and cannot start without it.\n"
     "  printout.txt   printed output, when no default printer is set up with CUPS\n"
     "                 (lpstat -d). Every printed copy is added to its end byte for byte,\n"
-    "                 CR LF line ends and form feeds included; nothing is overwritten.\n"
+    "                 CR LF line ends and form feeds included, whole or not at all;\n"
+    "                 nothing is overwritten.\n"
     "                 With a default printer the copies go there, raw.\n"
     "\n"
     "The screen is 80 by 25: a larger terminal shows it in the middle, a smaller one asks\n"
-    "to be made larger. Ctrl-C ends the program at once.\n";
+    "to be made larger. Ctrl-C (or Ctrl-\\) ends the program at once.\n";
 
 }  // namespace
 

@@ -37,7 +37,13 @@ bool InstallSignalHandlers(std::string& why) {
     sa.sa_handler = OnSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGWINCH}) ::sigaction(sig, &sa, nullptr);
+    for (const int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH})
+        ::sigaction(sig, &sa, nullptr);
+    // A file that reaches the user's size limit would end the program with the terminal still
+    // taken; ignored, the write fails as on a full disk, and the program says so.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
     return true;
 }
 

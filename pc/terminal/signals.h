@@ -1,9 +1,10 @@
 #pragma once
-// The signals a program in the terminal heeds. Ctrl-C (SIGINT), SIGTERM and SIGHUP end the run
-// and SIGWINCH tells of a new terminal size. A handler only notes the signal and wakes the
-// waits through a pipe, so the program is stopped at its next wait for a key or for time and
-// never in the middle of writing a file. Signals belong to the whole process, so this is the
-// one piece of state that is not in a program's object: a handler can reach nothing else.
+// The signals a program in the terminal heeds. Ctrl-C (SIGINT), Ctrl-\ (SIGQUIT), SIGTERM and
+// SIGHUP end the run, SIGWINCH tells of a new terminal size, and SIGXFSZ is ignored. A handler
+// only notes the signal and wakes the waits through a pipe, so the program is stopped at its
+// next wait for a key or for time and never in the middle of writing a file. Signals belong to
+// the whole process, so this is the one piece of state that is not in a program's object: a
+// handler can reach nothing else.
 #include <string>
 
 namespace pc::terminal {
@@ -16,8 +17,8 @@ bool InstallSignalHandlers(std::string& why);
 int WakeDescriptor();
 void DrainWake();
 
-// The first of SIGINT, SIGTERM and SIGHUP that came in, or 0. It stays noted: once a program
-// is to stop, every later wait stops it too.
+// The first of SIGINT, SIGQUIT, SIGTERM and SIGHUP that came in, or 0. It stays noted: once a
+// program is to stop, every later wait stops it too.
 int StopSignal();
 
 // Whether the terminal was resized since the last call.

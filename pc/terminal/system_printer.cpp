@@ -1,6 +1,7 @@
 #include "pc/terminal/system_printer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,10 +23,6 @@ std::string FirstLine(const std::string& text) {
 SystemPrinter::SystemPrinter(std::filesystem::path dir, PrinterCommands commands)
     : dir_(std::move(dir)), commands_(std::move(commands)) {}
 
-SystemPrinter::~SystemPrinter() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
 std::string SystemPrinter::defaultPrinter() const {
     if (::access(commands_.lpstat.c_str(), X_OK) != 0) return "";
     const ChildResult r = RunChild(commands_.lpstat, {"-d"}, "");
@@ -38,33 +35,12 @@ std::string SystemPrinter::defaultPrinter() const {
     return line.substr(colon + 2);
 }
 
-bool SystemPrinter::startJob(std::string& why) {
-    printer_ = defaultPrinter();
-    if (printer_.empty()) {
-        const std::filesystem::path file = dir_ / kPrintoutFile;
-        fd_ = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-        if (fd_ < 0)
-            return fail(why,
-                        std::string("cannot open ") + kPrintoutFile + ": " + std::strerror(errno));
+bool SystemPrinter::write(std::string_view bytes, std::string&) {
+    if (!inJob_) {
+        printer_ = defaultPrinter();
+        inJob_ = true;
     }
-    inJob_ = true;
-    return true;
-}
-
-bool SystemPrinter::write(std::string_view bytes, std::string& why) {
-    if (!inJob_ && !startJob(why)) return false;
-    if (!printer_.empty()) {
-        job_ += bytes;
-        return true;
-    }
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            return fail(why, std::string("cannot write ") + kPrintoutFile + ": " +
-                                 std::strerror(n < 0 ? errno : ENOSPC));
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
+    job_ += bytes;
     return true;
 }
 
@@ -78,26 +54,49 @@ bool SystemPrinter::endJob(std::string& why) {
             return fail(why, "the printer " + printer_ + " refused the job" +
                                  (said.empty() ? "" : " (" + said + ")"));
         }
-    } else {
-        // A device such as a printer port has nothing to synchronise (EINVAL).
-        if (::fsync(fd_) != 0 && errno != EINVAL)
-            return fail(why,
-                        std::string("cannot write ") + kPrintoutFile + ": " + std::strerror(errno));
-        const int fd = fd_;
-        fd_ = -1;
-        if (::close(fd) != 0)
-            return fail(why,
-                        std::string("cannot write ") + kPrintoutFile + ": " + std::strerror(errno));
+    } else if (!appendToPrintout(why)) {
+        return false;
     }
     inJob_ = false;
     job_.clear();
     return true;
 }
 
+bool SystemPrinter::appendToPrintout(std::string& why) {
+    const std::filesystem::path file = dir_ / kPrintoutFile;
+    // Not waiting for a reader: a named pipe that nothing reads from would hold the program
+    // for good.
+    const int fd =
+        ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0)
+        return fail(why, std::string("cannot open ") + kPrintoutFile + ": " +
+                             (errno == ENXIO ? "nothing reads from it" : std::strerror(errno)));
+    // The writes do wait, for a reader or a device that takes its time.
+    ::fcntl(fd, F_SETFL, O_APPEND);
+    struct stat st {};
+    const bool ordinary = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    int err = 0;
+    for (std::string_view rest = job_; !rest.empty() && err == 0;) {
+        const ssize_t n = ::write(fd, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            err = n < 0 ? errno : ENOSPC;
+        else
+            rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    // A device such as a printer port has nothing to synchronise (EINVAL).
+    if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
+    // A copy that did not go in whole is taken out again, so that the file holds whole copies
+    // only: those printed before, and none half.
+    const bool halfLeft = err != 0 && ordinary && ::ftruncate(fd, st.st_size) != 0;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0) return true;
+    return fail(why, std::string("cannot write ") + kPrintoutFile + ": " + std::strerror(err) +
+                         (halfLeft ? "; the unfinished copy is still at its end" : ""));
+}
+
 bool SystemPrinter::fail(std::string& why, std::string reason) {
     why = std::move(reason);
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
     inJob_ = false;
     job_.clear();
     return false;

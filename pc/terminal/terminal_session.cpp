@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,9 +49,27 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(const char* type, std::FI
         return nullptr;
     }
     set_term(s);
+    // A terminal that cannot put its cursor anywhere (TERM=dumb, an editor's shell window)
+    // would show nothing of a full screen while the program ran on unseen.
+    if (TerminalCapability("cup") == nullptr) {
+        why = "the terminal type \"" + std::string(termname()) +
+              "\" cannot place its cursor, which a full screen needs";
+        endwin();
+        delscreen(s);
+        return nullptr;
+    }
     cbreak();
     noecho();
     nonl();
+    // Ctrl-S and Ctrl-Q are keys, as on the PC, not the terminal's flow control: output held
+    // back by Ctrl-S would hold the program in its next write, frozen and deaf even to
+    // SIGTERM. Curses takes the mode as the program's own, to set again after Ctrl-Z.
+    termios mode{};
+    if (tcgetattr(fileno(out), &mode) == 0) {
+        mode.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+        tcsetattr(fileno(out), TCSANOW, &mode);
+        def_prog_mode();
+    }
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);  // all eight bits of every byte, for UTF-8

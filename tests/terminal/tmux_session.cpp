@@ -179,6 +179,14 @@ void TmuxSession::resize(int cols, int rows) {
     tmux({"resize-window", "-x", std::to_string(cols), "-y", std::to_string(rows)});
 }
 
+void TmuxSession::killPane() {
+    tmux({"kill-pane"});
+}
+
+void TmuxSession::killSession() {
+    tmux({"kill-session"});
+}
+
 std::string TmuxSession::screen() const {
     return tmux({"capture-pane", "-p"});
 }

@@ -55,6 +55,10 @@ public:
     void sendText(std::string_view text);
     void sendBytes(std::string_view bytes);
     void resize(int cols, int rows);
+    // Closes the terminal under the command, as closing its window would: the pane alone, or
+    // the whole session.
+    void killPane();
+    void killSession();
 
     // The pane's text, one line a row.
     std::string screen() const;

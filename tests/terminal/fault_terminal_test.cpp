@@ -1,0 +1,319 @@
+// The two programs in a real terminal when something happens to them from outside: a signal or
+// the terminal closed while they wait at a menu, a form or a printout prompt, the disk full
+// while printing, the other program missing at the switch. The process ends, the terminal is
+// given back in its normal state where it is still there, and cap.cfg and printout.txt are
+// whole.
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "tests/terminal/terminal_test.h"
+
+namespace terminal_testing {
+namespace {
+
+// The handicapper's title plays for some seconds before its menu takes keys.
+constexpr auto kTitle = 60s;
+
+// Whether process `pid` has ended: gone, or dead and not yet reaped by whoever inherited it.
+bool Ended(int pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat{std::istreambuf_iterator<char>(in), {}};
+    const auto name = stat.rfind(')');
+    return name == std::string::npos || stat.compare(name + 2, 1, "Z") == 0;
+}
+
+bool EndsSoon(int pid) {
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (!Ended(pid)) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+// The terminal is as the shell wants it: line editing, echo, signals from the keyboard, the
+// normal screen, a cursor.
+void ExpectRestored(const TmuxSession& tmux) {
+    const std::string stty = tmux.sttyAfter();
+    EXPECT_NE(stty.find(" icanon"), std::string::npos) << stty;
+    EXPECT_NE(stty.find(" echo "), std::string::npos) << stty;
+    EXPECT_NE(stty.find(" icrnl"), std::string::npos) << stty;
+    EXPECT_NE(stty.find(" onlcr"), std::string::npos) << stty;
+    EXPECT_EQ(stty.find("-isig"), std::string::npos) << stty;
+    EXPECT_EQ(tmux.format("#{alternate_on}"), "0");
+    EXPECT_EQ(tmux.format("#{cursor_flag}"), "1");
+}
+
+// Waits for `prompt` on the screen, then types `keys`.
+void Answer(TmuxSession& tmux, std::string_view prompt, const std::vector<std::string>& keys,
+            std::chrono::milliseconds limit = 10s) {
+    ASSERT_TRUE(tmux.waitFor(prompt, limit)) << prompt << "\n" << tmux.screen();
+    tmux.sendKeys(keys);
+}
+
+// From the handicapper's menu through a race of one dog, every field left as it is, to the
+// first printed copy of the report and the question after it.
+void PrintFirstCopy(TmuxSession& tmux) {
+    Answer(tmux, "THE HANDICAPPER MENU", {"1"}, kTitle);
+    const std::pair<const char*, const char*> steps[] = {
+        {"RACE DATE", "Escape"},
+        {"You haven't entered a race date", "n"},
+        {"Is this information correct?", "y"},
+        {"Begin handicapping this race?", "y"},
+        {"DOG'S NUMBER AND NAME", "Escape"},
+        {"You haven't entered date of last race", "n"},
+        {"Are you finished handicapping this dog?", "y"},
+        {"Is this information correct?", "y"},
+        {"Add this dog to the list?", "y"},
+        {"Do you want to handicap another dog?", "n"},
+        {"Would you like a printed copy", "y"},
+        {"Make sure printer is ready", "x"},
+    };
+    for (const auto& [prompt, key] : steps) {
+        if (::testing::Test::HasFatalFailure()) return;
+        Answer(tmux, prompt, {key});
+    }
+}
+
+// A printout of whole copies of the report, each ended by its form feed, tells how many it
+// holds; anything else gives -1.
+int WholeCopies(const std::string& printout) {
+    const std::string start = "\r\n\r\n\r\n    " + std::string(75, '=') + "\r\n";
+    const std::string end = "\f\r\n";
+    int copies = 0;
+    for (std::size_t at = 0; at < printout.size(); ++copies) {
+        const std::size_t last = printout.find(end, at);
+        if (printout.compare(at, start.size(), start) != 0 || last == std::string::npos) return -1;
+        const std::string copy = printout.substr(at, last + end.size() - at);
+        if (copy.find("Handicapper Rating Report") == std::string::npos) return -1;
+        at = last + end.size();
+    }
+    return copies;
+}
+
+class FaultTerminalTest : public TerminalTest {
+protected:
+    // A copy of a built program in the test's directory, which is also the current one. Each
+    // program looks for the other beside itself, so a test can leave one out or spoil it.
+    void install(const std::string& name) { std::filesystem::copy_file(Built(name), dir / name); }
+    // What is in the directory besides the programs.
+    std::string leftBehind() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+            const std::string name = e.path().filename().string();
+            if (name != "DOGRUN2" && name != "oddcal") names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        std::string text;
+        for (const auto& n : names) text += (text.empty() ? "" : " ") + n;
+        return text;
+    }
+};
+
+TEST_F(FaultTerminalTest, TheDiskFullWhilePrintingStopsWithAMessageAndKeepsWhatWasPrinted) {
+    install("DOGRUN2");
+    install("oddcal");
+    dir.write("cap.cfg", "M\r\n");
+    std::string earlier;
+    while (earlier.size() < 1024) earlier += "PRINTED BEFORE\r\n";
+    dir.write("printout.txt", earlier);
+    // Files may grow to 3 blocks of 512 bytes, less than the earlier output and a copy: the
+    // disk is as good as full. SIGXFSZ is left as it is, for the program to deal with.
+    TmuxSession tmux;
+    tmux.start(dir.path(), {"sh", "-c", "ulimit -f 3 && exec \"$0\"", (dir / "DOGRUN2").string()});
+    PrintFirstCopy(tmux);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+    EXPECT_EQ(tmux.exitStatus(), 1);
+    EXPECT_EQ(tmux.errorOutput(),
+              "DOGRUN2: The printer reported a fault: cannot write printout.txt: File too large. "
+              "Printing stopped; what was printed before is kept.\n");
+    EXPECT_EQ(dir.read("printout.txt"), earlier);
+    EXPECT_EQ(leftBehind(), "cap.cfg printout.txt");
+    ExpectRestored(tmux);
+}
+
+TEST_F(FaultTerminalTest, AnOtherProgramThatCannotStartIsNamedAndTheTerminalGivenBack) {
+    enum class Other { missing, notExecutable, noProgram };
+    struct Case {
+        const char* from;
+        const char* other;
+        Other file;
+        const char* why;
+    } cases[] = {
+        {"oddcal", "DOGRUN2", Other::missing, "there is no such file"},
+        {"oddcal", "DOGRUN2", Other::notExecutable, "it is not executable"},
+        {"oddcal", "DOGRUN2", Other::noProgram, "Exec format error"},
+        {"DOGRUN2", "oddcal", Other::missing, "there is no such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.other + ": " + c.why);
+        std::filesystem::remove_all(dir / "DOGRUN2");
+        std::filesystem::remove_all(dir / "oddcal");
+        install(c.from);
+        const std::filesystem::path other = dir / c.other;
+        if (c.file == Other::notExecutable) {
+            install(c.other);
+            std::filesystem::permissions(other, std::filesystem::perms(0644));
+        } else if (c.file == Other::noProgram) {
+            dir.write(c.other, "not a program\n");
+            std::filesystem::permissions(other, std::filesystem::perms(0755));
+        }
+        dir.write("cap.cfg", "C\r\n");
+        TmuxSession tmux;
+        tmux.start(dir.path(), {(dir / c.from).string()});
+        if (std::string_view(c.from) == "oddcal") {
+            Answer(tmux, "THE STAKEWISE MENU", {"7"});
+        } else {
+            Answer(tmux, "THE HANDICAPPER MENU", {"3"}, kTitle);
+            Answer(tmux, "Run the Stakewise? (Y/N)", {"y"});
+        }
+        ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+        EXPECT_TRUE(EndsSoon(tmux.pid()));
+        EXPECT_EQ(tmux.exitStatus(), 1);
+        EXPECT_EQ(tmux.errorOutput(),
+                  std::string(c.from) + ": cannot start " + other.string() + ": " + c.why + "\n");
+        ExpectRestored(tmux);
+        EXPECT_EQ(dir.read("cap.cfg"), "C\r\n");
+    }
+}
+
+TEST_F(FaultTerminalTest, ATerminalThatCannotPlaceItsCursorIsRefusedAtOnce) {
+    install("oddcal");
+    dir.write("cap.cfg", "M\r\n");
+    TmuxSession tmux;
+    tmux.start(dir.path(), {(dir / "oddcal").string()}, {"TERM=dumb"});
+    ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+    EXPECT_EQ(tmux.exitStatus(), 1);
+    EXPECT_EQ(tmux.errorOutput(),
+              "oddcal: cannot use this terminal: the terminal type \"dumb\" cannot place its "
+              "cursor, which a full screen needs\n");
+    ExpectRestored(tmux);
+}
+
+TEST_F(FaultTerminalTest, CtrlSIsAKeyThatHoldsNoOutputBack) {
+    install("oddcal");
+    dir.write("cap.cfg", "M\r\n");
+    TmuxSession tmux;
+    tmux.start(dir.path(), {(dir / "oddcal").string()});
+    Answer(tmux, "7  RETURN TO HANDICAPPER", {"C-s"});
+    // Stopped output would never reach the screen.
+    for (int i = 0; i < 3; ++i) {
+        Answer(tmux, "7  RETURN TO HANDICAPPER", {"1"});
+        Answer(tmux, "ESTIMATED PAYOFF ON $2 WAGER", {"x"});
+    }
+    const int pid = tmux.pid();
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    EXPECT_TRUE(EndsSoon(pid)) << "the program is still running";
+    ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+    EXPECT_EQ(tmux.exitStatus(), 128 + SIGTERM);
+    ExpectRestored(tmux);
+    EXPECT_NE(tmux.sttyAfter().find(" ixon"), std::string::npos) << "the shell's flow control";
+}
+
+// Where the program waits when it is stopped, and how it is stopped.
+enum class Place { calculatorMenu, raceForm, copyPrompt };
+enum class Way { ctrlC, sigterm, sighup, sigquit, killPane, killSession };
+constexpr const char* kPlaceNames[] = {"AtTheCalculatorMenu", "AtTheRaceForm", "AtAnotherCopy"};
+constexpr const char* kWayNames[] = {"CtrlC",   "Sigterm",  "Sighup",
+                                     "Sigquit", "KillPane", "KillSession"};
+void PrintTo(Place p, std::ostream* os) {
+    *os << kPlaceNames[static_cast<int>(p)];
+}
+void PrintTo(Way w, std::ostream* os) {
+    *os << kWayNames[static_cast<int>(w)];
+}
+
+class StopTest : public FaultTerminalTest,
+                 public ::testing::WithParamInterface<std::tuple<Place, Way>> {};
+
+TEST_P(StopTest, TheProcessEndsAndLeavesTheTerminalAndTheFilesWhole) {
+    const auto [place, way] = GetParam();
+    install("DOGRUN2");
+    install("oddcal");
+    TmuxSession tmux;
+    if (place == Place::calculatorMenu) {
+        dir.write("cap.cfg", "M\r\n");
+        tmux.start(dir.path(), {(dir / "oddcal").string()});
+        Answer(tmux, "THE STAKEWISE MENU", {"Down"});
+    } else {
+        // The handicapper makes cap.cfg itself.
+        tmux.start(dir.path(), {(dir / "DOGRUN2").string()});
+        if (place == Place::raceForm) {
+            Answer(tmux, "THE HANDICAPPER MENU", {"1"}, kTitle);
+            Answer(tmux, "RACE DATE", {"B", "I", "G"});
+            ASSERT_TRUE(tmux.waitFor("BIG")) << tmux.screen();
+        } else {
+            PrintFirstCopy(tmux);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(tmux.waitFor("Another Copy? (Y/N)")) << tmux.screen();
+        }
+    }
+    const int pid = tmux.pid();
+    ASSERT_GT(pid, 0);
+
+    int signal = 0;
+    switch (way) {
+        case Way::ctrlC:
+            tmux.sendKeys({"C-c"});
+            signal = SIGINT;
+            break;
+        case Way::sigterm:
+            signal = SIGTERM;
+            break;
+        case Way::sighup:
+            signal = SIGHUP;
+            break;
+        case Way::sigquit:
+            signal = SIGQUIT;
+            break;
+        case Way::killPane:
+            tmux.killPane();
+            break;
+        case Way::killSession:
+            tmux.killSession();
+            break;
+    }
+    if (way != Way::ctrlC && signal != 0) {
+        ASSERT_EQ(::kill(pid, signal), 0);
+    }
+
+    EXPECT_TRUE(EndsSoon(pid)) << "the program is still running";
+    if (signal != 0) {
+        ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+        EXPECT_EQ(tmux.exitStatus(), 128 + signal);
+        ExpectRestored(tmux);
+    }
+    EXPECT_EQ(dir.read("cap.cfg"), "M\r\n");
+    if (place == Place::copyPrompt) {
+        EXPECT_EQ(leftBehind(), "cap.cfg printout.txt");
+        EXPECT_EQ(WholeCopies(dir.read("printout.txt")), 1);
+    } else {
+        EXPECT_EQ(leftBehind(), "cap.cfg");
+    }
+}
+
+std::string StopTestName(const ::testing::TestParamInfo<std::tuple<Place, Way>>& info) {
+    return std::string(kPlaceNames[static_cast<int>(std::get<0>(info.param))]) +
+           kWayNames[static_cast<int>(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StopTest,
+    ::testing::Combine(::testing::Values(Place::calculatorMenu, Place::raceForm, Place::copyPrompt),
+                       ::testing::Values(Way::ctrlC, Way::sigterm, Way::sighup, Way::sigquit,
+                                         Way::killPane, Way::killSession)),
+    StopTestName);
+
+}  // namespace
+}  // namespace terminal_testing
