@@ -97,18 +97,12 @@ int Calculator::Menu() {
     pc_.speaker().tone(1100, pc::Ticks(5));
     con.color(colors.textFore, colors.textBack, colors.borderColor);
 
-    common::BarMenuSetup menu;
-    menu.title = " THE STAKEWISE MENU ";
-    menu.items = {
-        "STANDARD PAYOFFS",     "RETURN PER SPECIFIC WAGER",    "RETURN PER SPECIFIC ODDS",
-        "DAILY DOUBLE WAGERS",  "PERFECTA, EXACTA TYPE WAGERS", "TRIFECTA, TRIPLE TYPE WAGERS",
-        "RETURN TO HANDICAPPER"};
-    menu.topRow = 8;
-    menu.leftColumn = 20;
-    menu.itemFore = colors.textFore;
-    menu.itemBack = colors.textBack;
-    menu.selectedFore = colors.textBack;
-    menu.selectedBack = colors.textFore;
+    const common::BarMenuSetup menu = common::MainMenuSetup(
+        " THE STAKEWISE MENU ",
+        {"STANDARD PAYOFFS", "RETURN PER SPECIFIC WAGER", "RETURN PER SPECIFIC ODDS",
+         "DAILY DOUBLE WAGERS", "PERFECTA, EXACTA TYPE WAGERS", "TRIFECTA, TRIPLE TYPE WAGERS",
+         "RETURN TO HANDICAPPER"},
+        colors);
     const int menuChoice = common::BarMenu(pc_, menu);
     con.cls();
     return menuChoice;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "common/number_form.h"
 
@@ -11,6 +12,18 @@ namespace {
 constexpr int kTypeAheadDiscard = 16;
 
 }  // namespace
+
+BarMenuSetup MainMenuSetup(std::string title, std::vector<std::string> items,
+                           const ColorSet& colors) {
+    BarMenuSetup menu;
+    menu.title = std::move(title);
+    menu.items = std::move(items);
+    menu.itemFore = colors.textFore;
+    menu.itemBack = colors.textBack;
+    menu.selectedFore = colors.textBack;
+    menu.selectedBack = colors.textFore;
+    return menu;
+}
 
 int BarMenu(pc::Pc& pc, const BarMenuSetup& menu) {
     pc::Console& con = pc.console();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/colors.h"
 #include "pc/pc.h"
 
 namespace common {
@@ -17,6 +18,11 @@ struct BarMenuSetup {
     int itemFore = 15, itemBack = 0;
     int selectedFore = 0, selectedBack = 15;
 };
+
+// The main menu of either program: at row 8, column 20, the items in the normal colours of
+// the colour set and the bar in the reverse ones.
+BarMenuSetup MainMenuSetup(std::string title, std::vector<std::string> items,
+                           const ColorSet& colors);
 
 // Shows the menu and returns the chosen item, 1 to the number of items. The menu stays on
 // the screen.

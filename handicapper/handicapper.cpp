@@ -74,15 +74,9 @@ int Handicapper::mainMenu() {
         pc_, monitorKind == common::MonitorKind::colour ? "~x:s=hounmen2/" : "~x:s=hounmen1/");
 
     pc_.console().color(colors.textFore, colors.textBack, colors.borderColor);
-    common::BarMenuSetup menu;
-    menu.title = " THE HANDICAPPER MENU ";
-    menu.items = {"HANDICAP A RACE", "SET MONITOR TYPE", "THE STAKEWISE", "QUIT THE PROGRAM"};
-    menu.topRow = 8;
-    menu.leftColumn = 20;
-    menu.itemFore = colors.textFore;
-    menu.itemBack = colors.textBack;
-    menu.selectedFore = colors.textBack;
-    menu.selectedBack = colors.textFore;
+    const common::BarMenuSetup menu = common::MainMenuSetup(
+        " THE HANDICAPPER MENU ",
+        {"HANDICAP A RACE", "SET MONITOR TYPE", "THE STAKEWISE", "QUIT THE PROGRAM"}, colors);
     const int choice = common::BarMenu(pc_, menu);
     pc_.console().cls();
     return choice;
