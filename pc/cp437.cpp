@@ -45,11 +45,16 @@ constexpr std::array<char, 256> MakeAscii() {
     const char* low = " oo*****ooomfdd*><|!PS_|^v><L-^v";
     for (int c = 0; c < 32; ++c) a[c] = low[c];
     a[127] = '^';
-    for (int c = 0xB0; c <= 0xB2; ++c) a[c] = '#';
+    // The shades stay lighter than the blocks, so that a picture in blocks stands out of a
+    // shaded ground.
+    a[0xB0] = '.'; a[0xB1] = ':'; a[0xB2] = '%';
     for (int c = 0xB3; c <= 0xDA; ++c) a[c] = '+';
     a[0xB3] = '|'; a[0xBA] = '|'; a[0xC4] = '-'; a[0xCD] = '=';
     for (int c = 0xDB; c <= 0xDF; ++c) a[c] = '#';
     a[0xFE] = '#'; a[0xFF] = ' '; a[0xF8] = 'o'; a[0xF9] = '.'; a[0xFA] = '.';
+    const char* greek = "aBGnEoutOOOd8oen";  // 0xE0..0xEF
+    for (int c = 0xE0; c <= 0xEF; ++c) a[c] = greek[c - 0xE0];
+    a[0xF4] = '|'; a[0xF5] = '|'; a[0xFB] = 'v'; a[0xFC] = 'n'; a[0xFD] = '2';
     a[0xF1] = '+'; a[0xF2] = '>'; a[0xF3] = '<'; a[0xF6] = '/'; a[0xF7] = '~'; a[0xF0] = '=';
     const char* accents = "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--24!<>";  // 0x80..0xAF
     for (int c = 0x80; c <= 0xAF; ++c) a[c] = accents[c - 0x80];
