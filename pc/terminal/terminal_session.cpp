@@ -24,9 +24,23 @@ constexpr int kEscapeDelayMs = 25;
 
 }  // namespace
 
-const char* TerminalCapability(const char* name) {
-    char* s = tigetstr(name);
-    return s == nullptr || s == reinterpret_cast<char*>(-1) ? nullptr : s;
+std::string TerminalCapability(const char* name) {
+    const char* s = tigetstr(name);
+    if (s == nullptr || s == reinterpret_cast<char*>(-1)) return "";
+    std::string text;
+    for (const char* p = s; *p != '\0'; ++p) {
+        // $<5>, $<2*>, $<1.5/>: digits, a point, then * and / in any order, then the close.
+        if (p[0] == '$' && p[1] == '<') {
+            const char* q = p + 2;
+            while ((*q >= '0' && *q <= '9') || *q == '.' || *q == '*' || *q == '/') ++q;
+            if (*q == '>' && q > p + 2) {
+                p = q;
+                continue;
+            }
+        }
+        text += *p;
+    }
+    return text;
 }
 
 void WriteToTerminal(int fd, std::string_view bytes) {
@@ -48,6 +62,15 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(const char* type, std::FI
         return nullptr;
     }
     set_term(s);
+    // The screen is written with the terminal's own sequences, which need cursor addressing.
+    if (TerminalCapability("cup").empty()) {
+        const char* name = type ? type : std::getenv("TERM");
+        why = "the terminal type \"" + std::string(name ? name : "") +
+              "\" cannot place the cursor anywhere on the screen";
+        endwin();
+        delscreen(s);
+        return nullptr;
+    }
     cbreak();
     noecho();
     nonl();
@@ -60,6 +83,9 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(const char* type, std::FI
     set_escdelay(kEscapeDelayMs);
     for (const KeySequence& k : CommonKeySequences())
         if (key_defined(k.bytes) == 0) define_key(k.bytes, k.cursesKey);
+    // Curses paints its own idea of the screen once, now. The screen is written past it from
+    // here on and its window is never touched again, so reading a key never repaints it.
+    wrefresh(stdscr);
 
     ColourLevel level = ColourLevel::mono;
     if (has_colors() && start_color() == OK) level = LevelFor(true, COLORS);
@@ -80,9 +106,12 @@ TerminalSession::~TerminalSession() {
 void TerminalSession::restore() {
     if (restored_) return;
     restored_ = true;
+    // The screen is written past curses, which knows nothing of the colours and the cursor
+    // left set: plain colours and a cursor that shows come back before curses lets go.
+    WriteToTerminal(outputFd_, TerminalCapability("sgr0") + TerminalCapability("cnorm"));
     endwin();
     // The cursor shape may have been set for the PC's cursor; the terminal's own comes back.
-    if (const char* reset = TerminalCapability("Se")) WriteToTerminal(outputFd_, reset);
+    WriteToTerminal(outputFd_, TerminalCapability("Se"));
 }
 
 void TerminalSession::releaseForExec() {
