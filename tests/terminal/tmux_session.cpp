@@ -97,6 +97,7 @@ std::vector<std::vector<StyledCell>> ParseCapture(std::string_view captured, int
     for (auto& row : rows) {
         StyledCell blank;
         blank.glyph = " ";
+        blank.captured = false;
         row.resize(static_cast<std::size_t>(cols), blank);
     }
     return rows;
@@ -190,6 +191,7 @@ std::vector<std::vector<StyledCell>> TmuxSession::cells() const {
     auto rows = ParseCapture(tmux({"capture-pane", "-p", "-e", "-N"}), cols_);
     StyledCell blank;
     blank.glyph = " ";
+    blank.captured = false;
     rows.resize(static_cast<std::size_t>(rows_), std::vector<StyledCell>(cols_, blank));
     return rows;
 }

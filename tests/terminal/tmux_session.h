@@ -27,6 +27,9 @@ struct StyledCell {
     bool blink = false;
     bool underline = false;
     bool reverse = false;
+    // False past the end of what tmux reports of its row: blanks, or cells that the program
+    // erased in a colour, which tmux shows in that colour but does not report.
+    bool captured = true;
 };
 
 class TmuxSession {
