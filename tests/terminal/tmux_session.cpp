@@ -168,6 +168,11 @@ void TmuxSession::sendBytes(std::string_view bytes) {
     tmux(args);
 }
 
+void TmuxSession::paste(std::string_view text) {
+    tmux({"set-buffer", "-b", "paste", "--", std::string(text)});
+    tmux({"paste-buffer", "-d", "-b", "paste"});
+}
+
 void TmuxSession::resize(int cols, int rows) {
     cols_ = cols;
     rows_ = rows;

@@ -51,6 +51,8 @@ class TmuxSession {
     void sendKeys(const std::vector<std::string>& keys);
     void sendText(std::string_view text);
     void sendBytes(std::string_view bytes);
+    // Pastes `text` as tmux does from its buffer: all of it at once, new lines as Enter.
+    void paste(std::string_view text);
     void resize(int cols, int rows);
 
     // The pane's text, one line a row.
