@@ -1,5 +1,6 @@
 #include "pc/cp437.h"
 
+#include <algorithm>
 #include <array>
 
 namespace pc {
@@ -62,15 +63,31 @@ constexpr std::array<char, 256> MakeAscii() {
 }
 constexpr std::array<char, 256> kAscii = MakeAscii();
 
+// Codes 1 to 255 in the order of their glyphs; code 0 shares its blank with code 32.
+struct GlyphCode {
+    char32_t glyph;
+    std::uint8_t code;
+};
+constexpr std::array<GlyphCode, 255> MakeByGlyph() {
+    std::array<GlyphCode, 255> a{};
+    for (int c = 1; c < 256; ++c) a[c - 1] = {kGlyphs[c], static_cast<std::uint8_t>(c)};
+    std::sort(a.begin(), a.end(),
+              [](const GlyphCode& x, const GlyphCode& y) { return x.glyph < y.glyph; });
+    return a;
+}
+constexpr std::array<GlyphCode, 255> kByGlyph = MakeByGlyph();
+
 }  // namespace
 
 char32_t Cp437ToUnicode(std::uint8_t code) { return kGlyphs[code]; }
 
 std::optional<std::uint8_t> UnicodeToCp437(char32_t ch) {
     if (ch >= 0x20 && ch < 0x7F) return static_cast<std::uint8_t>(ch);
-    for (int c = 1; c < 256; ++c)
-        if (kGlyphs[c] == ch) return static_cast<std::uint8_t>(c);
-    return std::nullopt;
+    // Searched by glyph: the screen files are read this way at every start, box drawing and all.
+    const auto it = std::lower_bound(kByGlyph.begin(), kByGlyph.end(), ch,
+                                     [](const GlyphCode& g, char32_t c) { return g.glyph < c; });
+    if (it == kByGlyph.end() || it->glyph != ch) return std::nullopt;
+    return it->code;
 }
 
 char AsciiFallback(std::uint8_t code) { return kAscii[code]; }
