@@ -27,7 +27,7 @@ constexpr const char* kTerminals[] = {"xterm-256color", "screen"};
 
 // Curses writing into a pipe whose bytes are counted and thrown away.
 class CountedTerminal {
-  public:
+public:
     explicit CountedTerminal(const char* type) {
         ::setenv("LINES", "25", 1);
         ::setenv("COLUMNS", "80", 1);
@@ -62,7 +62,7 @@ class CountedTerminal {
         return n;
     }
 
-  private:
+private:
     int readEnd_;
     std::FILE* out_;
     std::FILE* in_;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Makes sure the packages the build and the tests need are on this machine.
+# Makes sure the packages the build and the tests need are on this machine; with "bench",
+# also the programs the benchmarks measure ours against (nano and dialog).
 # As root it installs what is missing with apt-get; otherwise it names the command.
 set -euo pipefail
 packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux valgrind)
+[ "${1:-}" = bench ] && packages+=(nano dialog)
 command -v dpkg-query >/dev/null 2>&1 || exit 0   # not Debian: let the build speak
 missing=()
 for p in "${packages[@]}"; do
