@@ -49,19 +49,21 @@ std::optional<std::string> OnPath(const std::string& name) {
 // The subject started and waiting for its first key where the measuring begins; nullptr with
 // the reason in `state` when it cannot be.
 std::unique_ptr<PtyProgram> Start(Subject s, const testing_support::TempDir& dir,
-                                  benchmark::State& state) {
+                                  benchmark::State& state,
+                                  const std::string& term = "xterm-256color") {
     std::unique_ptr<PtyProgram> p;
     switch (s) {
         case ours:
             dir.write("cap.cfg", "C\r\n");
             p = std::make_unique<PtyProgram>(
-                std::vector<std::string>{std::string(DOGRUN_BIN_DIR) + "/DOGRUN2"}, dir.path());
+                std::vector<std::string>{std::string(DOGRUN_BIN_DIR) + "/DOGRUN2"}, dir.path(),
+                term);
             if (!p->waitFor("QUIT THE PROGRAM", 30s)) p.reset();
             break;
         case nano:
             if (!OnPath("nano")) break;
             p = std::make_unique<PtyProgram>(
-                std::vector<std::string>{"nano", "--ignorercfiles", "race.txt"}, dir.path());
+                std::vector<std::string>{"nano", "--ignorercfiles", "race.txt"}, dir.path(), term);
             if (!p->waitFor("Exit", 10s)) p.reset();
             break;
         case dialog:
@@ -75,7 +77,7 @@ std::unique_ptr<PtyProgram> Start(Subject s, const testing_support::TempDir& dir
                     "Enter the dog's number and name, the time of its last race at the "
                     "distance, the classes, the box, the remarks and the first turns.",
                     "22", "78"},
-                dir.path());
+                dir.path(), term);
             if (!p->waitFor("QUIT THE PROGRAM", 10s)) p.reset();
             break;
     }
@@ -145,15 +147,19 @@ BENCHMARK(BytesPerBarMove)
     ->Unit(benchmark::kMillisecond);
 
 // A new screen over the whole of the old: the race form over the main menu, nano's help over
-// its editor, dialog's message box over its menu.
+// its editor, dialog's message box over its menu. Also in tmux's own terminal type, which
+// cannot erase in a colour nor repeat a character.
+const char* const kTerms[] = {"xterm-256color", "tmux-256color"};
+
 void BytesPerFullScreenChange(benchmark::State& state) {
     const auto s = static_cast<Subject>(state.range(0));
+    const std::string term = kTerms[state.range(1)];
     testing_support::TempDir dir;
     std::unique_ptr<PtyProgram> p;
     std::size_t bytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (!p) p = Start(s, dir, state);
+        if (!p) p = Start(s, dir, state, term);
         if (!p) return;
         state.ResumeTiming();
         bytes += Answer(*p, s == nano ? "\x07" : "\r", state);
@@ -174,11 +180,10 @@ void BytesPerFullScreenChange(benchmark::State& state) {
         state.ResumeTiming();
     }
     Report(state, s, static_cast<double>(bytes));
+    state.SetLabel(std::string(kNames[s]) + " " + term);
 }
 BENCHMARK(BytesPerFullScreenChange)
-    ->Arg(ours)
-    ->Arg(nano)
-    ->Arg(dialog)
+    ->ArgsProduct({{ours, nano, dialog}, {0, 1}})
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
