@@ -3,6 +3,8 @@
 #include <curses.h>
 #include <sys/ioctl.h>
 
+#include <optional>
+
 #include "pc/cp437.h"
 #include "pc/terminal/terminal_session.h"
 
@@ -33,16 +35,16 @@ void CursesView::flush(VideoMemory& video) {
     for (const ScreenDiff::Update& u : changes->cells) indexes.push_back(u.index);
     // Where much has changed, clearing first and writing only what is not blank may be the
     // shorter way to the new screen: both ways are tried and the shorter is sent.
-    TerminalWriter cleared = writer_;
-    const bool tryClear = indexes.size() > kCells / 4 && writer_.canClear(borderBlank());
+    std::optional<TerminalWriter> cleared;
+    if (indexes.size() > kCells / 4 && writer_.canClear(borderBlank())) cleared = writer_;
     paintCells(writer_, indexes);
     if (changes->border) paintBorder(writer_);
     placeCursor(writer_, video.cursor());
-    if (tryClear) {
-        cleared.clear(borderBlank());
-        paintCells(cleared, notBlank());
-        placeCursor(cleared, video.cursor());
-        if (cleared.pending() < writer_.pending()) writer_ = std::move(cleared);
+    if (cleared) {
+        cleared->clear(borderBlank());
+        paintCells(*cleared, notBlank());
+        placeCursor(*cleared, video.cursor());
+        if (cleared->pending() < writer_.pending()) writer_ = std::move(*cleared);
     }
     send();
 }
@@ -148,7 +150,11 @@ void CursesView::showNotice() {
         "It is " + std::to_string(cols_) + " by " + std::to_string(rows_) + " now.",
     };
     const TerminalStyle plain;
-    writer_.clear(plain);
+    if (writer_.canClear(plain)) {
+        writer_.clear(plain);
+    } else {
+        for (int r = 0; r < rows_; ++r) writer_.put(r, 0, plain, " ", cols_);
+    }
     int r = rows_ / 2 - 1;
     for (const std::string& line : lines) {
         // A terminal narrower than the notice gets it broken over several rows.

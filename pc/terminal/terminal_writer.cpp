@@ -69,7 +69,11 @@ TerminalWriter::TerminalWriter(ColourLevel level, int rows, int cols)
       rows_(rows),
       cols_(cols) {
     // Without colours the colour sequences are never sent, whatever the description holds.
-    if (level_ == ColourLevel::mono) setaf_.clear(), setab_.clear(), op_.clear();
+    if (level_ == ColourLevel::mono) {
+        setaf_.clear();
+        setab_.clear();
+        op_.clear();
+    }
 }
 
 void TerminalWriter::resize(int rows, int cols) {
