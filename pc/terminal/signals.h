@@ -1,6 +1,7 @@
 #pragma once
-// The signals a program in the terminal heeds. Ctrl-C (SIGINT), SIGTERM and SIGHUP end the run
-// and SIGWINCH tells of a new terminal size. A handler only notes the signal and wakes the
+// The signals a program in the terminal heeds. Ctrl-C (SIGINT), SIGTERM and SIGHUP end the run,
+// SIGWINCH tells of a new terminal size and Ctrl-Z (SIGTSTP) asks the program to step aside
+// until it is continued. A handler only notes the signal and wakes the
 // waits through a pipe, so the program is stopped at its next wait for a key or for time and
 // never in the middle of writing a file. Signals belong to the whole process, so this is the
 // one piece of state that is not in a program's object: a handler can reach nothing else.
@@ -22,5 +23,10 @@ int StopSignal();
 
 // Whether the terminal was resized since the last call.
 bool TakeResize();
+
+// Whether a suspension was asked for since the last call.
+bool TakeSuspend();
+// Stops the process as Ctrl-Z does, returning once it is continued.
+void StopUntilContinued();
 
 }  // namespace pc::terminal

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "pc/terminal/key_table.h"
+#include "pc/terminal/signals.h"
 
 namespace pc::terminal {
 
@@ -112,6 +113,16 @@ void TerminalSession::restore() {
     endwin();
     // The cursor shape may have been set for the PC's cursor; the terminal's own comes back.
     WriteToTerminal(outputFd_, TerminalCapability("Se"));
+}
+
+void TerminalSession::suspend() {
+    if (restored_) return;
+    WriteToTerminal(outputFd_, TerminalCapability("sgr0") + TerminalCapability("cnorm"));
+    endwin();
+    WriteToTerminal(outputFd_, TerminalCapability("Se"));
+    StopUntilContinued();
+    // Curses takes up its modes again, the full screen and the keypad, at its next refresh.
+    wrefresh(stdscr);
 }
 
 void TerminalSession::releaseForExec() {

@@ -42,6 +42,9 @@ public:
     // Gives back only the line modes, leaving the screen as it is, for the program that is
     // started in this one's place; restore() is still there should it fail to start.
     void releaseForExec();
+    // Gives the terminal back as restore() does and stops the program (Ctrl-Z); once it is
+    // continued, takes the terminal over again, cleared, for the screen to be painted anew.
+    void suspend();
 
 private:
     TerminalSession(std::unique_ptr<CursesScreen> s, ColourLevel level, bool utf8, int inputFd,

@@ -82,6 +82,7 @@ void TerminalWriter::resize(int rows, int cols) {
     cursorKnown_ = false;
     wrapPending_ = false;
     styleKnown_ = false;
+    modeKnown_ = false;
 }
 
 bool TerminalWriter::canClear(const TerminalStyle& blank) const {

@@ -18,7 +18,8 @@ public:
     // Takes the capabilities of the terminal that curses has open; `rows` by `cols` is its size.
     TerminalWriter(ColourLevel level, int rows, int cols);
 
-    // A new size: where the cursor stands and what is set are no longer known.
+    // A new size: where the cursor stands, what is set and how the cursor shows are no longer
+    // known.
     void resize(int rows, int cols);
 
     // Whether clearing the terminal leaves every cell a blank of `blank`'s background: the
