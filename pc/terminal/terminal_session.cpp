@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -75,6 +76,13 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(const char* type, std::FI
     cbreak();
     noecho();
     nonl();
+    // Ctrl-S and Ctrl-Q are keys like any other, not a stop and start of the output that
+    // would leave the screen frozen for a user who does not know them.
+    if (termios modes{}; ::tcgetattr(fileno(in), &modes) == 0) {
+        modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+        ::tcsetattr(fileno(in), TCSANOW, &modes);
+        def_prog_mode();
+    }
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);  // all eight bits of every byte, for UTF-8
