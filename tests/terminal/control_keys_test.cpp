@@ -1,13 +1,14 @@
-// Ctrl-Z: the program gives the terminal back before it stops, and when it is continued it
-// takes the terminal over again and paints its whole screen anew.
+// The terminal's control keys. Ctrl-Z: the program gives the terminal back before it stops,
+// and when it is continued it takes the terminal over again and paints its whole screen anew.
+// Ctrl-S and Ctrl-Q: keys like the others, never a stop of the output.
 #include "tests/terminal/terminal_test.h"
 
 namespace terminal_testing {
 namespace {
 
-class SuspendTest : public TerminalTest {};
+class ControlKeysTest : public TerminalTest {};
 
-TEST_F(SuspendTest, CtrlZGivesTheTerminalBackAndFgPaintsTheScreenAgain) {
+TEST_F(ControlKeysTest, CtrlZGivesTheTerminalBackAndFgPaintsTheScreenAgain) {
     // An interactive shell, for its job control; its prompt and reports go to standard error,
     // which the session keeps apart.
     TmuxSession tmux;
@@ -41,6 +42,23 @@ TEST_F(SuspendTest, CtrlZGivesTheTerminalBackAndFgPaintsTheScreenAgain) {
     tmux.sendText("exit");
     tmux.sendKeys({"Enter"});
     ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+}
+
+TEST_F(ControlKeysTest, CtrlSAndCtrlQAreKeysAndTheScreenGoesOn) {
+    TmuxSession tmux;
+    tmux.start(dir.path(), {Built("key_echo")});
+    ASSERT_TRUE(tmux.waitFor("KEY ECHO")) << tmux.screen();
+    tmux.sendKeys({"C-s"});
+    ASSERT_TRUE(tmux.waitFor("KEY 13")) << tmux.screen();
+    tmux.sendText("a");
+    ASSERT_TRUE(tmux.waitFor("KEY 61")) << "the output was not stopped\n" << tmux.screen();
+    tmux.sendKeys({"C-q"});
+    ASSERT_TRUE(tmux.waitFor("KEY 11")) << tmux.screen();
+    tmux.sendText("q");
+    ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+    EXPECT_NE(tmux.sttyAfter().find(" ixon"), std::string::npos)
+        << "flow control is the shell's again\n"
+        << tmux.sttyAfter();
 }
 
 }  // namespace
