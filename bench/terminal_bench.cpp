@@ -1,4 +1,4 @@
-// What the terminal costs: the bytes curses sends for one typed character in a field and for
+// What the terminal costs: the bytes sent for one typed character in a field and for
 // a repaint of the whole screen (counted through a pipe in place of the terminal), and the
 // time the screen manager takes to paint a full screen.
 #include <benchmark/benchmark.h>
@@ -25,7 +25,7 @@ using pc::terminal::TerminalSession;
 
 constexpr const char* kTerminals[] = {"xterm-256color", "screen"};
 
-// Curses writing into a pipe whose bytes are counted and thrown away.
+// The terminal view writing into a pipe whose bytes are counted and thrown away.
 class CountedTerminal {
 public:
     explicit CountedTerminal(const char* type) {
