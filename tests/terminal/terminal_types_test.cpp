@@ -2,6 +2,7 @@
 // (screen, the Linux console, a plain ANSI terminal without the last-column wrap delay), no
 // colours at all (vt100) and a locale without UTF-8. Each runs in tmux with its own TERM, and
 // what tmux shows is read back cell by cell: characters, colours and video attributes.
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
