@@ -35,7 +35,9 @@ test-asan: deps $(ASAN)/CMakeCache.txt
 	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
 	@cat $(ASAN)/soak-figures.txt
 
+# The benchmarks measure the programs against nano and dialog, which they install first.
 bench: build
+	@tools/deps.sh nano dialog
 	$(BUILD)/bin/dogrun_bench
 
 # The key-stream fuzzer, built with clang's libFuzzer, run for FUZZ_SECONDS.

@@ -1,4 +1,4 @@
-// What the terminal costs: the bytes curses sends for one typed character in a field and for
+// What the terminal costs: the bytes sent for one typed character in a field and for
 // a repaint of the whole screen (counted through a pipe in place of the terminal), and the
 // time the screen manager takes to paint a full screen.
 #include <benchmark/benchmark.h>
@@ -25,9 +25,9 @@ using pc::terminal::TerminalSession;
 
 constexpr const char* kTerminals[] = {"xterm-256color", "screen"};
 
-// Curses writing into a pipe whose bytes are counted and thrown away.
+// The terminal view writing into a pipe whose bytes are counted and thrown away.
 class CountedTerminal {
-  public:
+public:
     explicit CountedTerminal(const char* type) {
         ::setenv("LINES", "25", 1);
         ::setenv("COLUMNS", "80", 1);
@@ -62,7 +62,7 @@ class CountedTerminal {
         return n;
     }
 
-  private:
+private:
     int readEnd_;
     std::FILE* out_;
     std::FILE* in_;

@@ -1,5 +1,6 @@
 #include "pc/cp437.h"
 
+#include <algorithm>
 #include <array>
 
 namespace pc {
@@ -45,11 +46,16 @@ constexpr std::array<char, 256> MakeAscii() {
     const char* low = " oo*****ooomfdd*><|!PS_|^v><L-^v";
     for (int c = 0; c < 32; ++c) a[c] = low[c];
     a[127] = '^';
-    for (int c = 0xB0; c <= 0xB2; ++c) a[c] = '#';
+    // The shades stay lighter than the blocks, so that a picture in blocks stands out of a
+    // shaded ground.
+    a[0xB0] = '.'; a[0xB1] = ':'; a[0xB2] = '%';
     for (int c = 0xB3; c <= 0xDA; ++c) a[c] = '+';
     a[0xB3] = '|'; a[0xBA] = '|'; a[0xC4] = '-'; a[0xCD] = '=';
     for (int c = 0xDB; c <= 0xDF; ++c) a[c] = '#';
     a[0xFE] = '#'; a[0xFF] = ' '; a[0xF8] = 'o'; a[0xF9] = '.'; a[0xFA] = '.';
+    const char* greek = "aBGnEoutOOOd8oen";  // 0xE0..0xEF
+    for (int c = 0xE0; c <= 0xEF; ++c) a[c] = greek[c - 0xE0];
+    a[0xF4] = '|'; a[0xF5] = '|'; a[0xFB] = 'v'; a[0xFC] = 'n'; a[0xFD] = '2';
     a[0xF1] = '+'; a[0xF2] = '>'; a[0xF3] = '<'; a[0xF6] = '/'; a[0xF7] = '~'; a[0xF0] = '=';
     const char* accents = "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--24!<>";  // 0x80..0xAF
     for (int c = 0x80; c <= 0xAF; ++c) a[c] = accents[c - 0x80];
@@ -57,15 +63,31 @@ constexpr std::array<char, 256> MakeAscii() {
 }
 constexpr std::array<char, 256> kAscii = MakeAscii();
 
+// Codes 1 to 255 in the order of their glyphs; code 0 shares its blank with code 32.
+struct GlyphCode {
+    char32_t glyph;
+    std::uint8_t code;
+};
+constexpr std::array<GlyphCode, 255> MakeByGlyph() {
+    std::array<GlyphCode, 255> a{};
+    for (int c = 1; c < 256; ++c) a[c - 1] = {kGlyphs[c], static_cast<std::uint8_t>(c)};
+    std::sort(a.begin(), a.end(),
+              [](const GlyphCode& x, const GlyphCode& y) { return x.glyph < y.glyph; });
+    return a;
+}
+constexpr std::array<GlyphCode, 255> kByGlyph = MakeByGlyph();
+
 }  // namespace
 
 char32_t Cp437ToUnicode(std::uint8_t code) { return kGlyphs[code]; }
 
 std::optional<std::uint8_t> UnicodeToCp437(char32_t ch) {
     if (ch >= 0x20 && ch < 0x7F) return static_cast<std::uint8_t>(ch);
-    for (int c = 1; c < 256; ++c)
-        if (kGlyphs[c] == ch) return static_cast<std::uint8_t>(c);
-    return std::nullopt;
+    // Searched by glyph: the screen files are read this way at every start, box drawing and all.
+    const auto it = std::lower_bound(kByGlyph.begin(), kByGlyph.end(), ch,
+                                     [](const GlyphCode& g, char32_t c) { return g.glyph < c; });
+    if (it == kByGlyph.end() || it->glyph != ch) return std::nullopt;
+    return it->code;
 }
 
 char AsciiFallback(std::uint8_t code) { return kAscii[code]; }

@@ -3,30 +3,26 @@
 #include <curses.h>
 #include <sys/ioctl.h>
 
-#include <string>
+#include <optional>
 
 #include "pc/cp437.h"
 #include "pc/terminal/terminal_session.h"
 
 namespace pc::terminal {
+namespace {
+
+// Cells between two changes of a row that are sent again rather than moved over: no more than
+// a cursor movement would cost.
+constexpr int kResentGap = 3;
+
+}  // namespace
 
 bool CursorIsBlock(const CursorState& cursor) {
     return cursor.endLine - cursor.startLine >= 3;
 }
 
 CursesView::CursesView(ColourLevel level, bool utf8, int terminalFd)
-    : level_(level), utf8_(utf8), terminalFd_(terminalFd), cursorStyle_(TerminalCapability("Ss")) {
-    // A terminal with only 64 colour pairs (eight colours) needs pair 0 as well for the 64
-    // pairs of the PC's colours: it becomes the PC's light grey on black. Elsewhere pair 0
-    // stays the terminal's own colours, which curses returns to after every update in the
-    // fewest bytes.
-    if (level != ColourLevel::mono && COLOR_PAIRS <= 8 * 8) {
-        const TerminalStyle normal = StyleFor(7, level);
-        assume_default_colors(normal.fore, normal.back);
-        defaultColours_ = {normal.fore, normal.back};
-    } else if (level != ColourLevel::mono) {
-        use_default_colors();
-    }
+    : level_(level), utf8_(utf8), terminalFd_(terminalFd), writer_(level, LINES, COLS) {
     resize();
 }
 
@@ -34,11 +30,23 @@ void CursesView::flush(VideoMemory& video) {
     if (!fits_) return;  // the changes wait in video memory until the screen fits again
     const auto changes = diff_.collect(video);
     if (!changes) return;
-    for (const ScreenDiff::Update& u : changes->cells) paintCell(u.index, u.cell);
-    if (changes->border) paintBorder();
-    const bool reshaped = placeCursor(video.cursor());
-    wrefresh(stdscr);
-    if (reshaped) setCursorShape();
+    std::vector<int> indexes;
+    indexes.reserve(changes->cells.size());
+    for (const ScreenDiff::Update& u : changes->cells) indexes.push_back(u.index);
+    // Where much has changed, clearing first and writing only what is not blank may be the
+    // shorter way to the new screen: both ways are tried and the shorter is sent.
+    std::optional<TerminalWriter> cleared;
+    if (indexes.size() > kCells / 4 && writer_.canClear(borderBlank())) cleared = writer_;
+    paintCells(writer_, indexes);
+    if (changes->border) paintBorder(writer_);
+    placeCursor(writer_, video.cursor());
+    if (cleared) {
+        cleared->clear(borderBlank());
+        paintCells(*cleared, notBlank());
+        placeCursor(*cleared, video.cursor());
+        if (cleared->pending() < writer_.pending()) writer_ = std::move(*cleared);
+    }
+    send();
 }
 
 void CursesView::resize() {
@@ -46,58 +54,92 @@ void CursesView::resize() {
     // not follow a resize. Output that is not a terminal (a pipe) keeps the size curses took
     // from those variables or the terminal's description.
     winsize ws{};
-    if (::ioctl(terminalFd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
-        (ws.ws_row != LINES || ws.ws_col != COLS))
-        resize_term(ws.ws_row, ws.ws_col);
-    rows_ = LINES;
-    cols_ = COLS;
+    if (::ioctl(terminalFd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+        rows_ = ws.ws_row;
+        cols_ = ws.ws_col;
+    } else if (rows_ == 0) {
+        rows_ = LINES;
+        cols_ = COLS;
+    }
+    writer_.resize(rows_, cols_);
     fits_ = rows_ >= kRows && cols_ >= kCols;
     top_ = fits_ ? (rows_ - kRows) / 2 : 0;
     left_ = fits_ ? (cols_ - kCols) / 2 : 0;
     // What the terminal shows after a resize is anybody's guess: all of it is sent again.
-    werase(stdscr);
-    clearok(curscr, TRUE);
-    shownCursor_ = CursorMode::unknown;
-    if (fits_)
-        paintAll();
-    else
+    if (!fits_) {
         showNotice();
-    wrefresh(stdscr);
+    } else if (writer_.canClear(borderBlank())) {
+        writer_.clear(borderBlank());
+        paintAll(true);
+    } else {
+        paintAll(false);
+    }
+    send();
 }
 
-void CursesView::paintAll() {
-    for (int i = 0; i < kCells; ++i) paintCell(i, diff_.shown()[i]);
-    paintBorder();
+void CursesView::paintAll(bool cleared) {
+    if (cleared) {
+        paintCells(writer_, notBlank());
+        return;
+    }
+    std::vector<int> indexes(kCells);
+    for (int i = 0; i < kCells; ++i) indexes[i] = i;
+    paintCells(writer_, indexes);
+    paintBorder(writer_);
 }
 
-void CursesView::paintCell(int index, Cell c) {
-    const TerminalStyle s = StyleFor(c.attr, level_);
-    const wchar_t text[2] = {s.hidden ? L' '
-                             : utf8_  ? static_cast<wchar_t>(Cp437ToUnicode(c.ch))
-                                      : static_cast<wchar_t>(AsciiFallback(c.ch)),
-                             L'\0'};
-    attr_t a = A_NORMAL;
-    if (s.bold) a |= A_BOLD;
-    if (s.blink) a |= A_BLINK;
-    if (s.underline) a |= A_UNDERLINE;
-    if (s.reverse) a |= A_REVERSE;
-    cchar_t cc;
-    setcchar(&cc, text, a, level_ == ColourLevel::mono ? 0 : pairFor(s.fore, s.back), nullptr);
-    // The bottom right corner of the terminal cannot be written without scrolling, which curses
-    // reports as an error after it has put the character there.
-    mvwadd_wch(stdscr, top_ + index / kCols, left_ + index % kCols, &cc);
+std::vector<int> CursesView::notBlank() const {
+    const TerminalStyle blank = borderBlank();
+    std::vector<int> indexes;
+    for (int i = 0; i < kCells; ++i) {
+        const TerminalStyle s = StyleFor(diff_.shown()[i].attr, level_);
+        if (glyph(diff_.shown()[i], s) != " " || s.reverse || s.underline || s.back != blank.back)
+            indexes.push_back(i);
+    }
+    return indexes;
 }
 
-void CursesView::paintBorder() {
-    const int colour = TerminalColour(diff_.shownBorder(), level_);
-    const short pair = level_ == ColourLevel::mono ? 0 : pairFor(colour, colour);
-    const chtype blank = ' ' | COLOR_PAIR(pair);
+void CursesView::paintCells(TerminalWriter& writer, const std::vector<int>& indexes) {
+    const auto& shown = diff_.shown();
+    for (std::size_t i = 0; i < indexes.size();) {
+        const int row = indexes[i] / kCols;
+        const int first = indexes[i] % kCols;
+        int end = first + 1;
+        // The span takes in the next change of the row over a short gap of cells that are sent
+        // in the colours already set and one byte each.
+        for (++i; i < indexes.size() && indexes[i] / kCols == row; ++i) {
+            const int next = indexes[i] % kCols;
+            if (next - end > kResentGap) break;
+            const TerminalStyle before = StyleFor(shown[row * kCols + end - 1].attr, level_);
+            bool cheap = true;
+            for (int c = end; c < next && cheap; ++c) {
+                const Cell cell = shown[row * kCols + c];
+                const TerminalStyle s = StyleFor(cell.attr, level_);
+                cheap = s == before && glyph(cell, s).size() == 1;
+            }
+            if (!cheap) break;
+            end = next + 1;
+        }
+        // Runs of the same cell go out together, as one repeat where the terminal has it.
+        for (int c = first; c < end;) {
+            const Cell cell = shown[row * kCols + c];
+            int n = 1;
+            while (c + n < end && shown[row * kCols + c + n] == cell) ++n;
+            const TerminalStyle s = StyleFor(cell.attr, level_);
+            writer.put(top_ + row, left_ + c, s, glyph(cell, s), n);
+            c += n;
+        }
+    }
+}
+
+void CursesView::paintBorder(TerminalWriter& writer) {
+    const TerminalStyle blank = borderBlank();
     for (int r = 0; r < rows_; ++r) {
         if (r >= top_ && r < top_ + kRows) {
-            mvwhline(stdscr, r, 0, blank, left_);
-            mvwhline(stdscr, r, left_ + kCols, blank, cols_ - left_ - kCols);
+            writer.put(r, 0, blank, " ", left_);
+            writer.put(r, left_ + kCols, blank, " ", cols_ - left_ - kCols);
         } else {
-            mvwhline(stdscr, r, 0, blank, cols_);
+            writer.put(r, 0, blank, " ", cols_);
         }
     }
 }
@@ -107,53 +149,46 @@ void CursesView::showNotice() {
         "Please make the terminal at least 80 by 25.",
         "It is " + std::to_string(cols_) + " by " + std::to_string(rows_) + " now.",
     };
-    wattrset(stdscr, A_NORMAL);
+    const TerminalStyle plain;
+    if (writer_.canClear(plain)) {
+        writer_.clear(plain);
+    } else {
+        for (int r = 0; r < rows_; ++r) writer_.put(r, 0, plain, " ", cols_);
+    }
     int r = rows_ / 2 - 1;
     for (const std::string& line : lines) {
         // A terminal narrower than the notice gets it broken over several rows.
         for (std::size_t at = 0; at < line.size() && r < rows_; at += cols_, ++r) {
             const std::string part = line.substr(at, cols_);
-            mvwaddstr(stdscr, r < 0 ? 0 : r, (cols_ - static_cast<int>(part.size())) / 2,
-                      part.c_str());
+            const int col = (cols_ - static_cast<int>(part.size())) / 2;
+            for (std::size_t k = 0; k < part.size(); ++k)
+                writer_.put(r < 0 ? 0 : r, col + static_cast<int>(k), plain, part.substr(k, 1));
         }
     }
-    curs_set(0);
+    writer_.placeCursor(0, 0, CursorMode::hidden);
 }
 
-bool CursesView::placeCursor(const CursorState& cursor) {
+void CursesView::placeCursor(TerminalWriter& writer, const CursorState& cursor) {
     const CursorMode mode = !cursor.visible         ? CursorMode::hidden
                             : CursorIsBlock(cursor) ? CursorMode::block
                                                     : CursorMode::underline;
-    wmove(stdscr, top_ + cursor.row - 1, left_ + cursor.col - 1);
-    if (mode == shownCursor_) return false;
-    shownCursor_ = mode;
-    if (mode == CursorMode::hidden || cursorStyle_) {
-        curs_set(mode == CursorMode::hidden ? 0 : 1);
-        return mode != CursorMode::hidden && cursorStyle_;
-    }
-    // Without a way to set the shape, the "very visible" cursor stands for the block.
-    curs_set(mode == CursorMode::block ? 2 : 1);
-    return false;
+    writer.placeCursor(top_ + cursor.row - 1, left_ + cursor.col - 1, mode);
 }
 
-void CursesView::setCursorShape() {
-    // A blinking block or underline, as the PC's cursor blinks. Curses has no way to send it
-    // with its own output, so it follows that once curses has sent it.
-    const std::string shape = tiparm(cursorStyle_, shownCursor_ == CursorMode::block ? 1 : 3);
-    WriteToTerminal(terminalFd_, shape);
+TerminalStyle CursesView::borderBlank() const {
+    TerminalStyle s;
+    s.back = TerminalColour(diff_.shownBorder(), level_);
+    return s;
 }
 
-short CursesView::pairFor(int fore, int back) {
-    const std::pair<int, int> key{fore, back};
-    if (key == defaultColours_) return 0;
-    if (const auto it = pairs_.find(key); it != pairs_.end()) return it->second;
-    // The PC has 16 x 8 colour pairs, 8 x 8 at eight colours. A terminal with fewer pairs than
-    // it needs shows the rest in the colours of pair 0.
-    if (nextPair_ >= COLOR_PAIRS) return 0;
-    const short pair = nextPair_++;
-    init_pair(pair, static_cast<short>(fore), static_cast<short>(back));
-    pairs_.emplace(key, pair);
-    return pair;
+std::string CursesView::glyph(Cell c, const TerminalStyle& s) const {
+    if (s.hidden) return " ";
+    if (utf8_) return Utf8(Cp437ToUnicode(c.ch));
+    return std::string(1, AsciiFallback(c.ch));
+}
+
+void CursesView::send() {
+    WriteToTerminal(terminalFd_, writer_.take());
 }
 
 }  // namespace pc::terminal

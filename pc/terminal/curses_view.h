@@ -3,11 +3,12 @@
 // terminal with the border colour around it; a terminal that is too small shows a notice
 // instead until it is made larger. Only cells that differ from what the terminal shows are
 // sent, and nothing at all while the display is switched off.
-#include <map>
-#include <utility>
+#include <string>
+#include <vector>
 
 #include "pc/terminal/colour_map.h"
 #include "pc/terminal/screen_diff.h"
+#include "pc/terminal/terminal_writer.h"
 #include "pc/video_memory.h"
 
 namespace pc::terminal {
@@ -16,7 +17,7 @@ namespace pc::terminal {
 bool CursorIsBlock(const CursorState& cursor);
 
 class CursesView {
-  public:
+public:
     // Paints what it assumes the terminal shows (a cleared PC screen) at the terminal's size;
     // `terminalFd` is the terminal's output, whose size is asked.
     CursesView(ColourLevel level, bool utf8, int terminalFd);
@@ -27,30 +28,29 @@ class CursesView {
     void resize();
     bool fits() const { return fits_; }
 
-  private:
-    enum class CursorMode { unknown, hidden, underline, block };
-
-    void paintAll();
-    void paintCell(int index, Cell c);
-    void paintBorder();
+private:
+    // The PC screen's cells at these indexes, in screen order.
+    void paintCells(TerminalWriter& writer, const std::vector<int>& indexes);
+    // Every cell, over a terminal just cleared in the border colour or of unknown content.
+    void paintAll(bool cleared);
+    // The cells that do not look like a blank of the border colour.
+    std::vector<int> notBlank() const;
+    void paintBorder(TerminalWriter& writer);
     void showNotice();
-    // Moves the cursor and shows or hides it; true when its shape is to be set afterwards.
-    bool placeCursor(const CursorState& cursor);
-    void setCursorShape();
-    short pairFor(int fore, int back);
+    void placeCursor(TerminalWriter& writer, const CursorState& cursor);
+    // A blank of the border colour.
+    TerminalStyle borderBlank() const;
+    std::string glyph(Cell c, const TerminalStyle& s) const;
+    void send();
 
     ScreenDiff diff_;
     ColourLevel level_;
     bool utf8_;
     int terminalFd_;
+    TerminalWriter writer_;
     int rows_ = 0, cols_ = 0;
     int top_ = 0, left_ = 0;  // where the PC screen's first cell stands
     bool fits_ = false;
-    std::pair<int, int> defaultColours_{-2, -2};  // the colours of pair 0, where they are the PC's
-    std::map<std::pair<int, int>, short> pairs_;
-    short nextPair_ = 1;
-    const char* cursorStyle_;  // DECSCUSR, where the terminal has it
-    CursorMode shownCursor_ = CursorMode::unknown;
 };
 
 }  // namespace pc::terminal

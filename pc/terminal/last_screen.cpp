@@ -8,11 +8,6 @@
 namespace pc::terminal {
 namespace {
 
-std::string Capability(const char* name) {
-    const char* s = TerminalCapability(name);
-    return s ? s : "";
-}
-
 std::string Colour(const std::string& cap, int colour) {
     return cap.empty() || colour < 0 ? std::string() : std::string(tiparm(cap.c_str(), colour));
 }
@@ -20,11 +15,14 @@ std::string Colour(const std::string& cap, int colour) {
 }  // namespace
 
 std::string LastScreenText(const VideoMemory& video, ColourLevel level, bool utf8) {
-    const std::string reset = Capability("sgr0"), bold = Capability("bold"),
-                      blink = Capability("blink"), underline = Capability("smul"),
-                      reverse = Capability("rev"), fore = Capability("setaf"),
-                      back = Capability("setab");
-    std::string out;
+    const std::string reset = TerminalCapability("sgr0"), bold = TerminalCapability("bold"),
+                      blink = TerminalCapability("blink"), underline = TerminalCapability("smul"),
+                      reverse = TerminalCapability("rev"), fore = TerminalCapability("setaf"),
+                      back = TerminalCapability("setab");
+    // A terminal without a screen of its own for full-screen programs still shows the last
+    // screen where it was drawn, centred and with the border: it is cleared, so that the last
+    // screen stands from the top left as everywhere else.
+    std::string out = TerminalCapability("smcup").empty() ? TerminalCapability("clear") : "";
     for (int row = 1; row <= kRows; ++row) {
         TerminalStyle current;
         bool styled = false;

@@ -12,18 +12,29 @@ namespace {
 
 volatile std::sig_atomic_t gStopSignal = 0;
 volatile std::sig_atomic_t gResized = 0;
+volatile std::sig_atomic_t gSuspend = 0;
 int gWake[2] = {-1, -1};
 
 void OnSignal(int sig) {
     const int saved = errno;
     if (sig == SIGWINCH)
         gResized = 1;
+    else if (sig == SIGTSTP)
+        gSuspend = 1;
     else if (gStopSignal == 0)
         gStopSignal = sig;
     const char byte = 0;
     // A full pipe already wakes the waits; the byte is not needed then.
     [[maybe_unused]] const ssize_t n = ::write(gWake[1], &byte, 1);
     errno = saved;
+}
+
+void Handle(int sig) {
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(sig, &sa, nullptr);
 }
 
 }  // namespace
@@ -33,12 +44,7 @@ bool InstallSignalHandlers(std::string& why) {
         why = std::strerror(errno);
         return false;
     }
-    struct sigaction sa {};
-    sa.sa_handler = OnSignal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESTART;
-    for (const int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH})
-        ::sigaction(sig, &sa, nullptr);
+    for (const int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP}) Handle(sig);
     // A file that reaches the user's size limit would end the program with the terminal still
     // taken; ignored, the write fails as on a full disk, and the program says so.
     struct sigaction ignore {};
@@ -65,6 +71,19 @@ bool TakeResize() {
     if (!gResized) return false;
     gResized = 0;
     return true;
+}
+
+bool TakeSuspend() {
+    if (!gSuspend) return false;
+    gSuspend = 0;
+    return true;
+}
+
+void StopUntilContinued() {
+    // The stop itself is the default action of the signal, which the shell reports as usual.
+    std::signal(SIGTSTP, SIG_DFL);
+    ::raise(SIGTSTP);
+    Handle(SIGTSTP);
 }
 
 }  // namespace pc::terminal

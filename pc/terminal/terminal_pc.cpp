@@ -40,6 +40,11 @@ void Devices::stopFor(int sig) {
 
 void Devices::heedSignals() {
     if (const int sig = StopSignal()) stopFor(sig);
+    if (TakeSuspend()) {
+        session_.suspend();
+        view_.resize();  // the size may have changed meanwhile, and the screen is blank
+        show();
+    }
     if (TakeResize()) {
         view_.resize();
         show();

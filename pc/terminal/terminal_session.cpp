@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "pc/terminal/key_table.h"
+#include "pc/terminal/signals.h"
 
 namespace pc::terminal {
 
@@ -25,9 +26,23 @@ constexpr int kEscapeDelayMs = 25;
 
 }  // namespace
 
-const char* TerminalCapability(const char* name) {
-    char* s = tigetstr(name);
-    return s == nullptr || s == reinterpret_cast<char*>(-1) ? nullptr : s;
+std::string TerminalCapability(const char* name) {
+    const char* s = tigetstr(name);
+    if (s == nullptr || s == reinterpret_cast<char*>(-1)) return "";
+    std::string text;
+    for (const char* p = s; *p != '\0'; ++p) {
+        // $<5>, $<2*>, $<1.5/>: digits, a point, then * and / in any order, then the close.
+        if (p[0] == '$' && p[1] == '<') {
+            const char* q = p + 2;
+            while ((*q >= '0' && *q <= '9') || *q == '.' || *q == '*' || *q == '/') ++q;
+            if (*q == '>' && q > p + 2) {
+                p = q;
+                continue;
+            }
+        }
+        text += *p;
+    }
+    return text;
 }
 
 void WriteToTerminal(int fd, std::string_view bytes) {
@@ -49,10 +64,12 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(const char* type, std::FI
         return nullptr;
     }
     set_term(s);
-    // A terminal that cannot put its cursor anywhere (TERM=dumb, an editor's shell window)
-    // would show nothing of a full screen while the program ran on unseen.
-    if (TerminalCapability("cup") == nullptr) {
-        why = "the terminal type \"" + std::string(termname()) +
+    // The screen is written with the terminal's own sequences, which need cursor addressing;
+    // without it (TERM=dumb, an editor's shell window) nothing of a full screen would show
+    // while the program ran on unseen.
+    if (TerminalCapability("cup").empty()) {
+        const char* name = type ? type : std::getenv("TERM");
+        why = "the terminal type \"" + std::string(name ? name : "") +
               "\" cannot place its cursor, which a full screen needs";
         endwin();
         delscreen(s);
@@ -61,13 +78,11 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(const char* type, std::FI
     cbreak();
     noecho();
     nonl();
-    // Ctrl-S and Ctrl-Q are keys, as on the PC, not the terminal's flow control: output held
-    // back by Ctrl-S would hold the program in its next write, frozen and deaf even to
-    // SIGTERM. Curses takes the mode as the program's own, to set again after Ctrl-Z.
-    termios mode{};
-    if (tcgetattr(fileno(out), &mode) == 0) {
-        mode.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
-        tcsetattr(fileno(out), TCSANOW, &mode);
+    // Ctrl-S and Ctrl-Q are keys like any other, not a stop and start of the output that
+    // would leave the screen frozen for a user who does not know them.
+    if (termios modes{}; ::tcgetattr(fileno(in), &modes) == 0) {
+        modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+        ::tcsetattr(fileno(in), TCSANOW, &modes);
         def_prog_mode();
     }
     intrflush(stdscr, FALSE);
@@ -79,6 +94,9 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(const char* type, std::FI
     set_escdelay(kEscapeDelayMs);
     for (const KeySequence& k : CommonKeySequences())
         if (key_defined(k.bytes) == 0) define_key(k.bytes, k.cursesKey);
+    // Curses paints its own idea of the screen once, now. The screen is written past it from
+    // here on and its window is never touched again, so reading a key never repaints it.
+    wrefresh(stdscr);
 
     ColourLevel level = ColourLevel::mono;
     if (has_colors() && start_color() == OK) level = LevelFor(true, COLORS);
@@ -99,9 +117,22 @@ TerminalSession::~TerminalSession() {
 void TerminalSession::restore() {
     if (restored_) return;
     restored_ = true;
+    // The screen is written past curses, which knows nothing of the colours and the cursor
+    // left set: plain colours and a cursor that shows come back before curses lets go.
+    WriteToTerminal(outputFd_, TerminalCapability("sgr0") + TerminalCapability("cnorm"));
     endwin();
     // The cursor shape may have been set for the PC's cursor; the terminal's own comes back.
-    if (const char* reset = TerminalCapability("Se")) WriteToTerminal(outputFd_, reset);
+    WriteToTerminal(outputFd_, TerminalCapability("Se"));
+}
+
+void TerminalSession::suspend() {
+    if (restored_) return;
+    WriteToTerminal(outputFd_, TerminalCapability("sgr0") + TerminalCapability("cnorm"));
+    endwin();
+    WriteToTerminal(outputFd_, TerminalCapability("Se"));
+    StopUntilContinued();
+    // Curses takes up its modes again, the full screen and the keypad, at its next refresh.
+    wrefresh(stdscr);
 }
 
 void TerminalSession::releaseForExec() {

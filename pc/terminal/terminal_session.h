@@ -13,15 +13,17 @@ namespace pc::terminal {
 
 struct CursesScreen;  // curses' SCREEN, kept out of this header with curses' macros
 
-// A string capability of the terminal's description ("Ss", "setaf"), nullptr when it has none.
-const char* TerminalCapability(const char* name);
+// A string capability of the terminal's description ("Ss", "setaf"), empty when it has none.
+// Its padding ("$<2>") is taken out: the delays were for terminals on slow serial lines, and
+// the padding is not part of what a terminal understands.
+std::string TerminalCapability(const char* name);
 // Sends bytes of the terminal's own that curses has no call for, after curses' own output.
 void WriteToTerminal(int fd, std::string_view bytes);
 
 class TerminalSession {
-  public:
+public:
     // Takes over the terminal of `type` (nullptr: $TERM) on `out` and `in`; null with the reason
-    // when the terminal type is unknown.
+    // when the terminal type is unknown or cannot place its cursor.
     static std::unique_ptr<TerminalSession> Open(const char* type, std::FILE* out, std::FILE* in,
                                                  std::string& why);
     TerminalSession(const TerminalSession&) = delete;
@@ -40,8 +42,11 @@ class TerminalSession {
     // Gives back only the line modes, leaving the screen as it is, for the program that is
     // started in this one's place; restore() is still there should it fail to start.
     void releaseForExec();
+    // Gives the terminal back as restore() does and stops the program (Ctrl-Z); once it is
+    // continued, takes the terminal over again, cleared, for the screen to be painted anew.
+    void suspend();
 
-  private:
+private:
     TerminalSession(std::unique_ptr<CursesScreen> s, ColourLevel level, bool utf8, int inputFd,
                     int outputFd);
 

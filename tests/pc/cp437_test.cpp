@@ -20,7 +20,8 @@ TEST(Cp437, FrameCharactersAreBoxDrawing) {
     };
     for (const Case c : {Case{201, U'╔', '+'}, {205, U'═', '='}, {186, U'║', '|'},
                          {218, U'┌', '+'}, {196, U'─', '-'}, {179, U'│', '|'},
-                         {17, U'◄', '<'}, {219, U'█', '#'}, {7, U'•', '*'}}) {
+                         {17, U'◄', '<'}, {219, U'█', '#'}, {7, U'•', '*'},
+                         {176, U'░', '.'}, {177, U'▒', ':'}, {227, U'π', 'n'}}) {
         EXPECT_EQ(pc::Cp437ToUnicode(c.code), c.glyph) << int(c.code);
         EXPECT_EQ(pc::AsciiFallback(c.code), c.ascii) << int(c.code);
     }
@@ -30,6 +31,10 @@ TEST(Cp437, AsciiFallbackIsPlainPrintableAscii) {
     for (int code = 0; code < 256; ++code) {
         const char a = pc::AsciiFallback(static_cast<std::uint8_t>(code));
         EXPECT_TRUE(a >= 32 && a < 127) << code;
+        // Only the inverted question mark looks like a question mark.
+        if (code != '?' && code != 0xA8) {
+            EXPECT_NE(a, '?') << code;
+        }
     }
 }
 

@@ -54,16 +54,18 @@ TEST_F(CalculatorTerminalTest, FromTheHandicapperReturnPerWagerTrifectaAndBack) 
     EXPECT_EQ(CellText(cells, 9, 20, 40), "Use <ARROWS> to select <ENTER> to Choose");
     EXPECT_EQ(CellText(cells, 11, 22, 33), " 1  STANDARD PAYOFFS" + std::string(13, ' '));
     EXPECT_EQ(CellText(cells, 17, 22, 33), " 7  RETURN TO HANDICAPPER" + std::string(8, ' '));
-    EXPECT_EQ(At(cells, 11, 22).fore, kBlue) << "item 1 is the bar";
+    EXPECT_EQ(At(cells, 11, 23).fore, kBlue) << "item 1 is the bar";
     EXPECT_EQ(At(cells, 11, 22).back, kLightGrey);
-    EXPECT_EQ(At(cells, 12, 22).fore, kBrightWhite);
+    EXPECT_EQ(At(cells, 12, 23).fore, kBrightWhite);
     EXPECT_EQ(At(cells, 12, 22).back, kBlue);
     int differing = 0;
     for (int r = 1; r <= 25; ++r)
         for (int c = 1; c <= 80; ++c) {
             if (r >= 8 && r <= 17 && c >= 20 && c <= 60) continue;  // the menu itself
             const StyledCell &was = At(handicapperMenu, r, c), &is = At(cells, r, c);
-            differing += was.glyph != is.glyph || was.fore != is.fore || was.back != is.back;
+            // A blank shows only its background, so its foreground may be any.
+            differing += was.glyph != is.glyph || was.back != is.back ||
+                         (is.glyph != " " && was.fore != is.fore);
         }
     EXPECT_EQ(differing, 0) << "cells of the background that differ from the handicapper's";
 
@@ -100,7 +102,7 @@ TEST_F(CalculatorTerminalTest, FromTheHandicapperReturnPerWagerTrifectaAndBack) 
     // The frame in red on light grey, the rest in blue on light grey.
     for (const auto& [row, col, fore] :
          {std::tuple{2, 40, kRed}, std::tuple{3, 80, kRed}, std::tuple{3, 30, kBlue},
-          std::tuple{18, 40, kBlue}, std::tuple{23, 40, kBlue}}) {
+          std::tuple{18, 35, kBlue}, std::tuple{23, 40, kBlue}}) {
         EXPECT_EQ(At(cells, row, col).fore, fore) << "row " << row << ", column " << col;
         EXPECT_EQ(At(cells, row, col).back, kLightGrey) << "row " << row << ", column " << col;
     }

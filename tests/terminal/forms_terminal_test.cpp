@@ -61,7 +61,7 @@ TEST_F(FormsTerminalTest, TheDogFormWithTheEditingKeys) {
     const std::string refusal = " Only numeric values can be entered here. Please re-enter. ";
     ASSERT_TRUE(ShowsAt(25, 11, refusal));
     auto cells = tmux().cells();
-    for (const int col : {11, 40, 69}) {
+    for (const int col : {12, 40, 68}) {  // letters: a blank shows only its background
         EXPECT_EQ(At(cells, 25, col).fore, kBlack) << col;
         EXPECT_EQ(At(cells, 25, col).back, kLightGrey) << col;
     }

@@ -32,7 +32,9 @@ protected:
                 EXPECT_EQ(At(cells, r, right).glyph, "║") << "row " << r;
             }
             for (int c = left; c <= right; ++c) {
-                EXPECT_EQ(At(cells, r, c).fore, fore) << "row " << r << ", column " << c;
+                if (At(cells, r, c).glyph != " ") {  // a blank shows only its background
+                    EXPECT_EQ(At(cells, r, c).fore, fore) << "row " << r << ", column " << c;
+                }
                 EXPECT_EQ(At(cells, r, c).back, back) << "row " << r << ", column " << c;
             }
         }
@@ -44,7 +46,8 @@ protected:
         for (int r = 11; r <= 14; ++r)
             for (int c = 28; c <= 48; ++c) {
                 const StyledCell& cell = At(cells, r, c);
-                if (cell.fore != (r == row ? barFore : fore) ||
+                // A blank shows only its background, so its foreground may be any.
+                if ((cell.glyph != " " && cell.fore != (r == row ? barFore : fore)) ||
                     cell.back != (r == row ? barBack : back))
                     return false;
             }
@@ -86,7 +89,7 @@ TEST_F(HandicapperTerminalTest, TitleMenuBarMonitorTypeAndGoodbye) {
     EXPECT_EQ(CellText(cells, 9, 20, 40), "Use <ARROWS> to select <ENTER> to Choose");
     EXPECT_EQ(CellText(cells, 11, 28, 21), " 1  HANDICAP A RACE  ");
     EXPECT_EQ(CellText(cells, 14, 28, 21), " 4  QUIT THE PROGRAM ");
-    EXPECT_EQ(At(cells, 8, 28).fore, kBrightWhite);
+    EXPECT_EQ(At(cells, 8, 29).fore, kBrightWhite);
     EXPECT_EQ(At(cells, 8, 28).back, kBlack);
     EXPECT_TRUE(BarAlone(cells, 11, kBrightWhite, kBlack, kBlack, kLightGrey));
     EXPECT_EQ(tmux().format("#{cursor_flag}"), "0") << "the cursor is hidden";
@@ -109,7 +112,7 @@ TEST_F(HandicapperTerminalTest, TitleMenuBarMonitorTypeAndGoodbye) {
     EXPECT_EQ(dir.read("cap.cfg"), "C\r\n");
     cells = tmux().cells();
     EXPECT_EQ(CellText(cells, 8, 28, 22), " THE HANDICAPPER MENU ");
-    EXPECT_EQ(At(cells, 8, 28).fore, kBrightWhite);
+    EXPECT_EQ(At(cells, 8, 29).fore, kBrightWhite);
     EXPECT_TRUE(BarAlone(cells, 11, kBrightWhite, kBlue, kBlue, kLightGrey));
 
     // Quitting leaves the goodbye window above the shell's prompt, one row up as the prompt

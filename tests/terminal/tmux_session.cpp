@@ -97,6 +97,7 @@ std::vector<std::vector<StyledCell>> ParseCapture(std::string_view captured, int
     for (auto& row : rows) {
         StyledCell blank;
         blank.glyph = " ";
+        blank.captured = false;
         row.resize(static_cast<std::size_t>(cols), blank);
     }
     return rows;
@@ -173,6 +174,11 @@ void TmuxSession::sendBytes(std::string_view bytes) {
     tmux(args);
 }
 
+void TmuxSession::paste(std::string_view text) {
+    tmux({"set-buffer", "-b", "paste", "--", std::string(text)});
+    tmux({"paste-buffer", "-d", "-b", "paste"});
+}
+
 void TmuxSession::resize(int cols, int rows) {
     cols_ = cols;
     rows_ = rows;
@@ -204,6 +210,7 @@ StyledCells TmuxSession::cells() const {
     auto rows = ParseCapture(tmux({"capture-pane", "-p", "-e", "-N"}), cols_);
     StyledCell blank;
     blank.glyph = " ";
+    blank.captured = false;
     rows.resize(static_cast<std::size_t>(rows_), std::vector<StyledCell>(cols_, blank));
     return rows;
 }

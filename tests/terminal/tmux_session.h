@@ -27,6 +27,9 @@ struct StyledCell {
     bool blink = false;
     bool underline = false;
     bool reverse = false;
+    // False past the end of what tmux reports of its row: blanks, or cells that the program
+    // erased in a colour, which tmux shows in that colour but does not report.
+    bool captured = true;
 };
 
 // The pane's cells, rows of `cols` cells.
@@ -54,6 +57,8 @@ public:
     void sendKeys(const std::vector<std::string>& keys);
     void sendText(std::string_view text);
     void sendBytes(std::string_view bytes);
+    // Pastes `text` as tmux does from its buffer: all of it at once, new lines as Enter.
+    void paste(std::string_view text);
     void resize(int cols, int rows);
     // Closes the terminal under the command, as closing its window would: the pane alone, or
     // the whole session.

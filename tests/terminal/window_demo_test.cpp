@@ -59,10 +59,10 @@ TEST_F(WindowDemoTest, WithoutUtf8TheFramesAreAscii) {
     tmux.start(dir.path(), {Built("window_demo")}, {"LANG=C"});
     ASSERT_TRUE(tmux.waitFor("Press any key")) << tmux.screen();
     const auto lines = tmux.lines();
-    EXPECT_EQ(lines[7].substr(17, 44), "##+" + std::string(38, '=') + "+##") << tmux.screen();
+    EXPECT_EQ(lines[7].substr(17, 44), "..+" + std::string(38, '=') + "+..") << tmux.screen();
     EXPECT_EQ(lines[8].substr(17, 4), "  | ") << "the shadow and the side of the frame";
     EXPECT_EQ(lines[11].substr(19, 1), "|");
-    EXPECT_EQ(lines[1], std::string(80, '#'));
+    EXPECT_EQ(lines[1], std::string(80, '.'));
 }
 
 }  // namespace
