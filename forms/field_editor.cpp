@@ -72,7 +72,10 @@ void FormEngine::EditField() {
         } else if (numeric && key == ".") {
             overwrite_ = true;
             freshEntry_ = false;
-            advance();
+            // The point takes the cursor into the fraction. Once it is there (the editor jumps
+            // over the point by itself when the whole part is full) a "." typed from habit
+            // must not skip a decimal place: "31.50" is 31.50, not 31.05.
+            if (cursor.position < pointPosition_) advance();
         } else {
             char c = key[0];
             const auto code = static_cast<unsigned char>(c);
