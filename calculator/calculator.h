@@ -7,14 +7,14 @@
 namespace calculator {
 
 class Calculator {
-  public:
+public:
     explicit Calculator(pc::Pc& pc) : pc_(pc) {}
 
     // Runs until the user goes back to the handicapper; a cap.cfg that cannot be read, or a
     // printer fault, stops it with a message instead.
     [[noreturn]] void run();
 
-  private:
+private:
     void StartUp();
     void ReadConfiguration();
     int Menu();

@@ -66,8 +66,7 @@ int BarMenu(pc::Pc& pc, const BarMenuSetup& menu) {
             const int code = static_cast<unsigned char>(key.back());
             if (code == 72) choice = choice == 1 ? n : choice - 1;
             if (code == 80) choice = choice == n ? 1 : choice + 1;
-            if (key.size() == 1 && code >= '1' && code <= '9' && code - '0' <= n)
-                return code - '0';
+            if (key.size() == 1 && code >= '1' && code <= '9' && code - '0' <= n) return code - '0';
             if (code == 13) return choice;
             if (code != 72 && code != 80) {
                 const int v = code - 48;

@@ -21,7 +21,9 @@ std::string StandardNumber(double value) {
     return (std::signbit(value) && value != 0 ? "-" : " ") + std::string(digits);
 }
 
-std::string ListNumber(double value) { return StandardNumber(value) + " "; }
+std::string ListNumber(double value) {
+    return StandardNumber(value) + " ";
+}
 
 double ReadNumber(std::string_view text) {
     std::size_t i = 0;
@@ -61,6 +63,8 @@ std::int16_t RoundToInt16(double value) {
     return static_cast<std::int16_t>(r < lo ? lo : r > hi ? hi : r);
 }
 
-double INT(double x) { return std::floor(x); }
+double INT(double x) {
+    return std::floor(x);
+}
 
 }  // namespace common

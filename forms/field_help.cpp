@@ -61,22 +61,34 @@ constexpr HelpLine kShipper[] = {
 
 std::span<const HelpLine> FieldHelp(int field) {
     switch (field) {
-        case 1: return kName;
-        case 2: return kSpeed;
+        case 1:
+            return kName;
+        case 2:
+            return kSpeed;
         case 3:
-        case 4: return kClass;
-        case 5: return kBox;
-        case 6: return kRail;
-        case 7: return kWide;
+        case 4:
+            return kClass;
+        case 5:
+            return kBox;
+        case 6:
+            return kRail;
+        case 7:
+            return kWide;
         case 8:
         case 9:
         case 10:
-        case 11: return kFirstTurn;
-        case 12: return kFavorite;
-        case 13: return kKennel;
-        case 14: return kLastDate;
-        case 15: return kShipper;
-        default: return {};
+        case 11:
+            return kFirstTurn;
+        case 12:
+            return kFavorite;
+        case 13:
+            return kKennel;
+        case 14:
+            return kLastDate;
+        case 15:
+            return kShipper;
+        default:
+            return {};
     }
 }
 

@@ -21,7 +21,7 @@ struct FieldCursor {
 };
 
 class FormEngine {
-  public:
+public:
     // The colours are the program's and change when the user changes the monitor type.
     FormEngine(pc::Pc& pc, const common::ColorSet& screenColours, RaceInfo& race, DogForm& dog);
 
@@ -51,7 +51,7 @@ class FormEngine {
     // typed ahead.
     void ShowFieldError(std::string_view message);
 
-  private:
+private:
     bool isDogForm() const { return state.screenNumber == 1 || state.screenNumber == 2; }
     bool isRaceForm() const { return state.screenNumber == 5 || state.screenNumber == 6; }
     void loadDefaults();

@@ -25,7 +25,9 @@ char AskYesNo(pc::Pc& pc) {
     }
 }
 
-void PrintCentred(pc::Pc& pc, int row, std::string_view text) { PrintFrom(pc, row, 80, text); }
+void PrintCentred(pc::Pc& pc, int row, std::string_view text) {
+    PrintFrom(pc, row, 80, text);
+}
 
 void ShowPromptLine(pc::Pc& pc, int row, int fore, int back, std::string_view text) {
     pc.console().color(fore, back);
@@ -34,7 +36,9 @@ void ShowPromptLine(pc::Pc& pc, int row, int fore, int back, std::string_view te
     PrintCentred(pc, row, text);
 }
 
-void ShowHelpLine(pc::Pc& pc, int row, std::string_view text) { PrintFrom(pc, row, 60, text); }
+void ShowHelpLine(pc::Pc& pc, int row, std::string_view text) {
+    PrintFrom(pc, row, 60, text);
+}
 
 void ClearHelpArea(pc::Pc& pc, const common::ColorSet& colors) {
     pc.console().color(colors.textFore, colors.textBack);

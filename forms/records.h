@@ -14,7 +14,7 @@ struct RaceInfo {
 };
 
 struct DogForm {
-    std::string dogName;  // 29 characters: the dog's number, a blank and its name
+    std::string dogName;     // 29 characters: the dog's number, a blank and its name
     float lastTime = 30.0f;  // seconds and hundredths of the last race, plus 0.005
     std::int16_t lastClass = 1;
     std::int16_t todayClass = 1;

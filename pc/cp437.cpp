@@ -8,18 +8,22 @@ namespace {
 
 // The glyph of every code. Code 0 shows as a blank, as on the PC.
 constexpr std::array<char32_t, 256> kGlyphs = {
-    U' ',    U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
+    U' ',      U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
     U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
     U'\u25BA', U'\u25C4', U'\u2195', U'\u203C', U'\u00B6', U'\u00A7', U'\u25AC', U'\u21A8',
     U'\u2191', U'\u2193', U'\u2192', U'\u2190', U'\u221F', U'\u2194', U'\u25B2', U'\u25BC',
-    U' ',  U'!',  U'"',  U'#',  U'$',  U'%',  U'&',  U'\'', U'(',  U')',  U'*',  U'+',
-    U',',  U'-',  U'.',  U'/',  U'0',  U'1',  U'2',  U'3',  U'4',  U'5',  U'6',  U'7',
-    U'8',  U'9',  U':',  U';',  U'<',  U'=',  U'>',  U'?',  U'@',  U'A',  U'B',  U'C',
-    U'D',  U'E',  U'F',  U'G',  U'H',  U'I',  U'J',  U'K',  U'L',  U'M',  U'N',  U'O',
-    U'P',  U'Q',  U'R',  U'S',  U'T',  U'U',  U'V',  U'W',  U'X',  U'Y',  U'Z',  U'[',
-    U'\\', U']',  U'^',  U'_',  U'`',  U'a',  U'b',  U'c',  U'd',  U'e',  U'f',  U'g',
-    U'h',  U'i',  U'j',  U'k',  U'l',  U'm',  U'n',  U'o',  U'p',  U'q',  U'r',  U's',
-    U't',  U'u',  U'v',  U'w',  U'x',  U'y',  U'z',  U'{',  U'|',  U'}',  U'~',  U'\u2302',
+    U' ',      U'!',      U'"',      U'#',      U'$',      U'%',      U'&',      U'\'',
+    U'(',      U')',      U'*',      U'+',      U',',      U'-',      U'.',      U'/',
+    U'0',      U'1',      U'2',      U'3',      U'4',      U'5',      U'6',      U'7',
+    U'8',      U'9',      U':',      U';',      U'<',      U'=',      U'>',      U'?',
+    U'@',      U'A',      U'B',      U'C',      U'D',      U'E',      U'F',      U'G',
+    U'H',      U'I',      U'J',      U'K',      U'L',      U'M',      U'N',      U'O',
+    U'P',      U'Q',      U'R',      U'S',      U'T',      U'U',      U'V',      U'W',
+    U'X',      U'Y',      U'Z',      U'[',      U'\\',     U']',      U'^',      U'_',
+    U'`',      U'a',      U'b',      U'c',      U'd',      U'e',      U'f',      U'g',
+    U'h',      U'i',      U'j',      U'k',      U'l',      U'm',      U'n',      U'o',
+    U'p',      U'q',      U'r',      U's',      U't',      U'u',      U'v',      U'w',
+    U'x',      U'y',      U'z',      U'{',      U'|',      U'}',      U'~',      U'\u2302',
     U'\u00C7', U'\u00FC', U'\u00E9', U'\u00E2', U'\u00E4', U'\u00E0', U'\u00E5', U'\u00E7',
     U'\u00EA', U'\u00EB', U'\u00E8', U'\u00EF', U'\u00EE', U'\u00EC', U'\u00C4', U'\u00C5',
     U'\u00C9', U'\u00E6', U'\u00C6', U'\u00F4', U'\u00F6', U'\u00F2', U'\u00FB', U'\u00F9',
@@ -48,15 +52,33 @@ constexpr std::array<char, 256> MakeAscii() {
     a[127] = '^';
     // The shades stay lighter than the blocks, so that a picture in blocks stands out of a
     // shaded ground.
-    a[0xB0] = '.'; a[0xB1] = ':'; a[0xB2] = '%';
+    a[0xB0] = '.';
+    a[0xB1] = ':';
+    a[0xB2] = '%';
     for (int c = 0xB3; c <= 0xDA; ++c) a[c] = '+';
-    a[0xB3] = '|'; a[0xBA] = '|'; a[0xC4] = '-'; a[0xCD] = '=';
+    a[0xB3] = '|';
+    a[0xBA] = '|';
+    a[0xC4] = '-';
+    a[0xCD] = '=';
     for (int c = 0xDB; c <= 0xDF; ++c) a[c] = '#';
-    a[0xFE] = '#'; a[0xFF] = ' '; a[0xF8] = 'o'; a[0xF9] = '.'; a[0xFA] = '.';
+    a[0xFE] = '#';
+    a[0xFF] = ' ';
+    a[0xF8] = 'o';
+    a[0xF9] = '.';
+    a[0xFA] = '.';
     const char* greek = "aBGnEoutOOOd8oen";  // 0xE0..0xEF
     for (int c = 0xE0; c <= 0xEF; ++c) a[c] = greek[c - 0xE0];
-    a[0xF4] = '|'; a[0xF5] = '|'; a[0xFB] = 'v'; a[0xFC] = 'n'; a[0xFD] = '2';
-    a[0xF1] = '+'; a[0xF2] = '>'; a[0xF3] = '<'; a[0xF6] = '/'; a[0xF7] = '~'; a[0xF0] = '=';
+    a[0xF4] = '|';
+    a[0xF5] = '|';
+    a[0xFB] = 'v';
+    a[0xFC] = 'n';
+    a[0xFD] = '2';
+    a[0xF1] = '+';
+    a[0xF2] = '>';
+    a[0xF3] = '<';
+    a[0xF6] = '/';
+    a[0xF7] = '~';
+    a[0xF0] = '=';
     const char* accents = "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--24!<>";  // 0x80..0xAF
     for (int c = 0x80; c <= 0xAF; ++c) a[c] = accents[c - 0x80];
     return a;
@@ -79,7 +101,9 @@ constexpr std::array<GlyphCode, 255> kByGlyph = MakeByGlyph();
 
 }  // namespace
 
-char32_t Cp437ToUnicode(std::uint8_t code) { return kGlyphs[code]; }
+char32_t Cp437ToUnicode(std::uint8_t code) {
+    return kGlyphs[code];
+}
 
 std::optional<std::uint8_t> UnicodeToCp437(char32_t ch) {
     if (ch >= 0x20 && ch < 0x7F) return static_cast<std::uint8_t>(ch);
@@ -90,7 +114,9 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t ch) {
     return it->code;
 }
 
-char AsciiFallback(std::uint8_t code) { return kAscii[code]; }
+char AsciiFallback(std::uint8_t code) {
+    return kAscii[code];
+}
 
 std::string Utf8(char32_t ch) {
     std::string s;

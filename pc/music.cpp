@@ -36,7 +36,9 @@ struct Parser {
 
 }  // namespace
 
-double NoteFrequency(int noteNumber) { return 440.0 * std::pow(2.0, (noteNumber - 46) / 12.0); }
+double NoteFrequency(int noteNumber) {
+    return 440.0 * std::pow(2.0, (noteNumber - 46) / 12.0);
+}
 
 std::optional<std::vector<Note>> ParseMusic(std::string_view tune, std::string* error) {
     Parser p{tune, 0, {}};
@@ -62,8 +64,8 @@ std::optional<std::vector<Note>> ParseMusic(std::string_view tune, std::string* 
     auto ranged = [&](char cmd, int lo, int hi) -> std::optional<int> {
         auto n = p.number();
         if (!n || *n < lo || *n > hi) {
-            p.fail(std::string("'") + cmd + "' needs a number from " + std::to_string(lo) +
-                   " to " + std::to_string(hi));
+            p.fail(std::string("'") + cmd + "' needs a number from " + std::to_string(lo) + " to " +
+                   std::to_string(hi));
             return std::nullopt;
         }
         return n;

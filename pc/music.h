@@ -13,7 +13,7 @@
 namespace pc {
 
 struct Note {
-    double hz = 0;       // 0: a rest
+    double hz = 0;        // 0: a rest
     Duration sounding{};  // how long the note sounds
     Duration silence{};   // the gap after it (articulation), or the whole of a rest
     friend bool operator==(const Note&, const Note&) = default;

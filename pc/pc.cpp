@@ -2,8 +2,7 @@
 
 namespace pc {
 
-Pc::Pc(Keyboard& keyboard, Clock& clock, Sound& sound, Printer& printer,
-       std::filesystem::path dir)
+Pc::Pc(Keyboard& keyboard, Clock& clock, Sound& sound, Printer& printer, std::filesystem::path dir)
     : keyboard_(keyboard),
       clock_(clock),
       printer_(printer),
@@ -24,9 +23,13 @@ Ending Pc::run(const std::function<void(Pc&)>& program) {
     return Ending{};
 }
 
-void Pc::stop(Ending ending) { throw Stop{std::move(ending)}; }
+void Pc::stop(Ending ending) {
+    throw Stop{std::move(ending)};
+}
 
-void Pc::quit() { stop(Ending{}); }
+void Pc::quit() {
+    stop(Ending{});
+}
 
 void Pc::fatal(std::string message) {
     Ending e;

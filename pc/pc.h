@@ -28,8 +28,7 @@ public:
 
 class Pc {
 public:
-    Pc(Keyboard& keyboard, Clock& clock, Sound& sound, Printer& printer,
-       std::filesystem::path dir);
+    Pc(Keyboard& keyboard, Clock& clock, Sound& sound, Printer& printer, std::filesystem::path dir);
     Pc(const Pc&) = delete;
     Pc& operator=(const Pc&) = delete;
     virtual ~Pc() = default;

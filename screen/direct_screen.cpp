@@ -2,7 +2,9 @@
 
 namespace screen {
 namespace {
-int CellIndex(int row, int col) { return (row - 1) * pc::kCols + (col - 1); }
+int CellIndex(int row, int col) {
+    return (row - 1) * pc::kCols + (col - 1);
+}
 }  // namespace
 
 template <class Visit>

@@ -17,20 +17,25 @@ constexpr Frame kFrames[] = {
     {17, 205, 187, 186, 200, 188},   // double with the marked corner
 };
 
-std::string_view Char(const std::uint8_t& c) { return {reinterpret_cast<const char*>(&c), 1}; }
+std::string_view Char(const std::uint8_t& c) {
+    return {reinterpret_cast<const char*>(&c), 1};
+}
 
 }  // namespace
 
 WindowStack::Rect WindowStack::SavedRect(const Entry& e) {
     switch (e.shadow) {
-        case kShadowLeft: return {e.top, e.left - 2, e.height + 1, e.width + 2};
-        case kShadowRight: return {e.top, e.left, e.height + 1, e.width + 2};
-        default: return {e.top, e.left, e.height, e.width};
+        case kShadowLeft:
+            return {e.top, e.left - 2, e.height + 1, e.width + 2};
+        case kShadowRight:
+            return {e.top, e.left, e.height + 1, e.width + 2};
+        default:
+            return {e.top, e.left, e.height, e.width};
     }
 }
 
-void WindowStack::WOPEN(int top, int left, int height, int width, int attr, int style,
-                        int shadow, int explodeFlag) {
+void WindowStack::WOPEN(int top, int left, int height, int width, int attr, int style, int shadow,
+                        int explodeFlag) {
     Entry e;
     e.top = static_cast<std::int16_t>(top);
     e.left = static_cast<std::int16_t>(left);
@@ -129,13 +134,26 @@ void WindowStack::WTITLE(int place, std::string_view text) {
     const int len = static_cast<int>(text.size());
     const int bottom = w->top + w->height - 1;
     switch (place) {
-        case 1: q_.QPRINT(w->top, w->left + 2, text, w->attr); break;
-        case 2: q_.QPRINTC(w->top, w->left, w->left + w->width - 1, text, w->attr); break;
-        case 3: q_.QPRINT(w->top, w->left + w->width - len - 2, text, w->attr); break;
-        case 4: q_.QPRINT(bottom, w->left + 2, text, w->attr); break;
-        case 5: q_.QPRINTC(bottom, w->left, w->left + w->width - 1, text, w->attr); break;
-        case 6: q_.QPRINT(bottom, w->left + w->width - len - 2, text, w->attr); break;
-        default: break;
+        case 1:
+            q_.QPRINT(w->top, w->left + 2, text, w->attr);
+            break;
+        case 2:
+            q_.QPRINTC(w->top, w->left, w->left + w->width - 1, text, w->attr);
+            break;
+        case 3:
+            q_.QPRINT(w->top, w->left + w->width - len - 2, text, w->attr);
+            break;
+        case 4:
+            q_.QPRINT(bottom, w->left + 2, text, w->attr);
+            break;
+        case 5:
+            q_.QPRINTC(bottom, w->left, w->left + w->width - 1, text, w->attr);
+            break;
+        case 6:
+            q_.QPRINT(bottom, w->left + w->width - len - 2, text, w->attr);
+            break;
+        default:
+            break;
     }
 }
 

@@ -117,7 +117,6 @@ int main(int argc, char** argv) {
     Shot(out, "standard-payoffs", "C\r\n", calculator, [](HeadlessPc& pc) { pc.type("1"); });
     Shot(out, "return-per-wager", "C\r\n", calculator,
          [](HeadlessPc& pc) { pc.type("25\r2\r2\r2\r"); });
-    Shot(out, "trifecta", "C\r\n", calculator,
-         [](HeadlessPc& pc) { pc.type("65\r3\r7\r1\r"); });
+    Shot(out, "trifecta", "C\r\n", calculator, [](HeadlessPc& pc) { pc.type("65\r3\r7\r1\r"); });
     return 0;
 }

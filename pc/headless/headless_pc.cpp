@@ -73,9 +73,13 @@ void HeadlessPc::type(std::string_view keys) {
     for (const char c : keys) script.push_back({std::string(1, c)});
 }
 
-void HeadlessPc::key(std::string k) { script.push_back({std::move(k)}); }
+void HeadlessPc::key(std::string k) {
+    script.push_back({std::move(k)});
+}
 
-void HeadlessPc::typeAhead(std::vector<std::string> keys) { script.push_back(std::move(keys)); }
+void HeadlessPc::typeAhead(std::vector<std::string> keys) {
+    script.push_back(std::move(keys));
+}
 
 std::size_t HeadlessPc::keysLeft() const {
     std::size_t n = buffer.size();

@@ -52,10 +52,10 @@ public:
     std::vector<Duration> waits;
     std::vector<std::string> jobs;
     std::string currentJob;
-    std::string printerFault;  // when set, every write fails with this reason
-    std::function<void()> onKeyWait;  // called before every waiting read
+    std::string printerFault;              // when set, every write fails with this reason
+    std::function<void()> onKeyWait;       // called before every waiting read
     std::function<void(Duration)> onWait;  // called at the start of every clock wait
-    std::function<void()> onPrint;  // called before every write to the printer
+    std::function<void()> onPrint;         // called before every write to the printer
     HeadlessPc* pc = nullptr;
 };
 }  // namespace detail

@@ -22,12 +22,12 @@ std::optional<std::string> KeyFromCharacter(char32_t ch);
 // time, putting UTF-8 characters together from their bytes. A broken sequence is dropped and
 // the reading goes on; without a UTF-8 locale only ASCII is taken.
 class KeyDecoder {
-  public:
+public:
     explicit KeyDecoder(bool utf8) : utf8_(utf8) {}
     // The key that `code` completes, if any.
     std::optional<std::string> take(int code);
 
-  private:
+private:
     bool utf8_;
     char32_t pending_ = 0;
     int missing_ = 0;  // continuation bytes still to come

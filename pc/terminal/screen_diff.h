@@ -11,7 +11,7 @@
 namespace pc::terminal {
 
 class ScreenDiff {
-  public:
+public:
     ScreenDiff() { shown_.fill(Cell{' ', 7}); }
 
     struct Update {
@@ -32,7 +32,7 @@ class ScreenDiff {
     const std::array<Cell, kCells>& shown() const { return shown_; }
     int shownBorder() const { return shownBorder_; }
 
-  private:
+private:
     std::array<Cell, kCells> shown_;
     int shownBorder_ = 0;
 };

@@ -20,7 +20,7 @@ namespace pc::terminal {
 
 namespace detail {
 class Devices : public Keyboard, public Clock, public Sound {
-  public:
+public:
     Devices(TerminalSession& session, const std::filesystem::path& dir);
 
     // Keyboard
@@ -34,7 +34,7 @@ class Devices : public Keyboard, public Clock, public Sound {
     void tone(double hz, Duration length) override;
     void beep() override;
 
-  protected:
+protected:
     using Time = std::chrono::steady_clock::time_point;
 
     void show();
@@ -55,7 +55,7 @@ class Devices : public Keyboard, public Clock, public Sound {
 }  // namespace detail
 
 class TerminalPc : private detail::Devices, public Pc {
-  public:
+public:
     // Files, cap.cfg and printout.txt among them, are in `dir`.
     TerminalPc(TerminalSession& session, const std::filesystem::path& dir);
 
@@ -63,7 +63,7 @@ class TerminalPc : private detail::Devices, public Pc {
     // Brings the terminal up to date with video memory.
     void show() { Devices::show(); }
 
-  private:
+private:
     screenmgr::ScreenManager screenManager_;
 };
 

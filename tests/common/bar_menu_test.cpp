@@ -60,13 +60,10 @@ TEST_F(BarMenuTest, LayoutOfTheHandicapperMenu) {
 TEST_F(BarMenuTest, SevenItemsOfTheCalculator) {
     common::BarMenuSetup m = HandicapperMenu();
     m.title = " THE STAKEWISE MENU ";
-    m.items = {"STANDARD PAYOFFS",
-               "RETURN PER SPECIFIC WAGER",
-               "RETURN PER SPECIFIC ODDS",
-               "DAILY DOUBLE WAGERS",
-               "PERFECTA, EXACTA TYPE WAGERS",
-               "TRIFECTA, TRIPLE TYPE WAGERS",
-               "RETURN TO HANDICAPPER"};
+    m.items = {
+        "STANDARD PAYOFFS",     "RETURN PER SPECIFIC WAGER",    "RETURN PER SPECIFIC ODDS",
+        "DAILY DOUBLE WAGERS",  "PERFECTA, EXACTA TYPE WAGERS", "TRIFECTA, TRIPLE TYPE WAGERS",
+        "RETURN TO HANDICAPPER"};
     pc.key(ExtendedKey(pc::scan::kUp));
     pc.key("\r");
     EXPECT_EQ(run(m), 7);

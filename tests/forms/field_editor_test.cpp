@@ -73,7 +73,7 @@ TEST(FieldEditor, NumberWithAFraction) {
         {2, "30.00", {"."}, "30.00", 40, kStays},
         {2, "30.00", {".", "7"}, "30.70", 41, kStays},
         {2, "30.00", {"3", ".", "5"}, " 3.50", 41, kStays},
-        {2, "30.00", {"3", ".", "5", "5"}, " 3.55", 38, kStays},     // below 30: back to the start
+        {2, "30.00", {"3", ".", "5", "5"}, " 3.55", 38, kStays},  // below 30: back to the start
         // The point typed once the cursor has jumped over it stays on the first decimal.
         {2, "30.00", {"3", "1", ".", "5", "0"}, "31.50", 0, 3},
         {2, "42.51", {kRight, ".", "9"}, "42.91", 41, kStays},

@@ -36,8 +36,7 @@ TEST(FieldHelp, RowsLengthsAndColumns) {
         for (std::size_t i = 0; i < help.size(); ++i) {
             EXPECT_EQ(help[i].row, expected[field][i].row) << field;
             EXPECT_EQ(static_cast<int>(help[i].text.size()), expected[field][i].length) << field;
-            EXPECT_EQ((60 - static_cast<int>(help[i].text.size())) / 2,
-                      expected[field][i].column)
+            EXPECT_EQ((60 - static_cast<int>(help[i].text.size())) / 2, expected[field][i].column)
                 << field;
         }
     }

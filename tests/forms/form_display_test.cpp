@@ -14,7 +14,7 @@ constexpr std::string_view kWait = "... Please WAIT A Moment While Checking Fiel
 // The resident screen manager with a note of every command it is sent and of whether the
 // display was on when the command arrived.
 class CommandLog : public pc::CharacterListener {
-  public:
+public:
     CommandLog(pc::headless::HeadlessPc& pc) : pc_(pc) { pc.setResident(this); }
     void onCharacter(std::uint8_t ch) override {
         if (ch == '~') {
@@ -34,7 +34,7 @@ class CommandLog : public pc::CharacterListener {
     std::vector<std::string> commands;
     std::vector<bool> displayOnAtCommand;
 
-  private:
+private:
     pc::headless::HeadlessPc& pc_;
 };
 

@@ -18,10 +18,18 @@ TEST(Cp437, FrameCharactersAreBoxDrawing) {
         char32_t glyph;
         char ascii;
     };
-    for (const Case c : {Case{201, U'╔', '+'}, {205, U'═', '='}, {186, U'║', '|'},
-                         {218, U'┌', '+'}, {196, U'─', '-'}, {179, U'│', '|'},
-                         {17, U'◄', '<'}, {219, U'█', '#'}, {7, U'•', '*'},
-                         {176, U'░', '.'}, {177, U'▒', ':'}, {227, U'π', 'n'}}) {
+    for (const Case c : {Case{201, U'╔', '+'},
+                         {205, U'═', '='},
+                         {186, U'║', '|'},
+                         {218, U'┌', '+'},
+                         {196, U'─', '-'},
+                         {179, U'│', '|'},
+                         {17, U'◄', '<'},
+                         {219, U'█', '#'},
+                         {7, U'•', '*'},
+                         {176, U'░', '.'},
+                         {177, U'▒', ':'},
+                         {227, U'π', 'n'}}) {
         EXPECT_EQ(pc::Cp437ToUnicode(c.code), c.glyph) << int(c.code);
         EXPECT_EQ(pc::AsciiFallback(c.code), c.ascii) << int(c.code);
     }

@@ -1,7 +1,6 @@
-#include "pc/headless/headless_pc.h"
-
 #include <gtest/gtest.h>
 
+#include "pc/headless/headless_pc.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

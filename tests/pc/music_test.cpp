@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 constexpr const char* kTitleTune = "T200;L8;O2;G;O3;C;E;L4;G;L8;G;G;L8;E;E;E;C;E;C;L2;O2;G";
 
 TEST(Music, NoteFrequencies) {
-    EXPECT_DOUBLE_EQ(pc::NoteFrequency(46), 440.0);  // A of octave 3
+    EXPECT_DOUBLE_EQ(pc::NoteFrequency(46), 440.0);    // A of octave 3
     EXPECT_NEAR(pc::NoteFrequency(37), 261.63, 0.01);  // middle C
     EXPECT_NEAR(pc::NoteFrequency(32), 196.00, 0.01);  // G of octave 2
 }
@@ -23,7 +23,7 @@ TEST(Music, TitleTuneNotesAndLengths) {
     // half 0.6 s; each sounds 7/8 of its length.
     const double g2 = 196.00, c3 = 261.63, e3 = 329.63, g3 = 392.00;
     const std::vector<std::pair<double, double>> expected = {
-        {g2, .15}, {c3, .15}, {e3, .15}, {g3, .3}, {g3, .15}, {g3, .15}, {e3, .15},
+        {g2, .15}, {c3, .15}, {e3, .15}, {g3, .3},  {g3, .15}, {g3, .15}, {e3, .15},
         {e3, .15}, {e3, .15}, {c3, .15}, {e3, .15}, {c3, .15}, {g2, .6}};
     ASSERT_EQ(notes->size(), expected.size());
     pc::Duration total{};
@@ -46,9 +46,9 @@ TEST(Music, LengthsDotsRestsAndArticulation) {
     EXPECT_NEAR(secs((*notes)[0].sounding + (*notes)[0].silence), 0.25 * 1.5, 1e-6);  // dotted 8th
     EXPECT_EQ((*notes)[1].hz, 0);                                                     // pause
     EXPECT_NEAR(secs((*notes)[1].silence), 0.5, 1e-6);
-    EXPECT_NEAR(secs((*notes)[2].sounding), 0.5 * 3 / 4, 1e-6);  // staccato
-    EXPECT_NEAR(secs((*notes)[3].sounding), 0.5, 1e-6);          // legato
-    EXPECT_EQ((*notes)[4].hz, 0);                                // N0 rests
+    EXPECT_NEAR(secs((*notes)[2].sounding), 0.5 * 3 / 4, 1e-6);         // staccato
+    EXPECT_NEAR(secs((*notes)[3].sounding), 0.5, 1e-6);                 // legato
+    EXPECT_EQ((*notes)[4].hz, 0);                                       // N0 rests
     EXPECT_NEAR((*notes)[5].hz, pc::NoteFrequency(5 * 12 + 2), 1e-9);   // C# of octave 5
     EXPECT_NEAR((*notes)[6].hz, pc::NoteFrequency(4 * 12 + 11), 1e-9);  // B flat of octave 4
 }

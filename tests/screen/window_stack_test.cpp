@@ -46,8 +46,8 @@ TEST(Mkattr, ColourPairs) {
 
 TEST(Explode, BoxesOfTheTitleWindow) {
     EXPECT_EQ(screen::ExplodeBoxes(3, 6, 7, 40),
-              (std::vector<Box>{{5, 22, 3, 8}, {4, 18, 5, 16}, {3, 14, 7, 24}, {3, 10, 7, 32},
-                                {3, 6, 7, 40}}));
+              (std::vector<Box>{
+                  {5, 22, 3, 8}, {4, 18, 5, 16}, {3, 14, 7, 24}, {3, 10, 7, 32}, {3, 6, 7, 40}}));
     // A tall narrow window steps its columns by one.
     const auto tall = screen::ExplodeBoxes(2, 10, 9, 5);
     EXPECT_EQ(tall.back(), (Box{2, 10, 9, 5}));

@@ -10,12 +10,13 @@ namespace {
 std::string ScreenText(const std::vector<std::string>& textRows = {}) {
     std::string s = "# comment\nlegend\n. = 15 on 1   white on blue\n# = 16 on 4\ntext\n";
     for (int r = 0; r < 25; ++r) {
-        const std::string row = r < static_cast<int>(textRows.size()) ? textRows[r]
-                                                                       : std::string(80, ' ');
+        const std::string row =
+            r < static_cast<int>(textRows.size()) ? textRows[r] : std::string(80, ' ');
         s += "|" + row + "|\n";
     }
     s += "attributes\n";
-    for (int r = 0; r < 25; ++r) s += "|" + std::string(r == 0 ? 79 : 80, '.') + (r == 0 ? "#" : "") + "|\n";
+    for (int r = 0; r < 25; ++r)
+        s += "|" + std::string(r == 0 ? 79 : 80, '.') + (r == 0 ? "#" : "") + "|\n";
     return s + "end\n";
 }
 

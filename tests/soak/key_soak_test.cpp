@@ -13,8 +13,7 @@ using testing_support::TourFigures;
 void Report(const std::string& name, const TourFigures& f) {
     std::ofstream out(DOGRUN_BINARY_DIR "/soak-figures.txt", std::ios::app);
     out << name << ": " << f.keys << " keys, " << f.starts << " program starts, " << f.switches
-        << " switches, "
-        << std::chrono::duration_cast<std::chrono::seconds>(f.virtualTime).count()
+        << " switches, " << std::chrono::duration_cast<std::chrono::seconds>(f.virtualTime).count()
         << " s of virtual time\n";
     for (const auto& [screen, waits] : f.screens)
         out << "    " << screen << ": " << waits << " key waits\n";
@@ -38,10 +37,9 @@ TEST(KeySoak, AMillionKeysInTenToursFindNoFault) {
     for (const char* screen :
          {"handicapper: menu", "handicapper: race form", "handicapper: dog form",
           "handicapper: rating report", "handicapper: monitor type",
-          "handicapper: the Stakewise question", "calculator: menu",
-          "calculator: standard payoffs", "calculator: return per wager",
-          "calculator: return per odds", "calculator: daily double", "calculator: perfecta",
-          "calculator: trifecta"})
+          "handicapper: the Stakewise question", "calculator: menu", "calculator: standard payoffs",
+          "calculator: return per wager", "calculator: return per odds", "calculator: daily double",
+          "calculator: perfecta", "calculator: trifecta"})
         EXPECT_GT(all.screens[screen], 0u) << screen;
 }
 

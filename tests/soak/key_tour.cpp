@@ -78,10 +78,26 @@ public:
 private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
     std::string key() {
-        static constexpr std::uint8_t kScans[] = {
-            pc::scan::kUp,  pc::scan::kDown, pc::scan::kLeft, pc::scan::kRight,
-            pc::scan::kHome, pc::scan::kEnd, pc::scan::kIns,  pc::scan::kDel,
-            pc::scan::kPgUp, pc::scan::kPgDn, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68};
+        static constexpr std::uint8_t kScans[] = {pc::scan::kUp,
+                                                  pc::scan::kDown,
+                                                  pc::scan::kLeft,
+                                                  pc::scan::kRight,
+                                                  pc::scan::kHome,
+                                                  pc::scan::kEnd,
+                                                  pc::scan::kIns,
+                                                  pc::scan::kDel,
+                                                  pc::scan::kPgUp,
+                                                  pc::scan::kPgDn,
+                                                  59,
+                                                  60,
+                                                  61,
+                                                  62,
+                                                  63,
+                                                  64,
+                                                  65,
+                                                  66,
+                                                  67,
+                                                  68};
         const int kind = pick(100);
         if (kind < 28) return std::string(1, static_cast<char>('0' + pick(10)));
         if (kind < 42) return std::string(1, "YNyn"[pick(4)]);

@@ -10,7 +10,7 @@ namespace terminal_testing {
 namespace {
 
 class KeyDecodingTest : public TerminalTest {
-  protected:
+protected:
     void SetUp() override {
         TerminalTest::SetUp();
         if (IsSkipped()) return;

@@ -8,7 +8,7 @@ namespace terminal_testing {
 namespace {
 
 class ProgramSwitchTest : public TerminalTest {
-  protected:
+protected:
     // A copy of the key echo under `name` in the test's directory, so that the program beside
     // it is the one the test puts there.
     std::string install(const std::string& name) {

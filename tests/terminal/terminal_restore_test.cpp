@@ -8,7 +8,7 @@ namespace terminal_testing {
 namespace {
 
 class TerminalRestoreTest : public TerminalTest {
-  protected:
+protected:
     // The terminal is as the shell wants it: line editing, echo, the normal screen, a cursor.
     static void ExpectRestored(const TmuxSession& tmux) {
         const std::string stty = tmux.sttyAfter();

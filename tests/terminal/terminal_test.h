@@ -11,7 +11,7 @@
 namespace terminal_testing {
 
 class TerminalTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (TmuxSession::TmuxPath().empty())
             GTEST_SKIP() << "tmux is not installed; `make test` installs it";

@@ -21,7 +21,7 @@ namespace {
 using pc::ExtendedKey;
 
 class TerminalKeyboardTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         // The screen goes nowhere; its size comes from here, as a pipe has none.
         ::setenv("LINES", "25", 1);
