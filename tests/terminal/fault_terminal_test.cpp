@@ -3,8 +3,10 @@
 // while printing, the other program missing at the switch. The process ends, the terminal is
 // given back in its normal state where it is still there, and cap.cfg and printout.txt are
 // whole.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -26,8 +28,15 @@ constexpr auto kTitle = 60s;
 
 // Whether process `pid` has ended: gone, or dead and not yet reaped by whoever inherited it.
 bool Ended(int pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    const std::string stat{std::istreambuf_iterator<char>(in), {}};
+    // Read with the system's calls: the process may end between the open and the read, and
+    // the read then fails (ESRCH), which a stream would throw for.
+    const int fd = ::open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY);
+    if (fd < 0) return true;
+    char buf[512];
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    ::close(fd);
+    if (n <= 0) return true;
+    const std::string stat(buf, static_cast<std::size_t>(n));
     const auto name = stat.rfind(')');
     return name == std::string::npos || stat.compare(name + 2, 1, "Z") == 0;
 }
