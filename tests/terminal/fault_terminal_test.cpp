@@ -50,19 +50,6 @@ bool EndsSoon(int pid) {
     return true;
 }
 
-// The terminal is as the shell wants it: line editing, echo, signals from the keyboard, the
-// normal screen, a cursor.
-void ExpectRestored(const TmuxSession& tmux) {
-    const std::string stty = tmux.sttyAfter();
-    EXPECT_NE(stty.find(" icanon"), std::string::npos) << stty;
-    EXPECT_NE(stty.find(" echo "), std::string::npos) << stty;
-    EXPECT_NE(stty.find(" icrnl"), std::string::npos) << stty;
-    EXPECT_NE(stty.find(" onlcr"), std::string::npos) << stty;
-    EXPECT_EQ(stty.find("-isig"), std::string::npos) << stty;
-    EXPECT_EQ(tmux.format("#{alternate_on}"), "0");
-    EXPECT_EQ(tmux.format("#{cursor_flag}"), "1");
-}
-
 // Waits for `prompt` on the screen, then types `keys`.
 void Answer(TmuxSession& tmux, std::string_view prompt, const std::vector<std::string>& keys,
             std::chrono::milliseconds limit = 10s) {

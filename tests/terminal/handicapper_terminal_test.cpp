@@ -133,10 +133,7 @@ TEST_F(HandicapperTerminalTest, TitleMenuBarMonitorTypeAndGoodbye) {
     EXPECT_EQ(At(cells, 10, 40).back, kLightGrey);
     EXPECT_EQ(At(cells, 5, 40).back, kBlack) << "the rest of the screen was cleared to black";
     EXPECT_EQ(tmux().lines()[24], "PROMPT>");
-    EXPECT_EQ(tmux().format("#{alternate_on}"), "0");
-    const std::string stty = tmux().sttyAfter();
-    EXPECT_NE(stty.find(" icanon"), std::string::npos) << stty;
-    EXPECT_NE(stty.find(" echo "), std::string::npos) << stty;
+    ExpectRestored(tmux());
 }
 
 // User and system time of a process so far, from /proc/<pid>/stat; its name from

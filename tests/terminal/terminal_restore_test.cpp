@@ -7,19 +7,7 @@
 namespace terminal_testing {
 namespace {
 
-class TerminalRestoreTest : public TerminalTest {
-protected:
-    // The terminal is as the shell wants it: line editing, echo, the normal screen, a cursor.
-    static void ExpectRestored(const TmuxSession& tmux) {
-        const std::string stty = tmux.sttyAfter();
-        EXPECT_NE(stty.find(" icanon"), std::string::npos) << stty;
-        EXPECT_NE(stty.find(" echo "), std::string::npos) << stty;
-        EXPECT_NE(stty.find(" icrnl"), std::string::npos) << stty;
-        EXPECT_EQ(stty.find("-isig"), std::string::npos) << stty;
-        EXPECT_EQ(tmux.format("#{alternate_on}"), "0");
-        EXPECT_EQ(tmux.format("#{cursor_flag}"), "1");
-    }
-};
+class TerminalRestoreTest : public TerminalTest {};
 
 TEST_F(TerminalRestoreTest, QuitLeavesTheLastScreenAboveThePrompt) {
     TmuxSession tmux;

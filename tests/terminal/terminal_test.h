@@ -10,6 +10,19 @@
 
 namespace terminal_testing {
 
+// The terminal is as the shell wants it once the program has ended: line editing, echo,
+// signals from the keyboard, the line ends mapped, the normal screen, a cursor.
+inline void ExpectRestored(const TmuxSession& tmux) {
+    const std::string stty = tmux.sttyAfter();
+    EXPECT_NE(stty.find(" icanon"), std::string::npos) << stty;
+    EXPECT_NE(stty.find(" echo "), std::string::npos) << stty;
+    EXPECT_NE(stty.find(" icrnl"), std::string::npos) << stty;
+    EXPECT_NE(stty.find(" onlcr"), std::string::npos) << stty;
+    EXPECT_EQ(stty.find("-isig"), std::string::npos) << stty;
+    EXPECT_EQ(tmux.format("#{alternate_on}"), "0");
+    EXPECT_EQ(tmux.format("#{cursor_flag}"), "1");
+}
+
 class TerminalTest : public ::testing::Test {
 protected:
     void SetUp() override {
