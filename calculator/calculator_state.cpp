@@ -1,5 +1,7 @@
 #include "calculator/calculator_state.h"
 
+#include "calculator/text_entry.h"
+
 namespace calculator {
 
 void NormalColors(pc::Pc& pc, const CalculatorState& state) {
@@ -13,6 +15,15 @@ void ReverseColors(pc::Pc& pc, const CalculatorState& state) {
 
 void AccentOnGrey(pc::Pc& pc, const CalculatorState& state) {
     pc.console().color(state.accentColor, state.colors.textFore);
+}
+
+void WriteTitleFrame(pc::Pc& pc, const CalculatorState& state, int top, int titleCol,
+                     std::string_view title) {
+    WriteAt(pc, top, 1, state.frameTop);
+    WriteAt(pc, top + 1, 1, std::string(1, kFrameSide));
+    WriteAt(pc, top + 1, titleCol, title);
+    WriteAt(pc, top + 1, 80, std::string(1, kFrameSide));
+    WriteAt(pc, top + 2, 1, state.frameBottom);
 }
 
 }  // namespace calculator

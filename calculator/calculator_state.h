@@ -3,6 +3,7 @@
 // colours chosen from it, the fixed lines of its screens and the payoff table. All of it is
 // set at start-up; only the alignment blanks of the payoff table are added later.
 #include <string>
+#include <string_view>
 
 #include "calculator/payoff_table.h"
 #include "common/colors.h"
@@ -23,6 +24,11 @@ struct CalculatorState {
 
 // Code page 437 characters of the frames.
 inline constexpr char kFrameSide = '\xBA';  // a double vertical line
+
+// The framed title of a screen in the current colours: frameTop on row `top`, the title
+// between two side lines on the row below, frameBottom under it.
+void WriteTitleFrame(pc::Pc& pc, const CalculatorState& state, int top, int titleCol,
+                     std::string_view title);
 
 // The three colour pairs of the calculator screens.
 void NormalColors(pc::Pc& pc, const CalculatorState& state);

@@ -10,11 +10,7 @@ void Perfecta(pc::Pc& pc, const CalculatorState& state) {
     using common::ListNumber;
     ReverseColors(pc, state);
     pc.console().cls();
-    WriteAt(pc, 1, 1, state.frameTop);
-    WriteAt(pc, 2, 1, std::string(1, kFrameSide));
-    WriteAt(pc, 2, 25, "PERFECTA / EXACTA COMBINATIONS");
-    WriteAt(pc, 2, 80, std::string(1, kFrameSide));
-    WriteAt(pc, 3, 1, state.frameBottom);
+    WriteTitleFrame(pc, state, 1, 25, "PERFECTA / EXACTA COMBINATIONS");
 
     const float top = DogNumberEntry(pc, state.blankLine, 6, 2, " ENTER TOP CHOICE NO. ");
     const float second = DogNumberEntry(pc, state.blankLine, 7, 2, " SECOND CHOICE NO.    ");

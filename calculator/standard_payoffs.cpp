@@ -7,11 +7,7 @@ namespace calculator {
 void ShowStandardPayoffs(pc::Pc& pc, CalculatorState& state) {
     ReverseColors(pc, state);
     pc.console().cls();
-    WriteAt(pc, 2, 1, state.frameTop);
-    WriteAt(pc, 3, 1, std::string(1, kFrameSide));
-    WriteAt(pc, 3, 26, "ESTIMATED PAYOFF ON $2 WAGER");
-    WriteAt(pc, 3, 80, std::string(1, kFrameSide));
-    WriteAt(pc, 4, 1, state.frameBottom);
+    WriteTitleFrame(pc, state, 2, 26, "ESTIMATED PAYOFF ON $2 WAGER");
 
     WriteAt(pc, 6, 9, "-ODDS-");
     WriteAt(pc, 6, 31, "-WIN-");

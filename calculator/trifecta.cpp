@@ -19,11 +19,7 @@ std::string Combination(float first, float second, float third) {
 void Trifecta(pc::Pc& pc, const CalculatorState& state) {
     NormalColors(pc, state);
     pc.console().cls();
-    WriteAt(pc, 1, 1, state.frameTop);
-    WriteAt(pc, 2, 1, std::string(1, kFrameSide));
-    WriteAt(pc, 2, 25, "TRIPLE / TRIFECTA COMBINATIONS");
-    WriteAt(pc, 2, 80, std::string(1, kFrameSide));
-    WriteAt(pc, 3, 1, state.frameBottom);
+    WriteTitleFrame(pc, state, 1, 25, "TRIPLE / TRIFECTA COMBINATIONS");
 
     WriteAt(pc, 5, 1, " ENTER DOG NUMBERS");
     const float a = DogNumberEntry(pc, state.blankLine, 6, 1, " TOP SELECTION: ");
