@@ -86,4 +86,9 @@ void StopUntilContinued() {
     Handle(SIGTSTP);
 }
 
+void EndBy(int sig) {
+    std::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
+
 }  // namespace pc::terminal

@@ -30,4 +30,8 @@ bool TakeSuspend();
 // Stops the process as Ctrl-Z does, returning once it is continued.
 void StopUntilContinued();
 
+// Ends the process by `sig` with the signal's own action, as if no handler had been there.
+// Returns only if the signal could not end it.
+void EndBy(int sig);
+
 }  // namespace pc::terminal

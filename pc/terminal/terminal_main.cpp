@@ -84,6 +84,9 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
             return Stopped(*session, name, ending.message);
         case Ending::Kind::signal:
             session->restore();
+            // The process ends by the signal itself, so that whoever started it knows that it
+            // was stopped rather than done: a shell's loop around it stops at Ctrl-C.
+            EndBy(ending.signal);
             return 128 + ending.signal;
         case Ending::Kind::switchProgram: {
             const std::filesystem::path next = ProgramBesideSelf(ending.next);

@@ -212,7 +212,7 @@ TEST_F(FaultTerminalTest, CtrlSIsAKeyThatHoldsNoOutputBack) {
     ASSERT_EQ(::kill(pid, SIGTERM), 0);
     EXPECT_TRUE(EndsSoon(pid)) << "the program is still running";
     ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
-    EXPECT_EQ(tmux.exitStatus(), 128 + SIGTERM);
+    EXPECT_EQ(tmux.endingSignal(), SIGTERM);
     ExpectRestored(tmux);
     EXPECT_NE(tmux.sttyAfter().find(" ixon"), std::string::npos) << "the shell's flow control";
 }
@@ -287,6 +287,8 @@ TEST_P(StopTest, TheProcessEndsAndLeavesTheTerminalAndTheFilesWhole) {
     EXPECT_TRUE(EndsSoon(pid)) << "the program is still running";
     if (signal != 0) {
         ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+        // Ended by the signal itself, not by an exit that only looks like it to a shell.
+        EXPECT_EQ(tmux.endingSignal(), signal);
         EXPECT_EQ(tmux.exitStatus(), 128 + signal);
         ExpectRestored(tmux);
     }

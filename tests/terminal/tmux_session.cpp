@@ -140,13 +140,14 @@ void TmuxSession::start(const std::filesystem::path& dir, const std::vector<std:
                         const std::vector<std::string>& env) {
     const std::string state = state_.path().string();
     std::string script = "cd " + Quoted(dir.string()) + " || exit 97\n";
-    // Ctrl-C goes to the whole foreground group: the script waits for the command's end all the
-    // same, while the command gets the signal as usual.
-    script += "trap : INT\n";
+    // Ctrl-C and Ctrl-\ go to the whole foreground group: the script waits for the command's
+    // end all the same, while the command gets the signal as usual.
+    script += "trap : INT QUIT\n";
     script += "export TERM=tmux-256color LANG=C.UTF-8\nunset LC_ALL LC_CTYPE LINES COLUMNS\n";
     for (const std::string& e : env) script += "export " + Quoted(e) + "\n";
-    // The inner shell gives its process id to the command it becomes.
-    script += "sh -c 'echo $$ > \"$0\"; shift; exec \"$@\"' " + Quoted(state + "/pid") + " x";
+    // The reporter gives the command's process id and tells how it ended.
+    script += Quoted(std::string(DOGRUN_BIN_DIR) + "/run_reporting") + " " +
+              Quoted(state + "/pid") + " " + Quoted(state + "/ending");
     for (const std::string& c : command) script += " " + Quoted(c);
     script += " 2> " + Quoted(state + "/stderr") + "\n";
     script += "echo $? > " + Quoted(state + "/status.part") + "\n";
@@ -268,6 +269,11 @@ int TmuxSession::pid(std::chrono::milliseconds limit) const {
 int TmuxSession::exitStatus() const {
     const std::string s = state_.read("status");
     return s.empty() ? -1 : std::atoi(s.c_str());
+}
+
+int TmuxSession::endingSignal() const {
+    const std::string s = state_.read("ending");
+    return s.rfind("signal ", 0) == 0 ? std::atoi(s.c_str() + 7) : 0;
 }
 
 std::string TmuxSession::errorOutput() const {

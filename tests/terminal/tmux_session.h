@@ -86,7 +86,10 @@ public:
     // The process id of the command, once it runs.
     int pid(std::chrono::milliseconds limit = 5s) const;
 
+    // The command's exit status as a shell gives it: 128 + the signal for one a signal ended.
     int exitStatus() const;
+    // The signal that ended the command, 0 when it exited.
+    int endingSignal() const;
     std::string errorOutput() const;  // what the command wrote on standard error
     std::string sttyAfter() const;    // `stty -a` of the pane once the command had ended
 
