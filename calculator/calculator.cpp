@@ -17,10 +17,10 @@ constexpr char kDoubleLine = '\xCD';
 }  // namespace
 
 void Calculator::run() {
-    StartUp();
+    startUp();
     for (;;) {
-        const int menuChoice = Menu();
-        if (menuChoice == 7) ReturnToHandicapper();
+        const int menuChoice = menu();
+        if (menuChoice == 7) returnToHandicapper();
         switch (menuChoice) {
             case 2:
                 ReturnPerWager(pc_, state_);
@@ -44,10 +44,10 @@ void Calculator::run() {
     }
 }
 
-void Calculator::StartUp() {
+void Calculator::startUp() {
     pc::Console& con = pc_.console();
     con.cls();
-    ReadConfiguration();
+    readConfiguration();
     // Only a first line of exactly "C" means a colour monitor.
     if (state_.cfgLine == "C") {
         state_.colors = common::ColorSetFor(common::MonitorKind::colour);
@@ -65,7 +65,7 @@ void Calculator::StartUp() {
     state_.payoffTable = LoadPayoffTable();
 }
 
-void Calculator::ReadConfiguration() {
+void Calculator::readConfiguration() {
     // The handicapper creates and writes cap.cfg; the calculator only reads it.
     const pc::Files::ReadResult file = pc_.files().read(kConfigFile, kConfigReadLimit);
     const std::string path = (pc_.files().dir() / kConfigFile).string();
@@ -86,7 +86,7 @@ void Calculator::ReadConfiguration() {
     }
 }
 
-int Calculator::Menu() {
+int Calculator::menu() {
     pc::Console& con = pc_.console();
     const common::ColorSet& colors = state_.colors;
     con.color(colors.textFore, colors.textBack, colors.borderColor);
@@ -108,7 +108,7 @@ int Calculator::Menu() {
     return menuChoice;
 }
 
-void Calculator::ReturnToHandicapper() {
+void Calculator::returnToHandicapper() {
     const common::ColorSet& colors = state_.colors;
     pc_.console().color(colors.textFore, colors.textBack, colors.borderColor);
     pc_.console().cls();

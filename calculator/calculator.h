@@ -15,10 +15,10 @@ public:
     [[noreturn]] void run();
 
 private:
-    void StartUp();
-    void ReadConfiguration();
-    int Menu();
-    [[noreturn]] void ReturnToHandicapper();
+    void startUp();
+    void readConfiguration();
+    int menu();
+    [[noreturn]] void returnToHandicapper();
 
     pc::Pc& pc_;
     CalculatorState state_;
