@@ -128,12 +128,20 @@ void Devices::beep() {
     sleepUntil(std::chrono::steady_clock::now() + kBeepLength);
 }
 
+bool Devices::write(std::string_view bytes, std::string& why) {
+    show();
+    return printer_.write(bytes, why);
+}
+
+bool Devices::endJob(std::string& why) {
+    show();
+    return printer_.endJob(why);
+}
+
 }  // namespace detail
 
 TerminalPc::TerminalPc(TerminalSession& session, const std::filesystem::path& dir)
-    : Devices(session, dir),
-      Pc(*this, *this, *this, Devices::printer_, dir),
-      screenManager_(video()) {
+    : Devices(session, dir), Pc(*this, *this, *this, *this, dir), screenManager_(video()) {
     Devices::pc_ = this;
     setResident(&screenManager_);
 }

@@ -19,7 +19,7 @@
 namespace pc::terminal {
 
 namespace detail {
-class Devices : public Keyboard, public Clock, public Sound {
+class Devices : public Keyboard, public Clock, public Sound, public Printer {
 public:
     Devices(TerminalSession& session, const std::filesystem::path& dir);
 
@@ -33,6 +33,10 @@ public:
     // Sound
     void tone(double hz, Duration length) override;
     void beep() override;
+    // Printer: the screen is brought up to date before the printer is sent anything, so that
+    // a notice such as "PRINTING" shows while the job goes out.
+    bool write(std::string_view bytes, std::string& why) override;
+    bool endJob(std::string& why) override;
 
 protected:
     using Time = std::chrono::steady_clock::time_point;

@@ -1,58 +1,20 @@
 // Keys through curses from a pipe in place of the terminal: the sequences of the keys, a paste
 // of several keys in one read, Esc on its own, typed UTF-8, and the end of the input.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
+#include <csignal>
 #include <string>
 #include <vector>
 
 #include "pc/keyboard.h"
-#include "pc/terminal/terminal_pc.h"
-#include "pc/terminal/terminal_session.h"
-#include "tests/support/temp_dir.h"
+#include "tests/terminal_unit/terminal_pc_fixture.h"
 
 namespace {
 
 using pc::ExtendedKey;
 
-class TerminalKeyboardTest : public ::testing::Test {
+class TerminalKeyboardTest : public terminal_unit_testing::TerminalPcTest {
 protected:
-    void SetUp() override {
-        // The screen goes nowhere; its size comes from here, as a pipe has none.
-        ::setenv("LINES", "25", 1);
-        ::setenv("COLUMNS", "80", 1);
-        std::setlocale(LC_CTYPE, utf8_ ? "C.UTF-8" : "C");
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        input_ = ::fdopen(fds[0], "r");
-        writeEnd_ = fds[1];
-        output_ = std::fopen("/dev/null", "w");
-        std::string why;
-        session_ = pc::terminal::TerminalSession::Open("xterm-256color", output_, input_, why);
-        ASSERT_TRUE(session_) << why;
-        pc_ = std::make_unique<pc::terminal::TerminalPc>(*session_, dir_.path());
-    }
-    void TearDown() override {
-        pc_.reset();
-        session_.reset();
-        if (writeEnd_ >= 0) ::close(writeEnd_);
-        if (input_) std::fclose(input_);
-        if (output_) std::fclose(output_);
-        std::setlocale(LC_CTYPE, "C");
-    }
-    void send(std::string_view bytes) {
-        ASSERT_EQ(::write(writeEnd_, bytes.data(), bytes.size()),
-                  static_cast<ssize_t>(bytes.size()));
-    }
-    void hangUp() {
-        ::close(writeEnd_);
-        writeEnd_ = -1;
-    }
     // Every key up to the end of the input, and how the run ended.
     std::vector<std::string> keysUntilHangUp(pc::Ending& ending) {
         std::vector<std::string> keys;
@@ -61,14 +23,6 @@ protected:
         });
         return keys;
     }
-
-    bool utf8_ = true;
-    testing_support::TempDir dir_;
-    std::FILE* input_ = nullptr;
-    std::FILE* output_ = nullptr;
-    int writeEnd_ = -1;
-    std::unique_ptr<pc::terminal::TerminalSession> session_;
-    std::unique_ptr<pc::terminal::TerminalPc> pc_;
 };
 
 TEST_F(TerminalKeyboardTest, SequencesAndAPasteArriveKeyByKey) {
