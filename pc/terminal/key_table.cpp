@@ -42,6 +42,58 @@ constexpr CursesScan kScanCodes[] = {
     {KEY_F(11), 133},
     {KEY_F(12), 134},
     {KEY_BTAB, 15},  // Shift-Tab
+    // With Shift the editing and cursor keys are themselves to the PC.
+    {KEY_SR, scan::kUp},
+    {KEY_SF, scan::kDown},
+    {KEY_SLEFT, scan::kLeft},
+    {KEY_SRIGHT, scan::kRight},
+    {KEY_SHOME, scan::kHome},
+    {KEY_SEND, scan::kEnd},
+    {KEY_SIC, scan::kIns},
+    {KEY_SDC, scan::kDel},
+    {KEY_SPREVIOUS, scan::kPgUp},
+    {KEY_SNEXT, scan::kPgDn},
+};
+
+// The function keys with Shift, Ctrl and Alt, which terminal descriptions number on from F12
+// in blocks of twelve (F13 is Shift-F1, F25 Ctrl-F1, F49 Alt-F1), with the PC's codes for F1
+// to F10 and then F11 and F12 in each block.
+struct FunctionBlock {
+    int firstKey;      // the block's F1
+    std::uint8_t f1;   // the PC's code for its F1 (F2 to F10 follow)
+    std::uint8_t f11;  // and for its F11 (F12 follows)
+};
+constexpr FunctionBlock kFunctionBlocks[] = {
+    {13, 84, 135},   // Shift
+    {25, 94, 137},   // Ctrl
+    {49, 104, 139},  // Alt
+};
+
+// Keys with Ctrl or Alt that terminal descriptions name for themselves.
+constexpr NamedKey kNamedKeys[] = {
+    {"kUP5", 141},
+    {"kDN5", 145},
+    {"kLFT5", 115},
+    {"kRIT5", 116},
+    {"kHOM5", 119},
+    {"kEND5", 117},
+    {"kPRV5", 132},
+    {"kNXT5", 118},
+    {"kIC5", 146},
+    {"kDC5", 147},
+    {"kUP3", 152},
+    {"kDN3", 160},
+    {"kLFT3", 155},
+    {"kRIT3", 157},
+    {"kHOM3", 151},
+    {"kEND3", 159},
+    {"kPRV3", 153},
+    {"kNXT3", 161},
+    {"kIC3", 162},
+    {"kDC3", 163},
+    // Shift-Up and Shift-Down where the description names them so.
+    {"kUP", scan::kUp},
+    {"kDN", scan::kDown},
 };
 
 constexpr KeySequence kSequences[] = {
@@ -67,7 +119,16 @@ constexpr KeySequence kSequences[] = {
 std::optional<std::uint8_t> ScanCodeFor(int cursesKey) {
     for (const CursesScan& k : kScanCodes)
         if (k.cursesKey == cursesKey) return k.scan;
+    for (const FunctionBlock& b : kFunctionBlocks) {
+        const int n = cursesKey - KEY_F(b.firstKey);  // 0 for the block's F1
+        if (n >= 0 && n < 10) return static_cast<std::uint8_t>(b.f1 + n);
+        if (n >= 10 && n < 12) return static_cast<std::uint8_t>(b.f11 + n - 10);
+    }
     return std::nullopt;
+}
+
+std::span<const NamedKey> NamedKeys() {
+    return kNamedKeys;
 }
 
 std::optional<std::string> KeyFromCurses(int cursesKey) {
@@ -80,6 +141,9 @@ std::optional<std::string> KeyFromCurses(int cursesKey) {
 std::optional<std::string> KeyFromCharacter(char32_t ch) {
     // Terminals send DEL (127) for Backspace, as many do ^H (8); the PC knows only 8.
     if (ch == 127) return "\b";
+    // The keypad's Enter comes as LF from some terminals (tmux among them) once the keypad
+    // sends its digits; the PC's Enter of either keyboard block is CR.
+    if (ch == '\n') return "\r";
     // Ctrl-@ (Ctrl-Space) is NUL, which the PC delivers as an extended key of scan code 3.
     if (ch == 0) return ExtendedKey(3);
     if (ch < 128) return std::string(1, static_cast<char>(ch));
@@ -93,6 +157,8 @@ std::optional<std::string> KeyFromCharacter(char32_t ch) {
 std::optional<std::string> KeyDecoder::take(int code) {
     if (code >= KEY_MIN) {
         missing_ = 0;
+        for (const auto& [namedCode, scan] : namedCodes_)
+            if (namedCode == code) return ExtendedKey(scan);
         return KeyFromCurses(code);
     }
     const auto byte = static_cast<unsigned char>(code);

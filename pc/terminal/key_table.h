@@ -5,12 +5,23 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pc::terminal {
 
 // The PC scan code of a curses key code (KEY_UP, KEY_F(1), ...), or nullopt for a key the PC
 // has no scan code for.
 std::optional<std::uint8_t> ScanCodeFor(int cursesKey);
+
+// Keys with Ctrl or Alt (Ctrl-Left, Alt-Home) that curses has no fixed code for: terminal
+// descriptions name them for themselves (kLFT5, kHOM3), and curses gives each a code of its
+// own for that terminal. Each with the PC's scan code.
+struct NamedKey {
+    const char* capability;
+    std::uint8_t scan;
+};
+std::span<const NamedKey> NamedKeys();
 
 // The PC key text of a curses key code; nullopt for a key that is dropped.
 std::optional<std::string> KeyFromCurses(int cursesKey);
@@ -23,12 +34,16 @@ std::optional<std::string> KeyFromCharacter(char32_t ch);
 // the reading goes on; without a UTF-8 locale only ASCII is taken.
 class KeyDecoder {
 public:
-    explicit KeyDecoder(bool utf8) : utf8_(utf8) {}
+    // `namedCodes` are the curses codes this terminal gave its named keys, with their scan
+    // codes.
+    explicit KeyDecoder(bool utf8, std::vector<std::pair<int, std::uint8_t>> namedCodes = {})
+        : utf8_(utf8), namedCodes_(std::move(namedCodes)) {}
     // The key that `code` completes, if any.
     std::optional<std::string> take(int code);
 
 private:
     bool utf8_;
+    std::vector<std::pair<int, std::uint8_t>> namedCodes_;
     char32_t pending_ = 0;
     int missing_ = 0;  // continuation bytes still to come
 };

@@ -23,7 +23,7 @@ Devices::Devices(TerminalSession& session, const std::filesystem::path& dir)
     : session_(session),
       view_(session.level(), session.utf8(), session.outputFd()),
       printer_(dir),
-      decoder_(session.utf8()),
+      decoder_(session.utf8(), session.namedKeyCodes()),
       start_(std::chrono::steady_clock::now()),
       paceUntil_(start_) {}
 

@@ -94,6 +94,12 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(const char* type, std::FI
     set_escdelay(kEscapeDelayMs);
     for (const KeySequence& k : CommonKeySequences())
         if (key_defined(k.bytes) == 0) define_key(k.bytes, k.cursesKey);
+    std::vector<std::pair<int, std::uint8_t>> named;
+    for (const NamedKey& k : NamedKeys()) {
+        const std::string bytes = TerminalCapability(k.capability);
+        if (const int code = bytes.empty() ? 0 : key_defined(bytes.c_str()); code > 0)
+            named.emplace_back(code, k.scan);
+    }
     // Curses paints its own idea of the screen once, now. The screen is written past it from
     // here on and its window is never touched again, so reading a key never repaints it.
     wrefresh(stdscr);
@@ -101,13 +107,31 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(const char* type, std::FI
     ColourLevel level = ColourLevel::mono;
     if (has_colors() && start_color() == OK) level = LevelFor(true, COLORS);
     const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-    return std::unique_ptr<TerminalSession>(new TerminalSession(
-        std::make_unique<CursesScreen>(CursesScreen{s}), level, utf8, fileno(in), fileno(out)));
+    std::unique_ptr<TerminalSession> session(
+        new TerminalSession(std::make_unique<CursesScreen>(CursesScreen{s}), level, utf8,
+                            fileno(in), fileno(out), std::move(named)));
+    session->keepKeypadNumeric();
+    return session;
 }
 
 TerminalSession::TerminalSession(std::unique_ptr<CursesScreen> s, ColourLevel level, bool utf8,
-                                 int inputFd, int outputFd)
-    : screen_(std::move(s)), level_(level), utf8_(utf8), inputFd_(inputFd), outputFd_(outputFd) {}
+                                 int inputFd, int outputFd,
+                                 std::vector<std::pair<int, std::uint8_t>> namedKeyCodes)
+    : screen_(std::move(s)),
+      level_(level),
+      utf8_(utf8),
+      inputFd_(inputFd),
+      outputFd_(outputFd),
+      namedKeyCodes_(std::move(namedKeyCodes)) {}
+
+void TerminalSession::keepKeypadNumeric() const {
+    // The key descriptions are those of the terminal's keypad-transmit mode, which curses turns
+    // on. Where that mode also puts the numeric keypad in application mode (ESC =), the keypad
+    // would send codes of its own for its digits, which many terminals do whatever Num Lock
+    // says: as on the PC, the keypad sends its digits, or the editing keys with Num Lock off.
+    if (TerminalCapability("smkx").find("\x1b=") != std::string::npos)
+        WriteToTerminal(outputFd_, "\x1b>");
+}
 
 TerminalSession::~TerminalSession() {
     restore();
@@ -133,6 +157,7 @@ void TerminalSession::suspend() {
     StopUntilContinued();
     // Curses takes up its modes again, the full screen and the keypad, at its next refresh.
     wrefresh(stdscr);
+    keepKeypadNumeric();
 }
 
 void TerminalSession::releaseForExec() {

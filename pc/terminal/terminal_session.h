@@ -2,10 +2,13 @@
 // The terminal taken over by a program: full screen on the alternate screen, keys one at a
 // time without echo (Ctrl-C still interrupts), the keypad's keys decoded, Esc on its own told
 // from the start of a key's sequence within a few milliseconds.
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "pc/terminal/colour_map.h"
 
@@ -35,6 +38,10 @@ public:
     bool utf8() const { return utf8_; }
     int inputFd() const { return inputFd_; }
     int outputFd() const { return outputFd_; }
+    // The curses codes of this terminal's named keys, with their scan codes.
+    const std::vector<std::pair<int, std::uint8_t>>& namedKeyCodes() const {
+        return namedKeyCodes_;
+    }
 
     // Gives the terminal back as it was: line editing, echo, the cursor in its own shape,
     // plain colours, the normal screen.
@@ -48,13 +55,16 @@ public:
 
 private:
     TerminalSession(std::unique_ptr<CursesScreen> s, ColourLevel level, bool utf8, int inputFd,
-                    int outputFd);
+                    int outputFd, std::vector<std::pair<int, std::uint8_t>> namedKeyCodes);
+    // Puts the keypad back to sending its digits after curses has set the terminal's keys up.
+    void keepKeypadNumeric() const;
 
     std::unique_ptr<CursesScreen> screen_;
     ColourLevel level_;
     bool utf8_;
     int inputFd_;
     int outputFd_;
+    std::vector<std::pair<int, std::uint8_t>> namedKeyCodes_;
     bool restored_ = false;
 };
 

@@ -56,6 +56,21 @@ TEST_F(KeyDecodingTest, HomeAndEndInTheirOtherForms) {
         << tmux.screen();
 }
 
+TEST_F(KeyDecodingTest, KeysWithShiftCtrlAndAlt) {
+    tmux.sendKeys({"S-F1", "C-F10", "M-F12", "S-Left", "S-Up", "C-Left", "C-PPage", "C-Home",
+                   "M-Down", "M-DC"});
+    EXPECT_EQ(shown(10), (std::vector<std::string>{"00 54", "00 67", "00 8C", "00 4B", "00 48",
+                                                   "00 73", "00 84", "00 77", "00 A0", "00 A3"}))
+        << tmux.screen();
+}
+
+TEST_F(KeyDecodingTest, TheKeypadSendsItsDigits) {
+    tmux.sendKeys({"KP1", "KP7", "KP0", "KP5", "KP.", "KP+", "KP-", "KP*", "KP/", "KPEnter"});
+    EXPECT_EQ(shown(10), (std::vector<std::string>{"31", "37", "30", "35", "2E", "2B", "2D", "2A",
+                                                   "2F", "0D"}))
+        << tmux.screen();
+}
+
 TEST_F(KeyDecodingTest, EscOnItsOwnAPasteAndTypedCharacters) {
     tmux.sendKeys({"Escape"});
     ASSERT_TRUE(tmux.waitFor("KEY 1B")) << tmux.screen();

@@ -20,14 +20,42 @@ TEST(KeyTable, CursesKeysGiveThePcScanCodes) {
         int cursesKey;
         std::string key;
     } cases[] = {
-        {KEY_UP, ExtendedKey(72)},     {KEY_DOWN, ExtendedKey(80)},  {KEY_LEFT, ExtendedKey(75)},
-        {KEY_RIGHT, ExtendedKey(77)},  {KEY_HOME, ExtendedKey(71)},  {KEY_END, ExtendedKey(79)},
-        {KEY_IC, ExtendedKey(82)},     {KEY_DC, ExtendedKey(83)},    {KEY_PPAGE, ExtendedKey(73)},
-        {KEY_NPAGE, ExtendedKey(81)},  {KEY_A1, ExtendedKey(71)},    {KEY_C1, ExtendedKey(79)},
-        {KEY_A3, ExtendedKey(73)},     {KEY_C3, ExtendedKey(81)},    {KEY_F(1), ExtendedKey(59)},
-        {KEY_F(5), ExtendedKey(63)},   {KEY_F(10), ExtendedKey(68)}, {KEY_F(11), ExtendedKey(133)},
-        {KEY_F(12), ExtendedKey(134)}, {KEY_BTAB, ExtendedKey(15)},  {KEY_ENTER, "\r"},
+        {KEY_UP, ExtendedKey(72)},
+        {KEY_DOWN, ExtendedKey(80)},
+        {KEY_LEFT, ExtendedKey(75)},
+        {KEY_RIGHT, ExtendedKey(77)},
+        {KEY_HOME, ExtendedKey(71)},
+        {KEY_END, ExtendedKey(79)},
+        {KEY_IC, ExtendedKey(82)},
+        {KEY_DC, ExtendedKey(83)},
+        {KEY_PPAGE, ExtendedKey(73)},
+        {KEY_NPAGE, ExtendedKey(81)},
+        {KEY_A1, ExtendedKey(71)},
+        {KEY_C1, ExtendedKey(79)},
+        {KEY_A3, ExtendedKey(73)},
+        {KEY_C3, ExtendedKey(81)},
+        {KEY_F(1), ExtendedKey(59)},
+        {KEY_F(5), ExtendedKey(63)},
+        {KEY_F(10), ExtendedKey(68)},
+        {KEY_F(11), ExtendedKey(133)},
+        {KEY_F(12), ExtendedKey(134)},
+        {KEY_BTAB, ExtendedKey(15)},
+        {KEY_ENTER, "\r"},
         {KEY_BACKSPACE, "\b"},
+        // Shift, Ctrl and Alt with F1, F10, F11 and F12; Shift with the cursor keys.
+        {KEY_F(13), ExtendedKey(84)},
+        {KEY_F(22), ExtendedKey(93)},
+        {KEY_F(23), ExtendedKey(135)},
+        {KEY_F(24), ExtendedKey(136)},
+        {KEY_F(25), ExtendedKey(94)},
+        {KEY_F(34), ExtendedKey(103)},
+        {KEY_F(36), ExtendedKey(138)},
+        {KEY_F(49), ExtendedKey(104)},
+        {KEY_F(59), ExtendedKey(139)},
+        {KEY_F(60), ExtendedKey(140)},
+        {KEY_SLEFT, ExtendedKey(75)},
+        {KEY_SR, ExtendedKey(72)},
+        {KEY_SNEXT, ExtendedKey(81)},
     };
     for (const Case& c : cases) {
         const auto got = pc::terminal::KeyFromCurses(c.cursesKey);
@@ -35,7 +63,8 @@ TEST(KeyTable, CursesKeysGiveThePcScanCodes) {
         EXPECT_EQ(*got, c.key) << keyname(c.cursesKey);
     }
     // Keys the PC has no code for are dropped rather than passed on as something else.
-    for (const int k : {KEY_RESIZE, KEY_MOUSE, KEY_F(13), KEY_B2, KEY_SLEFT})
+    // Ctrl-Shift-F1 (F37) and Alt-Shift-F1 (F61) among them.
+    for (const int k : {KEY_RESIZE, KEY_MOUSE, KEY_B2, KEY_F(37), KEY_F(48), KEY_F(61)})
         EXPECT_FALSE(pc::terminal::KeyFromCurses(k).has_value()) << keyname(k);
 }
 
@@ -50,6 +79,7 @@ TEST(KeyTable, CharactersAsThePcDeliversThem) {
         {"\x1b", "\x1b"},
         {"\b", "\b"},
         {"\x7f", "\b"},  // Backspace sent as DEL
+        {"\n", "\r"},    // the keypad's Enter from some terminals
         {std::string_view("\0", 1), ExtendedKey(3)},
         {"é", "\x82"},
         {"£", "\x9c"},
@@ -94,6 +124,13 @@ TEST(KeyDecoder, CharactersFromTheirBytes) {
             if (auto key = decoder.take(code)) keys.push_back(*key);
         EXPECT_EQ(keys, c.keys) << ::testing::PrintToString(c.codes);
     }
+}
+
+TEST(KeyDecoder, NamedKeysByTheCodesThisTerminalGaveThem) {
+    pc::terminal::KeyDecoder decoder(true, {{KEY_MAX + 7, 115}, {KEY_MAX + 9, 155}});
+    EXPECT_EQ(decoder.take(KEY_MAX + 7), ExtendedKey(115));
+    EXPECT_EQ(decoder.take(KEY_MAX + 9), ExtendedKey(155));
+    EXPECT_FALSE(decoder.take(KEY_MAX + 8).has_value());
 }
 
 TEST(KeyTable, CommonSequencesCoverTheOtherFormsOfHomeAndEnd) {
