@@ -10,7 +10,6 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
-#include <string>
 
 int main(int argc, char** argv) {
     if (argc < 4) {
