@@ -6,9 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <string_view>
 
 extern char** environ;
 
@@ -61,7 +63,7 @@ void Exchange(Pipe& in, Pipe& out, Pipe& err, std::string_view input, ChildResul
 }  // namespace
 
 ChildResult RunChild(const std::string& path, const std::vector<std::string>& args,
-                     std::string_view input) {
+                     std::string_view input, const std::vector<std::string>& settings) {
     ChildResult r;
     Pipe in, out, err;
     if (!in.open() || !out.open() || !err.open()) {
@@ -89,13 +91,24 @@ ChildResult RunChild(const std::string& path, const std::vector<std::string>& ar
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
+    std::vector<char*> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string_view entry = *e;
+        const auto named = [&](const std::string& s) {
+            return entry.starts_with(s.substr(0, s.find('=') + 1));
+        };
+        if (std::none_of(settings.begin(), settings.end(), named)) env.push_back(*e);
+    }
+    for (const std::string& s : settings) env.push_back(const_cast<char*>(s.c_str()));
+    env.push_back(nullptr);
+
     // A command that ends before it has read all of the job must not end this program too.
     struct sigaction ignore {
     }, previous{};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGPIPE, &ignore, &previous);
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, path.c_str(), &actions, &attr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, path.c_str(), &actions, &attr, argv.data(), env.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     in.close(0);

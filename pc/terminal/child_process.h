@@ -15,8 +15,9 @@ struct ChildResult {
     std::string out, err;
 };
 
-// `args` are the arguments after the program's name.
+// `args` are the arguments after the program's name. The command gets this program's
+// environment, with `settings` ("NAME=value") in place of any of the same names.
 ChildResult RunChild(const std::string& path, const std::vector<std::string>& args,
-                     std::string_view input);
+                     std::string_view input, const std::vector<std::string>& settings = {});
 
 }  // namespace pc::terminal

@@ -25,8 +25,9 @@ SystemPrinter::SystemPrinter(std::filesystem::path dir, PrinterCommands commands
 
 std::string SystemPrinter::defaultPrinter() const {
     if (::access(commands_.lpstat.c_str(), X_OK) != 0) return "";
-    const ChildResult r = RunChild(commands_.lpstat, {"-d"}, "");
-    // "system default destination: NAME"; anything else means there is no default.
+    // In the C locale, for its answer is read: "system default destination: NAME", anything
+    // else meaning there is no default.
+    const ChildResult r = RunChild(commands_.lpstat, {"-d"}, "", {"LC_ALL=C"});
     const std::string line = FirstLine(r.out);
     const std::string::size_type colon = line.find(": ");
     if (!r.started || r.status != 0 || colon == std::string::npos ||

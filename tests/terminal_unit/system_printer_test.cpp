@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "tests/support/temp_dir.h"
 
@@ -65,6 +67,23 @@ TEST_F(SystemPrinterTest, WithADefaultPrinterTheJobGoesToLpRaw) {
     EXPECT_EQ(Print(printer, {{"A\r\n", "B\r\n\f"}, {"C\r\n"}}), "");
     EXPECT_EQ(dir.read("jobs"), "A\r\nB\r\n\fC\r\n");
     EXPECT_EQ(dir.read("args"), "-d office -o raw -s\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "printout.txt"));
+}
+
+TEST_F(SystemPrinterTest, TheDefaultPrinterIsFoundWhateverTheUsersLanguage) {
+    // lpstat answers in the user's language, but in English in the C locale.
+    script("lpstat",
+           "if [ \"$LC_ALL\" = C ]; then echo 'system default destination: office'\n"
+           "else echo 'destination par defaut du systeme : office'; fi\n");
+    script("lp", "cat >> \"$(dirname \"$0\")/jobs\"\n");
+    const char* before = std::getenv("LC_ALL");
+    const std::string saved = before ? before : "";
+    ::setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    SystemPrinter printer(dir.path(), {(dir / "lpstat").string(), (dir / "lp").string()});
+    const std::string why = Print(printer, {{"A\r\n"}});
+    before ? ::setenv("LC_ALL", saved.c_str(), 1) : ::unsetenv("LC_ALL");
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(dir.read("jobs"), "A\r\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "printout.txt"));
 }
 
