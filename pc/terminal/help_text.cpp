@@ -5,17 +5,18 @@ namespace {
 
 constexpr const char* kFiles =
     "Files, in the current directory:\n"
-    "  cap.cfg        one line: C for a colour monitor, M for monochrome. DOGRUN2 creates\n"
-    "                 it with M when it is missing and rewrites it from SET MONITOR TYPE;\n"
-    "                 oddcal only reads it and cannot start without it.\n"
+    "  cap.cfg        one line: C for a colour monitor, M for monochrome.\n"
+    "                 DOGRUN2 creates it with M when it is missing and rewrites it\n"
+    "                 from SET MONITOR TYPE; oddcal only reads it and cannot start\n"
+    "                 without it.\n"
     "  printout.txt   printed output, when no default printer is set up with CUPS\n"
-    "                 (lpstat -d). Every printed copy is added to its end byte for byte,\n"
-    "                 CR LF line ends and form feeds included, whole or not at all;\n"
-    "                 nothing is overwritten.\n"
+    "                 (lpstat -d). Every printed copy is added to its end byte for\n"
+    "                 byte, CR LF line ends and form feeds included, whole or not at\n"
+    "                 all; nothing is overwritten.\n"
     "                 With a default printer the copies go there, raw.\n"
     "\n"
-    "The screen is 80 by 25: a larger terminal shows it in the middle, a smaller one asks\n"
-    "to be made larger. Ctrl-C (or Ctrl-\\) ends the program at once.\n";
+    "The screen is 80 by 25: a larger terminal shows it in the middle, a smaller one\n"
+    "asks to be made larger. Ctrl-C (or Ctrl-\\) ends the program at once.\n";
 
 }  // namespace
 
