@@ -22,14 +22,7 @@ protected:
     void toDogForm() {
         tmux.sendKeys({"Enter"});
         ASSERT_TRUE(tmux.waitFor("RACE INFORMATION")) << tmux.screen();
-        tmux.sendKeys({"Escape"});
-        ASSERT_TRUE(tmux.waitFor("Do it now?")) << tmux.screen();
-        tmux.sendText("n");
-        ASSERT_TRUE(tmux.waitFor("Is this information correct?")) << tmux.screen();
-        tmux.sendText("y");
-        ASSERT_TRUE(tmux.waitFor("Begin handicapping this race?")) << tmux.screen();
-        tmux.sendText("y");
-        ASSERT_TRUE(tmux.waitFor("DOG DATA")) << tmux.screen();
+        ASSERT_NO_FATAL_FAILURE(FinishRaceFormWithItsDate(tmux));
     }
     // The characters of the pane from a 1-based row and column on.
     std::string text(int row, int col, int length) const {

@@ -23,6 +23,19 @@ inline void ExpectRestored(const TmuxSession& tmux) {
     EXPECT_EQ(tmux.format("#{cursor_flag}"), "1");
 }
 
+// From the handicapper's race form to the first dog's form: Esc, the date left as it is, and
+// yes to both questions.
+inline void FinishRaceFormWithItsDate(TmuxSession& tmux) {
+    tmux.sendKeys({"Escape"});
+    ASSERT_TRUE(tmux.waitFor("Do it now?")) << tmux.screen();
+    tmux.sendText("n");
+    ASSERT_TRUE(tmux.waitFor("Is this information correct?")) << tmux.screen();
+    tmux.sendText("y");
+    ASSERT_TRUE(tmux.waitFor("Begin handicapping this race?")) << tmux.screen();
+    tmux.sendText("y");
+    ASSERT_TRUE(tmux.waitFor("DOG DATA")) << tmux.screen();
+}
+
 class TerminalTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -233,14 +233,7 @@ TEST_P(TerminalTypesTest, TheHandicappersMenuAndDogForm) {
     tmux.sendText("suncoast");
     ASSERT_TRUE(tmux.waitFor("SUNCOAST")) << tmux.screen();
     expectText(tmux.cells(), 9, 21, "SUNCOAST  ", common::MKATTR(0, 7));
-    tmux.sendKeys({"Escape"});
-    ASSERT_TRUE(tmux.waitFor("Do it now?")) << tmux.screen();
-    tmux.sendText("n");
-    ASSERT_TRUE(tmux.waitFor("Is this information correct?")) << tmux.screen();
-    tmux.sendText("y");
-    ASSERT_TRUE(tmux.waitFor("Begin handicapping this race?")) << tmux.screen();
-    tmux.sendText("y");
-    ASSERT_TRUE(tmux.waitFor("DOG DATA")) << tmux.screen();
+    ASSERT_NO_FATAL_FAILURE(FinishRaceFormWithItsDate(tmux));
 
     cells = tmux.cells();
     const std::uint8_t frame = common::MKATTR(11, 1);
