@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -31,8 +32,8 @@ constexpr auto kIdle = 10s;
 constexpr std::string_view kDown = "\x1bOB", kUp = "\x1bOA";
 constexpr std::string_view kTyped = "SUNCOAST GREYHOUND PARK";
 
-enum Subject { ours, nano, dialog };
-const char* const kNames[] = {"DOGRUN2", "nano", "dialog"};
+enum Subject { ours, nano, dialog, calculator };
+const char* const kNames[] = {"DOGRUN2", "nano", "dialog", "oddcal"};
 
 std::optional<std::string> OnPath(const std::string& name) {
     const char* path = std::getenv("PATH");
@@ -66,6 +67,8 @@ std::unique_ptr<PtyProgram> Start(Subject s, const testing_support::TempDir& dir
                 std::vector<std::string>{"nano", "--ignorercfiles", "race.txt"}, dir.path(), term);
             if (!p->waitFor("Exit", 10s)) p.reset();
             break;
+        case calculator:
+            break;
         case dialog:
             if (!OnPath("dialog")) break;
             p = std::make_unique<PtyProgram>(
@@ -89,6 +92,33 @@ std::unique_ptr<PtyProgram> Start(Subject s, const testing_support::TempDir& dir
     }
     p->settle(kQuiet);
     return p;
+}
+
+// A subject's command line and the text that shows once its first screen is all there: the
+// handicapper's first title window with its last line, the calculator's menu, nano's editor,
+// dialog's menu.
+struct FirstScreen {
+    std::vector<std::string> argv;
+    std::string shows;
+};
+
+std::optional<FirstScreen> FirstScreenOf(Subject s) {
+    switch (s) {
+        case ours:
+            return FirstScreen{{std::string(DOGRUN_BIN_DIR) + "/DOGRUN2"}, "Proudly Presents"};
+        case calculator:
+            return FirstScreen{{std::string(DOGRUN_BIN_DIR) + "/oddcal"}, "RETURN TO HANDICAPPER"};
+        case nano:
+            if (!OnPath("nano")) return std::nullopt;
+            return FirstScreen{{"nano", "--ignorercfiles", "race.txt"}, "Exit"};
+        case dialog:
+            if (!OnPath("dialog")) return std::nullopt;
+            return FirstScreen{{"dialog", "--menu", "MENU", "14", "44", "4", "1", "HANDICAP A RACE",
+                                "2", "SET MONITOR TYPE", "3", "THE STAKEWISE", "4",
+                                "QUIT THE PROGRAM"},
+                               "QUIT THE PROGRAM"};
+    }
+    return std::nullopt;
 }
 
 // Sends `key` and counts the bytes of the answer; the time until its last byte is the
@@ -244,38 +274,18 @@ constexpr auto kFirstWindowSave = 8 * 42 * std::chrono::microseconds(64);
 // own pace, counted apart), nano's editor, dialog's menu.
 void StartToFirstScreen(benchmark::State& state) {
     const auto s = static_cast<Subject>(state.range(0));
-    if ((s == nano && !OnPath("nano")) || (s == dialog && !OnPath("dialog"))) {
+    auto first = FirstScreenOf(s);
+    if (!first) {
         state.SkipWithError("not installed; `make bench` installs nano and dialog");
         return;
     }
+    if (s == ours) first->shows = "\xe2\x95\x94";  // the corner of the first window's frame
     double net = 0;
     for (auto _ : state) {
         testing_support::TempDir dir;
         dir.write("cap.cfg", "C\r\n");
-        std::vector<std::string> argv;
-        std::string shown;
-        switch (s) {
-            case ours:
-                argv = {std::string(DOGRUN_BIN_DIR) + "/DOGRUN2"};
-                shown = "\xe2\x95\x94";  // the corner of the first window's frame
-                break;
-            case nano:
-                argv = {"nano", "--ignorercfiles", "race.txt"};
-                shown = "Exit";
-                break;
-            case dialog:
-                argv = {"dialog", "--menu",
-                        "MENU",   "14",
-                        "44",     "4",
-                        "1",      "HANDICAP A RACE",
-                        "2",      "SET MONITOR TYPE",
-                        "3",      "THE STAKEWISE",
-                        "4",      "QUIT THE PROGRAM"};
-                shown = "QUIT THE PROGRAM";
-                break;
-        }
-        PtyProgram p(argv, dir.path());
-        if (!p.waitFor(shown, 10s)) {
+        PtyProgram p(first->argv, dir.path());
+        if (!p.waitFor(first->shows, 10s)) {
             state.SkipWithError("the first screen did not come");
             return;
         }
@@ -295,5 +305,85 @@ BENCHMARK(StartToFirstScreen)
     ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// Every byte from the start to the first screen, in the two terminal types: tmux's own has
+// neither an erase in a colour nor a repeat.
+void BytesToTheFirstScreen(benchmark::State& state) {
+    const auto s = static_cast<Subject>(state.range(0));
+    const std::string term = kTerms[state.range(1)];
+    const auto first = FirstScreenOf(s);
+    if (!first) {
+        state.SkipWithError("not installed; `make bench` installs nano and dialog");
+        return;
+    }
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        testing_support::TempDir dir;
+        dir.write("cap.cfg", "C\r\n");
+        PtyProgram p(first->argv, dir.path(), term);
+        if (!p.waitFor(first->shows, 10s)) {
+            state.SkipWithError("the first screen did not come");
+            return;
+        }
+        p.settle(kQuiet);
+        bytes = p.output().size();
+        state.SetIterationTime(std::chrono::duration<double>(p.lastByte() - p.started()).count());
+    }
+    state.SetLabel(std::string(kNames[s]) + " " + term);
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BytesToTheFirstScreen)
+    ->ArgsProduct({{ours, calculator, nano, dialog}, {0, 1}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The instructions a subject runs from its start to its menu (nano: its editor), counted by
+// callgrind: the program is ended by a signal once the menu is there, which callgrind counts
+// to the end. The handicapper's title is a wait and costs no instructions of its own.
+void InstructionsToTheMenu(benchmark::State& state) {
+    const auto s = static_cast<Subject>(state.range(0));
+    auto first = FirstScreenOf(s);
+    const auto valgrind = OnPath("valgrind");
+    if (!first || !valgrind) {
+        state.SkipWithError("not installed; `make bench` installs valgrind, nano and dialog");
+        return;
+    }
+    if (s == ours) first->shows = "QUIT THE PROGRAM";
+    double instructions = 0;
+    for (auto _ : state) {
+        testing_support::TempDir dir;
+        dir.write("cap.cfg", "C\r\n");
+        std::vector<std::string> argv = {*valgrind, "--tool=callgrind", "--log-file=/dev/null",
+                                         "--callgrind-out-file=" + (dir / "counts").string()};
+        argv.insert(argv.end(), first->argv.begin(), first->argv.end());
+        PtyProgram p(argv, dir.path());
+        if (!p.waitFor(first->shows, 60s)) {
+            state.SkipWithError("the menu did not come under callgrind");
+            return;
+        }
+        p.settle(kQuiet);
+        p.stop(SIGTERM);
+        // The counts file sums its events on a line "summary: <instructions>".
+        const std::string counts = dir.read("counts");
+        const std::size_t at = counts.find("\nsummary: ");
+        if (at == std::string::npos) {
+            state.SkipWithError("callgrind wrote no summary");
+            return;
+        }
+        instructions = std::strtod(counts.c_str() + at + 10, nullptr);
+        state.SetIterationTime(1);
+    }
+    state.SetLabel(kNames[s]);
+    state.counters["instructions_M"] = instructions / 1e6;
+}
+BENCHMARK(InstructionsToTheMenu)
+    ->Arg(ours)
+    ->Arg(calculator)
+    ->Arg(nano)
+    ->Arg(dialog)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -45,6 +45,14 @@ PtyProgram::~PtyProgram() {
     if (master_ >= 0) ::close(master_);
 }
 
+void PtyProgram::stop(int signal) {
+    if (pid_ <= 0) return;
+    ::kill(pid_, signal);
+    // A program that writes to its terminal while it ends must find the output read.
+    while (::waitpid(pid_, nullptr, WNOHANG) == 0) readSome(std::chrono::milliseconds(10));
+    pid_ = -1;
+}
+
 bool PtyProgram::readSome(std::chrono::milliseconds wait) {
     pollfd p{master_, POLLIN, 0};
     if (::poll(&p, 1, static_cast<int>(wait.count())) <= 0) return false;

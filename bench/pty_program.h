@@ -39,6 +39,8 @@ public:
     Clock::time_point lastByte() const { return lastByte_; }
 
     pid_t pid() const { return pid_; }
+    // Sends the program `signal` and waits for it to end, reading what it writes meanwhile.
+    void stop(int signal);
     // The processor time the program has taken so far.
     std::chrono::nanoseconds cpuTime() const;
     // The most memory it has had resident, in kilobytes.
