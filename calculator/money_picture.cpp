@@ -15,7 +15,10 @@ std::string MoneyPicture(std::string_view picture, float amount) {
     // The "$" takes one of the places before the point.
     const std::size_t placesBeforePoint = field.find('.');
 
-    if (!std::isfinite(amount)) return words + "%" + common::StandardNumber(amount).substr(1);
+    // Too large for single precision: "%", the sign of a negative amount, and what the standard
+    // number form makes of it after its sign place.
+    if (!std::isfinite(amount))
+        return words + "%" + (amount < 0 ? "-" : "") + common::StandardNumber(amount).substr(1);
 
     // Exact: a single-precision value times 100 fits a double without rounding.
     const double cents = std::round(static_cast<double>(amount) * 100.0);

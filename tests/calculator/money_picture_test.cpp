@@ -38,6 +38,8 @@ TEST(MoneyPicture, RoundsTheSinglePrecisionValueAndFloatsTheDollarSign) {
         {"WAGER $ 2.00   PAYOFF:$####.##", 42.0f, "WAGER $ 2.00   PAYOFF:  $42.00"},
         {"PROFIT $######.##", 12345678.0f, "PROFIT %12345678.00"},
         {"$####.##", std::numeric_limits<float>::infinity(), "%inf"},
+        {"$####.##", -std::numeric_limits<float>::infinity(), "%-inf"},
+        {"$######.##", std::numeric_limits<float>::quiet_NaN(), "%nan"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(calculator::MoneyPicture(c.picture, c.amount), c.shown)

@@ -96,6 +96,19 @@ TEST(ReturnPerWager, StakesEmptyTextOrNegative) {
     EXPECT_EQ(pc.text(23, 35, 17), "PROFIT     $-3.60");
 }
 
+// A stake that single precision holds but whose return it cannot: the return, the total and the
+// profit are too large to show, and each keeps its minus sign.
+TEST(ReturnPerWager, AReturnTooLargeToShowKeepsItsMinusSign) {
+    CalculatorRun calc;
+    calc.pc.type("25\r-2E38\r\r\r");
+    calc.runToEndOfScript();
+    const auto& pc = calc.pc;
+    EXPECT_EQ(pc.text(18, 35, 17), "WIN    %-inf     ");
+    EXPECT_EQ(pc.text(19, 35, 17), "PLACE       $0.00");
+    EXPECT_EQ(pc.text(22, 35, 17), "TOTAL  %-inf     ");
+    EXPECT_EQ(pc.text(23, 35, 17), "PROFIT %-inf     ");
+}
+
 TEST(ReturnPerWager, AnotherBlanksTheResultsAndKeepsTheOddsList) {
     CalculatorRun calc;
     calc.pc.type("214\r100000\r100000\r100000\r");
