@@ -63,7 +63,7 @@ void FormEngine::EditField() {
             pc_.console().color(7, 0);
             pc_.console().showCursor(false);
             pc_.console().locate(25, 1);
-            pc_.console().print(std::string(79, ' '));
+            pc_.console().printBlanks(79);
             showCursor();
         }
 

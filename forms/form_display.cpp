@@ -21,7 +21,7 @@ constexpr int kFirstTurnField = 8;
 void BlankPromptLine(pc::Pc& pc) {
     pc.console().color(7, 0);
     pc.console().locate(25, 1);
-    pc.console().print(std::string(78, ' '));
+    pc.console().printBlanks(78);
 }
 
 // A number as its field shows it: the integer part right-aligned before the point, the

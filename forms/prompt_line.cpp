@@ -32,7 +32,7 @@ void PrintCentred(pc::Pc& pc, int row, std::string_view text) {
 void ShowPromptLine(pc::Pc& pc, int row, int fore, int back, std::string_view text) {
     pc.console().color(fore, back);
     pc.console().locate(row, 1);
-    pc.console().print(std::string(78, ' '));
+    pc.console().printBlanks(78);
     PrintCentred(pc, row, text);
 }
 
@@ -44,7 +44,7 @@ void ClearHelpArea(pc::Pc& pc, const common::ColorSet& colors) {
     pc.console().color(colors.textFore, colors.textBack);
     for (int row = 18; row <= 21; ++row) {
         pc.console().locate(row, 2);
-        pc.console().print(std::string(59, ' '));
+        pc.console().printBlanks(59);
     }
 }
 

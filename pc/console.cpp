@@ -15,8 +15,7 @@ void Console::color(int fore, int back, int border) {
 }
 
 void Console::cls() {
-    const Cell blank{' ', attribute()};
-    for (int i = 0; i < kCells; ++i) video_.setCell(i, blank);
+    video_.fill(0, kCells, Cell{' ', attribute()});
     locate(1, 1);
 }
 
@@ -43,6 +42,17 @@ void Console::print(std::string_view text) {
     }
 }
 
+void Console::printBlanks(int count) {
+    CursorState& cur = video_.cursor();
+    while (count > 0) {
+        const int run = std::min(count, kCols - cur.col + 1);
+        video_.fill((cur.row - 1) * kCols + cur.col - 1, run, Cell{' ', attribute()});
+        count -= run;
+        cur.col += run;
+        if (cur.col > kCols) newline();
+    }
+}
+
 void Console::newline() {
     CursorState& cur = video_.cursor();
     cur.col = 1;
@@ -54,8 +64,7 @@ void Console::newline() {
 
 void Console::scroll() {
     for (int i = 0; i < kCells - kCols; ++i) video_.setCell(i, video_.cell(i + kCols));
-    const Cell blank{' ', attribute()};
-    for (int i = kCells - kCols; i < kCells; ++i) video_.setCell(i, blank);
+    video_.fill(kCells - kCols, kCols, Cell{' ', attribute()});
 }
 
 }  // namespace pc

@@ -29,6 +29,8 @@ public:
     void showCursor(bool visible) { video_.cursor().visible = visible; }
     void cursorShape(int startLine, int endLine);
     void print(std::string_view text);
+    // Prints `count` blanks as print() would, a row's run at a time.
+    void printBlanks(int count);
     void newline();
 
     int row() const { return video_.cursor().row; }

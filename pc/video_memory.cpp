@@ -1,7 +1,5 @@
 #include "pc/video_memory.h"
 
-#include <algorithm>
-
 namespace pc {
 
 VideoMemory::VideoMemory() {
@@ -9,18 +7,14 @@ VideoMemory::VideoMemory() {
     for (auto& s : changes_) s = Span{0, kCols - 1};
 }
 
-Cell VideoMemory::cell(int index) const {
-    if (index < 0 || index >= kCells) return Cell{' ', 7};
-    return cells_[index];
-}
-
-void VideoMemory::setCell(int index, Cell c) {
-    if (index < 0 || index >= kCells) return;
-    cells_[index] = c;
-    Span& s = changes_[index / kCols];
-    const int col = index % kCols;
-    s.first = std::min(s.first, col);
-    s.last = std::max(s.last, col);
+void VideoMemory::fill(int index, int count, Cell c) {
+    const int first = std::max(index, 0);
+    const int end = std::min(index + std::max(count, 0), kCells);
+    if (first >= end) return;
+    std::fill(cells_.begin() + first, cells_.begin() + end, c);
+    for (int row = first / kCols; row <= (end - 1) / kCols; ++row)
+        noteChange(row, row == first / kCols ? first % kCols : 0,
+                   row == (end - 1) / kCols ? (end - 1) % kCols : kCols - 1);
 }
 
 std::string VideoMemory::rowText(int row) const {

@@ -3,6 +3,7 @@
 // the display-enable switch of the colour adapter. It is the truth of what the screen shows;
 // a terminal is only a view of it. Writes are remembered per row so that a view can send just
 // what changed.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -24,8 +25,16 @@ public:
 
     // Linear cell index 0 .. kCells-1, row-major. Writes outside the page are dropped and
     // reads outside it give a blank, as the memory past page 0 is not displayed.
-    Cell cell(int index) const;
-    void setCell(int index, Cell c);
+    Cell cell(int index) const {
+        return index >= 0 && index < kCells ? cells_[index] : Cell{' ', 7};
+    }
+    void setCell(int index, Cell c) {
+        if (index < 0 || index >= kCells) return;
+        cells_[index] = c;
+        noteChange(index / kCols, index % kCols, index % kCols);
+    }
+    // `count` cells from `index` on, all `c`: a run past column 80 goes on in the next row.
+    void fill(int index, int count, Cell c);
 
     // 1-based row and column.
     Cell at(int row, int col) const { return cell((row - 1) * kCols + (col - 1)); }
@@ -54,6 +63,12 @@ public:
     bool borderChanged() const { return borderChanged_; }
 
 private:
+    void noteChange(int row, int first, int last) {
+        Span& s = changes_[row];
+        s.first = std::min(s.first, first);
+        s.last = std::max(s.last, last);
+    }
+
     std::array<Cell, kCells> cells_;
     std::array<Span, kRows> changes_;
     int border_ = 0;

@@ -33,8 +33,12 @@ void DirectScreen::QPRINTC(int row, int left, int right, std::string_view text, 
 }
 
 void DirectScreen::QFILL(int row, int col, int rows, int cols, int ch, int attr) {
+    if (rows <= 0 || cols <= 0) return;
     const pc::Cell fill{static_cast<std::uint8_t>(ch), static_cast<std::uint8_t>(attr)};
-    eachCell(row, col, rows, cols, [&](int index, int) { pc_.video().setCell(index, fill); });
+    for (int r = 0; r < rows; ++r) {
+        pc_.video().fill(CellIndex(row + r, col), cols, fill);
+        pc_.clock().paceCells(cols);
+    }
 }
 
 void DirectScreen::QATTR(int row, int col, int rows, int cols, int attr) {
