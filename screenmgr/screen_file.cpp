@@ -130,14 +130,13 @@ std::string ScreenNameOf(std::string_view fileName) {
     return name;
 }
 
-std::variant<Screen, ScreenFileError> ParseScreenFile(std::string_view fileName,
-                                                      std::string_view content) {
+std::variant<ScreenCells, ScreenFileError> ParseScreenFile(std::string_view fileName,
+                                                           std::string_view content) {
     Lines in(content);
     auto error = [&](std::string message) {
         return ScreenFileError{std::string(fileName), in.number(), std::move(message)};
     };
-    Screen screen;
-    screen.name = ScreenNameOf(fileName);
+    ScreenCells cells;
 
     auto l = in.take(true);
     if (!l || *l != "legend") return error("the file must begin with \"legend\"");
@@ -165,7 +164,7 @@ std::variant<Screen, ScreenFileError> ParseScreenFile(std::string_view fileName,
             if (!code)
                 return error("column " + std::to_string(col + 1) +
                              " holds a character that code page 437 does not have");
-            screen.cells[row * pc::kCols + col].ch = *code;
+            cells[row * pc::kCols + col].ch = *code;
         }
     }
     l = in.take();
@@ -182,13 +181,13 @@ std::variant<Screen, ScreenFileError> ParseScreenFile(std::string_view fileName,
             if (it == legend.end())
                 return error("column " + std::to_string(col + 1) +
                              " holds a key that the legend does not define");
-            screen.cells[row * pc::kCols + col].attr = it->second;
+            cells[row * pc::kCols + col].attr = it->second;
         }
     }
     l = in.take();
     if (!l || *l != "end") return error("\"end\" must follow the 25 attribute rows");
     if (in.take()) return error("nothing may follow \"end\"");
-    return screen;
+    return cells;
 }
 
 }  // namespace screenmgr

@@ -14,6 +14,7 @@
 //   ...
 //   end
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,9 +23,13 @@
 
 namespace screenmgr {
 
+using ScreenCells = std::array<pc::Cell, pc::kCells>;
+
+// A screen as a program carries it, checked and parsed by the build. The cells stand apart
+// from the name, so that they are constant data the program reads straight from its image.
 struct Screen {
-    std::string name;  // upper case, from the file name without ".scr"
-    std::array<pc::Cell, pc::kCells> cells{};
+    std::string_view name;  // upper case, from the file name without ".scr"
+    std::span<const pc::Cell, pc::kCells> cells;
 };
 
 struct ScreenFileError {
@@ -37,7 +42,8 @@ struct ScreenFileError {
 // The screen name of a file name: without its directory and ".scr", in upper case.
 std::string ScreenNameOf(std::string_view fileName);
 
-std::variant<Screen, ScreenFileError> ParseScreenFile(std::string_view fileName,
-                                                      std::string_view content);
+// The cells of a screen file; `fileName` is for the faults.
+std::variant<ScreenCells, ScreenFileError> ParseScreenFile(std::string_view fileName,
+                                                           std::string_view content);
 
 }  // namespace screenmgr

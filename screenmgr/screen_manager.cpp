@@ -32,7 +32,7 @@ void ScreenManager::execute(const std::string& command) {
 }
 
 void ScreenManager::load(std::string_view libraryName) {
-    if (auto lib = BuiltInLibrary(libraryName)) library_ = std::move(lib);
+    if (const Library* lib = BuiltInLibrary(libraryName)) library_ = lib;
 }
 
 void ScreenManager::show(std::string_view screenName) {

@@ -4,7 +4,6 @@
 // "~x:s=<screen>/" paints a screen of it over the whole display. Anything it does not know
 // (another command, a library or screen it has not got) changes nothing, as if it were absent.
 // What it has loaded stays resident across the switch from one program to the other.
-#include <optional>
 #include <string>
 
 #include "pc/pc.h"
@@ -19,7 +18,7 @@ public:
     void onCharacter(std::uint8_t ch) override;
 
     // The name of the loaded library, "" when none is.
-    std::string loadedLibrary() const { return library_ ? library_->name : std::string(); }
+    std::string loadedLibrary() const { return library_ ? std::string(library_->name) : ""; }
     void load(std::string_view libraryName);
     void show(std::string_view screenName);
 
@@ -27,7 +26,7 @@ private:
     void execute(const std::string& command);
 
     pc::VideoMemory& video_;
-    std::optional<Library> library_;
+    const Library* library_ = nullptr;
     bool inCommand_ = false;
     std::string command_;
 };

@@ -11,11 +11,13 @@ namespace testing_support {
 
 // The background screen of the main menu for a monitor kind, as the library holds it.
 inline screenmgr::Screen MenuBackground(common::MonitorKind kind) {
-    const auto lib = screenmgr::BuiltInLibrary("dogrun2");
+    const screenmgr::Library* lib = screenmgr::BuiltInLibrary("dogrun2");
     const screenmgr::Screen* s =
         lib ? lib->find(kind == common::MonitorKind::colour ? "HOUNMEN2" : "HOUNMEN1") : nullptr;
-    if (!s) ADD_FAILURE() << "the library dogrun2 has no main menu screen";
-    return s ? *s : screenmgr::Screen{};
+    if (s) return *s;
+    ADD_FAILURE() << "the library dogrun2 has no main menu screen";
+    static const screenmgr::ScreenCells kNone{};
+    return screenmgr::Screen{"", kNone};
 }
 
 // The main menu as it waits for its first key: item 1 highlighted, in the colours of `kind`,

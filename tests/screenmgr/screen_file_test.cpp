@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "screenmgr/library.h"
@@ -25,16 +29,15 @@ std::string ScreenText(const std::vector<std::string>& textRows = {}) {
 TEST(ScreenFile, ParsesCharactersAsTheyLookAndTheAttributeLayer) {
     std::string row = "╔═" + std::string(76, ' ') + "☺╗";
     auto parsed = screenmgr::ParseScreenFile("dir/HOUNMEN1.scr", ScreenText({row}));
-    ASSERT_TRUE(std::holds_alternative<screenmgr::Screen>(parsed))
+    ASSERT_TRUE(std::holds_alternative<screenmgr::ScreenCells>(parsed))
         << std::get<screenmgr::ScreenFileError>(parsed).text();
-    const auto& s = std::get<screenmgr::Screen>(parsed);
-    EXPECT_EQ(s.name, "HOUNMEN1");
-    EXPECT_EQ(s.cells[0].ch, 201);
-    EXPECT_EQ(s.cells[1].ch, 205);
-    EXPECT_EQ(s.cells[78].ch, 1);
-    EXPECT_EQ(s.cells[79].ch, 187);
-    EXPECT_EQ(s.cells[0].attr, 0x1F);
-    EXPECT_EQ(s.cells[79].attr, 0x80 | 0x40);  // 16 on 4: black blinking on red
+    const auto& cells = std::get<screenmgr::ScreenCells>(parsed);
+    EXPECT_EQ(cells[0].ch, 201);
+    EXPECT_EQ(cells[1].ch, 205);
+    EXPECT_EQ(cells[78].ch, 1);
+    EXPECT_EQ(cells[79].ch, 187);
+    EXPECT_EQ(cells[0].attr, 0x1F);
+    EXPECT_EQ(cells[79].attr, 0x80 | 0x40);  // 16 on 4: black blinking on red
 }
 
 TEST(ScreenFile, FaultsNameTheLine) {
@@ -82,24 +85,28 @@ TEST(ScreenFile, ScreenNames) {
 
 TEST(ScreenLibrary, TheFoldersParseAndAreWhatTheTestsCarry) {
     // The tests carry the shipped screens and the test screens, both as the library dogrun2.
-    std::vector<screenmgr::Screen> fromFiles;
+    const screenmgr::Library* builtIn = screenmgr::BuiltInLibrary("DOGRUN2");
+    ASSERT_NE(builtIn, nullptr);
+    std::size_t files = 0;
     for (const char* folder :
          {DOGRUN_SOURCE_DIR "/screens/dogrun2", DOGRUN_SOURCE_DIR "/tests/screens/dogrun2"}) {
-        auto read = screenmgr::ReadLibraryFolder(folder);
-        ASSERT_TRUE(std::holds_alternative<screenmgr::Library>(read))
-            << std::get<screenmgr::ScreenFileError>(read).text();
-        for (auto& s : std::get<screenmgr::Library>(read).screens)
-            fromFiles.push_back(std::move(s));
+        for (const auto& e : std::filesystem::directory_iterator(folder)) {
+            if (e.path().extension() != ".scr") continue;
+            ++files;
+            std::ifstream in(e.path(), std::ios::binary);
+            const std::string text{std::istreambuf_iterator<char>(in), {}};
+            const auto parsed = screenmgr::ParseScreenFile(e.path().string(), text);
+            ASSERT_TRUE(std::holds_alternative<screenmgr::ScreenCells>(parsed))
+                << std::get<screenmgr::ScreenFileError>(parsed).text();
+            const std::string name = screenmgr::ScreenNameOf(e.path().string());
+            const screenmgr::Screen* b = builtIn->find(name);
+            ASSERT_NE(b, nullptr) << name;
+            EXPECT_TRUE(std::ranges::equal(b->cells, std::get<screenmgr::ScreenCells>(parsed)))
+                << name;
+        }
     }
-    const auto builtIn = screenmgr::BuiltInLibrary("DOGRUN2");
-    ASSERT_TRUE(builtIn.has_value());
-    ASSERT_EQ(builtIn->screens.size(), fromFiles.size());
-    for (const auto& s : fromFiles) {
-        const screenmgr::Screen* b = builtIn->find(s.name);
-        ASSERT_NE(b, nullptr) << s.name;
-        EXPECT_TRUE(b->cells == s.cells) << s.name;
-    }
-    EXPECT_FALSE(screenmgr::BuiltInLibrary("nosuch").has_value());
+    EXPECT_EQ(builtIn->screens.size(), files);
+    EXPECT_EQ(screenmgr::BuiltInLibrary("nosuch"), nullptr);
 }
 
 }  // namespace
