@@ -12,7 +12,7 @@
 #include <string>
 
 #include "common/colors.h"
-#include "pc/terminal/curses_view.h"
+#include "pc/terminal/terminal_view.h"
 #include "pc/terminal/terminal_pc.h"
 #include "pc/terminal/terminal_session.h"
 #include "screen/window_stack.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using pc::terminal::CursesView;
+using pc::terminal::TerminalView;
 using pc::terminal::TerminalSession;
 
 constexpr const char* kTerminals[] = {"xterm-256color", "screen"};
@@ -41,7 +41,7 @@ public:
         std::string why;
         session_ = TerminalSession::Open(type, out_, in_, why);
         if (!session_) std::abort();
-        view_ = std::make_unique<CursesView>(session_->level(), session_->utf8(), fileno(out_));
+        view_ = std::make_unique<TerminalView>(session_->capabilities(), session_->utf8(), fileno(out_));
         take();
     }
     ~CountedTerminal() {
@@ -51,7 +51,7 @@ public:
         std::fclose(in_);
         ::close(readEnd_);
     }
-    CursesView& view() { return *view_; }
+    TerminalView& view() { return *view_; }
     TerminalSession& session() { return *session_; }
     // The bytes sent since the last call.
     std::size_t take() {
@@ -67,7 +67,7 @@ private:
     std::FILE* out_;
     std::FILE* in_;
     std::unique_ptr<TerminalSession> session_;
-    std::unique_ptr<CursesView> view_;
+    std::unique_ptr<TerminalView> view_;
 };
 
 void PaintTestScreen(pc::VideoMemory& video) {

@@ -3,7 +3,6 @@
 #include <curses.h>
 
 #include "pc/cp437.h"
-#include "pc/terminal/terminal_session.h"
 
 namespace pc::terminal {
 namespace {
@@ -14,39 +13,37 @@ std::string Colour(const std::string& cap, int colour) {
 
 }  // namespace
 
-std::string LastScreenText(const VideoMemory& video, ColourLevel level, bool utf8) {
-    const std::string reset = TerminalCapability("sgr0"), bold = TerminalCapability("bold"),
-                      blink = TerminalCapability("blink"), underline = TerminalCapability("smul"),
-                      reverse = TerminalCapability("rev"), fore = TerminalCapability("setaf"),
-                      back = TerminalCapability("setab");
+std::string LastScreenText(const VideoMemory& video, const TerminalCapabilities& capabilities,
+                           bool utf8) {
+    const TerminalCapabilities& c = capabilities;
     // A terminal without a screen of its own for full-screen programs still shows the last
     // screen where it was drawn, centred and with the border: it is cleared, so that the last
     // screen stands from the top left as everywhere else.
-    std::string out = TerminalCapability("smcup").empty() ? TerminalCapability("clear") : "";
+    std::string out = c.smcup.empty() ? c.clear : "";
     for (int row = 1; row <= kRows; ++row) {
         TerminalStyle current;
         bool styled = false;
         for (int col = 1; col <= kCols; ++col) {
-            const Cell c = video.at(row, col);
-            const TerminalStyle s = StyleFor(c.attr, level);
+            const Cell cell = video.at(row, col);
+            const TerminalStyle s = StyleFor(cell.attr, c.level);
             if (!styled || s != current) {
-                out += reset;
-                if (s.bold) out += bold;
-                if (s.blink) out += blink;
-                if (s.underline) out += underline;
-                if (s.reverse) out += reverse;
-                out += Colour(fore, s.fore) + Colour(back, s.back);
+                out += c.sgr0;
+                if (s.bold) out += c.bold;
+                if (s.blink) out += c.blink;
+                if (s.underline) out += c.smul;
+                if (s.reverse) out += c.rev;
+                out += Colour(c.setaf, s.fore) + Colour(c.setab, s.back);
                 current = s;
                 styled = true;
             }
             if (s.hidden)
                 out += ' ';
             else if (utf8)
-                out += Utf8(Cp437ToUnicode(c.ch));
+                out += Utf8(Cp437ToUnicode(cell.ch));
             else
-                out += AsciiFallback(c.ch);
+                out += AsciiFallback(cell.ch);
         }
-        out += reset + "\r\n";
+        out += c.sgr0 + "\r\n";
     }
     return out;
 }

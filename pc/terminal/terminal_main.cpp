@@ -79,7 +79,7 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
         case Ending::Kind::scriptEnd:  // a headless ending; a terminal has no script
             pc.show();
             session->restore();
-            Say(stdout, LastScreenText(pc.video(), session->level(), session->utf8()));
+            Say(stdout, LastScreenText(pc.video(), session->capabilities(), session->utf8()));
             return 0;
         case Ending::Kind::fatal:
             return Stopped(*session, name, ending.message);

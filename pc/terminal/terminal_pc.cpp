@@ -21,7 +21,7 @@ constexpr Duration kPaceSlice = std::chrono::milliseconds(4);
 
 Devices::Devices(TerminalSession& session, const std::filesystem::path& dir)
     : session_(session),
-      view_(session.level(), session.utf8(), session.outputFd()),
+      view_(session.capabilities(), session.utf8(), session.outputFd()),
       printer_(dir),
       decoder_(session.utf8(), session.namedKeyCodes()),
       start_(std::chrono::steady_clock::now()),

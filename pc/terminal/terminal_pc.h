@@ -10,10 +10,10 @@
 #include <string>
 
 #include "pc/pc.h"
-#include "pc/terminal/curses_view.h"
 #include "pc/terminal/key_table.h"
 #include "pc/terminal/system_printer.h"
 #include "pc/terminal/terminal_session.h"
+#include "pc/terminal/terminal_view.h"
 
 namespace pc::terminal {
 
@@ -47,7 +47,7 @@ protected:
     void heedSignals();
 
     TerminalSession& session_;
-    CursesView view_;
+    TerminalView view_;
     SystemPrinter printer_;
     Pc* pc_ = nullptr;
     KeyDecoder decoder_;

@@ -104,21 +104,20 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(const char* type, std::FI
     // here on and its window is never touched again, so reading a key never repaints it.
     wrefresh(stdscr);
 
-    ColourLevel level = ColourLevel::mono;
-    if (has_colors() && start_color() == OK) level = LevelFor(true, COLORS);
     const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     std::unique_ptr<TerminalSession> session(
-        new TerminalSession(std::make_unique<CursesScreen>(CursesScreen{s}), level, utf8,
-                            fileno(in), fileno(out), std::move(named)));
+        new TerminalSession(std::make_unique<CursesScreen>(CursesScreen{s}), LoadedCapabilities(),
+                            utf8, fileno(in), fileno(out), std::move(named)));
     session->keepKeypadNumeric();
     return session;
 }
 
-TerminalSession::TerminalSession(std::unique_ptr<CursesScreen> s, ColourLevel level, bool utf8,
-                                 int inputFd, int outputFd,
+TerminalSession::TerminalSession(std::unique_ptr<CursesScreen> s,
+                                 TerminalCapabilities capabilities, bool utf8, int inputFd,
+                                 int outputFd,
                                  std::vector<std::pair<int, std::uint8_t>> namedKeyCodes)
     : screen_(std::move(s)),
-      level_(level),
+      capabilities_(std::move(capabilities)),
       utf8_(utf8),
       inputFd_(inputFd),
       outputFd_(outputFd),

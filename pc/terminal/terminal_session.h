@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "pc/terminal/colour_map.h"
+#include "pc/terminal/terminal_capabilities.h"
 
 namespace pc::terminal {
 
@@ -33,7 +33,8 @@ public:
     TerminalSession& operator=(const TerminalSession&) = delete;
     ~TerminalSession();
 
-    ColourLevel level() const { return level_; }
+    // What its description says of writing a screen on it, read when it was taken over.
+    const TerminalCapabilities& capabilities() const { return capabilities_; }
     // Whether the locale's characters are UTF-8, so that box drawing can be shown as itself.
     bool utf8() const { return utf8_; }
     int inputFd() const { return inputFd_; }
@@ -54,13 +55,14 @@ public:
     void suspend();
 
 private:
-    TerminalSession(std::unique_ptr<CursesScreen> s, ColourLevel level, bool utf8, int inputFd,
-                    int outputFd, std::vector<std::pair<int, std::uint8_t>> namedKeyCodes);
+    TerminalSession(std::unique_ptr<CursesScreen> s, TerminalCapabilities capabilities, bool utf8,
+                    int inputFd, int outputFd,
+                    std::vector<std::pair<int, std::uint8_t>> namedKeyCodes);
     // Puts the keypad back to sending its digits after curses has set the terminal's keys up.
     void keepKeypadNumeric() const;
 
     std::unique_ptr<CursesScreen> screen_;
-    ColourLevel level_;
+    TerminalCapabilities capabilities_;
     bool utf8_;
     int inputFd_;
     int outputFd_;

@@ -5,17 +5,11 @@
 
 #include <utility>
 
-#include "pc/terminal/terminal_session.h"
-
 namespace pc::terminal {
 namespace {
 
 // What the move to the cell after an erased run costs at the most, in bytes.
 constexpr std::size_t kMoveAfterErase = 5;
-
-bool Flag(const char* name) {
-    return tigetflag(name) > 0;
-}
 
 // A capability with its parameters filled in; empty where the terminal has none.
 template <typename... Args>
@@ -32,49 +26,28 @@ bool ShowsOnlyBackground(std::string_view glyph, const TerminalStyle& s) {
 
 }  // namespace
 
-TerminalWriter::TerminalWriter(ColourLevel level, int rows, int cols)
-    : cup_(TerminalCapability("cup")),
-      hpa_(TerminalCapability("hpa")),
-      vpa_(TerminalCapability("vpa")),
-      cuf_(TerminalCapability("cuf")),
-      cub1_(TerminalCapability("cub1")),
-      cuf1_(TerminalCapability("cuf1")),
-      cr_(TerminalCapability("cr")),
-      cud1_(TerminalCapability("cud1")),
-      clear_(TerminalCapability("clear")),
-      el_(TerminalCapability("el")),
-      ech_(TerminalCapability("ech")),
-      rep_(TerminalCapability("rep")),
-      ich_(TerminalCapability("ich")),
-      ich1_(TerminalCapability("ich1")),
-      rmam_(TerminalCapability("rmam")),
-      smam_(TerminalCapability("smam")),
-      sgr0_(TerminalCapability("sgr0")),
-      bold_(TerminalCapability("bold")),
-      blink_(TerminalCapability("blink")),
-      smul_(TerminalCapability("smul")),
-      rev_(TerminalCapability("rev")),
-      setaf_(TerminalCapability("setaf")),
-      setab_(TerminalCapability("setab")),
-      op_(TerminalCapability("op")),
-      civis_(TerminalCapability("civis")),
-      cnorm_(TerminalCapability("cnorm")),
-      cvvis_(TerminalCapability("cvvis")),
-      ss_(TerminalCapability("Ss")),
-      bce_(Flag("bce")),
-      am_(Flag("am")),
-      xenl_(Flag("xenl")),
-      msgr_(Flag("msgr")),
-      level_(level),
-      rows_(rows),
-      cols_(cols) {
-    // Without colours the colour sequences are never sent, whatever the description holds.
-    if (level_ == ColourLevel::mono) {
-        setaf_.clear();
-        setab_.clear();
-        op_.clear();
-    }
+const std::string& TerminalWriter::Formatted::operator()(int n) {
+    static const std::string kNone;
+    if (capability_.empty() || n < 0) return kNone;
+    if (static_cast<std::size_t>(n) >= done_.size()) done_.resize(n + 1);
+    auto& s = done_[n];
+    if (!s) s = second_ ? With(capability_, 0, n) : With(capability_, n);
+    return *s;
 }
+
+TerminalWriter::TerminalWriter(const TerminalCapabilities& capabilities, int rows, int cols)
+    : caps_(capabilities),
+      hpa_(caps_.hpa),
+      vpa_(caps_.vpa),
+      cuf_(caps_.cuf),
+      ech_(caps_.ech),
+      setaf_(caps_.setaf),
+      setab_(caps_.setab),
+      cupRow_(caps_.cup),
+      cupCol_(caps_.cup, true),
+      cupHome_(With(caps_.cup, 0, 0).size()),
+      rows_(rows),
+      cols_(cols) {}
 
 void TerminalWriter::resize(int rows, int cols) {
     rows_ = rows;
@@ -86,13 +59,14 @@ void TerminalWriter::resize(int rows, int cols) {
 }
 
 bool TerminalWriter::canClear(const TerminalStyle& blank) const {
-    return !clear_.empty() && !blank.reverse && !blank.underline && (bce_ || blank.back < 0);
+    return !caps_.clear.empty() && !blank.reverse && !blank.underline &&
+           (caps_.bce || blank.back < 0);
 }
 
 void TerminalWriter::clear(const TerminalStyle& blank) {
     setStyle(nearest(" ", blank));
-    out_ += clear_;
-    beforeCorner_ = " ";
+    out_ += caps_.clear;
+    beforeCorner_.assign(1, ' ');
     beforeCornerStyle_ = style_;
     cursorKnown_ = true;
     wrapPending_ = false;
@@ -110,7 +84,7 @@ void TerminalWriter::put(int row, int col, const TerminalStyle& style, std::stri
     if (erase(row, col, want, glyph, count)) return;
     // A terminal that wraps at once on its last column would scroll on the bottom right cell,
     // which is written in its own way below.
-    const bool corner = am_ && !xenl_ && row == rows_ - 1 && col + count == cols_;
+    const bool corner = caps_.am && !caps_.xenl && row == rows_ - 1 && col + count == cols_;
     if (corner) --count;
     if (count > 0) {
         moveTo(row, col);
@@ -121,7 +95,7 @@ void TerminalWriter::put(int row, int col, const TerminalStyle& style, std::stri
             // On the last column a terminal that delays the wrap holds the cursor there until
             // the next character; others wrap it, each its own way.
             col_ = cols_ - 1;
-            wrapPending_ = am_ && xenl_;
+            wrapPending_ = caps_.am && caps_.xenl;
             cursorKnown_ = wrapPending_;
         }
     }
@@ -133,12 +107,9 @@ bool TerminalWriter::erase(int row, int col, const TerminalStyle& style, std::st
     // Erasing leaves blanks of the background set where the terminal erases in it, of its own
     // background otherwise. It leaves the cursor where it is, and the next cell usually needs
     // a move: a short run is cheaper written.
-    if (!ShowsOnlyBackground(glyph, style) || !(bce_ || style.back < 0) || count < 2) return false;
-    std::string how;
-    if (col + count == cols_ && !el_.empty())
-        how = el_;
-    else if (!ech_.empty())
-        how = With(ech_, count);
+    if (!ShowsOnlyBackground(glyph, style) || !(caps_.bce || style.back < 0) || count < 2)
+        return false;
+    const std::string& how = col + count == cols_ && !caps_.el.empty() ? caps_.el : ech_(count);
     if (how.empty() || how.size() + kMoveAfterErase >= static_cast<std::size_t>(count))
         return false;
     moveTo(row, col);
@@ -148,15 +119,17 @@ bool TerminalWriter::erase(int row, int col, const TerminalStyle& style, std::st
 }
 
 void TerminalWriter::putCorner(const TerminalStyle& style, std::string_view glyph) {
-    if (!rmam_.empty() && !smam_.empty()) {
+    if (!caps_.rmam.empty() && !caps_.smam.empty()) {
         // With wrapping switched off the cell is written in place.
         moveTo(rows_ - 1, cols_ - 1);
         setStyle(style);
-        out_ += rmam_ + std::string(glyph) + smam_;
+        out_ += caps_.rmam;
+        out_ += glyph;
+        out_ += caps_.smam;
         cursorKnown_ = false;
         return;
     }
-    const std::string insert = !ich1_.empty() ? ich1_ : With(ich_, 1);
+    const std::string insert = !caps_.ich1.empty() ? caps_.ich1 : With(caps_.ich, 1);
     if (insert.empty() || cols_ < 2) return;  // the cell is left as it is
     // Written one cell early, then pushed into the corner by the cell before it, inserted.
     moveTo(rows_ - 1, cols_ - 2);
@@ -172,6 +145,7 @@ void TerminalWriter::putCorner(const TerminalStyle& style, std::string_view glyp
 
 TerminalStyle TerminalWriter::nearest(std::string_view glyph, const TerminalStyle& style) const {
     TerminalStyle want = style;
+    want.hidden = false;  // a hidden cell comes here as a blank
     // A blank keeps the foreground, bold and blink that are set, which it does not show.
     if (styleKnown_ && ShowsOnlyBackground(glyph, style) && ShowsOnlyBackground(" ", style_)) {
         want.fore = style_.fore;
@@ -184,8 +158,8 @@ TerminalStyle TerminalWriter::nearest(std::string_view glyph, const TerminalStyl
 void TerminalWriter::repeat(std::string_view glyph, int count) {
     // Only a character of one byte is repeated, as the description's repeat takes one: tmux and
     // others that go by the name of xterm repeat nothing after a character of several bytes.
-    if (count > 2 && glyph.size() == 1 && !rep_.empty()) {
-        const std::string r = With(rep_, glyph.front(), count);
+    if (count > 2 && glyph.size() == 1 && !caps_.rep.empty()) {
+        const std::string r = With(caps_.rep, glyph.front(), count);
         if (r.size() < static_cast<std::size_t>(count)) {
             out_ += r;
             return;
@@ -197,67 +171,100 @@ void TerminalWriter::repeat(std::string_view glyph, int count) {
 void TerminalWriter::moveTo(int row, int col) {
     if (cursorKnown_ && !wrapPending_ && row == row_ && col == col_) return;
     // A terminal that cannot move safely with attributes set has them cleared first.
-    if (!msgr_ && styleKnown_ && style_ != TerminalStyle{}) {
-        out_ += sgr0_;
+    if (!caps_.msgr && styleKnown_ && style_ != TerminalStyle{}) {
+        out_ += caps_.sgr0;
         style_ = TerminalStyle{};
     }
-    std::string best = With(cup_, row, col);
-    auto consider = [&](std::string s) {
-        if (!s.empty() && s.size() < best.size()) best = std::move(s);
+    // The shortest of the moves that are sure to end up there; only the one chosen is written
+    // out in full.
+    enum class Move { cup, hpa, cuf, vpa, fixed };
+    Move best = Move::cup;
+    std::size_t bestSize = cupRow_(row).size() + cupCol_(col).size() - cupHome_;
+    const std::string* fixed = nullptr;
+    std::string crDown;
+    auto consider = [&](Move m, const std::string& s) {
+        if (s.empty() || s.size() >= bestSize) return;
+        best = m;
+        bestSize = s.size();
+        if (m == Move::fixed) fixed = &s;
     };
+    if (!caps_.cr.empty() && !caps_.cud1.empty()) crDown = caps_.cr + caps_.cud1;
     if (wrapPending_) {
         // Held on the last column: only moves to a place of its own are sure to end up there.
-        if (row == row_) consider(With(hpa_, col));
-        if (row == row_ && col == 0) consider(cr_);
-        if (row == row_ + 1 && col == 0 && !cr_.empty() && !cud1_.empty()) consider(cr_ + cud1_);
+        if (row == row_) consider(Move::hpa, hpa_(col));
+        if (row == row_ && col == 0) consider(Move::fixed, caps_.cr);
+        if (row == row_ + 1 && col == 0) consider(Move::fixed, crDown);
     } else if (cursorKnown_ && row == row_) {
-        consider(With(hpa_, col));
-        if (col > col_) consider(With(cuf_, col - col_));
-        if (col == col_ + 1) consider(cuf1_);
-        if (col == col_ - 1) consider(cub1_);
-        if (col == 0) consider(cr_);
+        consider(Move::hpa, hpa_(col));
+        if (col > col_) consider(Move::cuf, cuf_(col - col_));
+        if (col == col_ + 1) consider(Move::fixed, caps_.cuf1);
+        if (col == col_ - 1) consider(Move::fixed, caps_.cub1);
+        if (col == 0) consider(Move::fixed, caps_.cr);
     } else if (cursorKnown_ && col == col_) {
-        consider(With(vpa_, row));
-    } else if (cursorKnown_ && row == row_ + 1 && col == 0 && !cr_.empty() && !cud1_.empty()) {
-        consider(cr_ + cud1_);
+        consider(Move::vpa, vpa_(row));
+    } else if (cursorKnown_ && row == row_ + 1 && col == 0) {
+        consider(Move::fixed, crDown);
     }
-    out_ += best;
+    switch (best) {
+        case Move::cup:
+            out_ += With(caps_.cup, row, col);
+            break;
+        case Move::hpa:
+            out_ += hpa_(col);
+            break;
+        case Move::cuf:
+            out_ += cuf_(col - col_);
+            break;
+        case Move::vpa:
+            out_ += vpa_(row);
+            break;
+        case Move::fixed:
+            out_ += *fixed;
+            break;
+    }
     cursorKnown_ = true;
     wrapPending_ = false;
     row_ = row;
     col_ = col;
 }
 
-void TerminalWriter::setStyle(const TerminalStyle& style) {
-    TerminalStyle want = style;
-    want.hidden = false;  // a hidden cell comes here as a blank
+void TerminalWriter::setStyle(const TerminalStyle& want) {
     if (styleKnown_ && want == style_) return;
     const bool turnOff = !styleKnown_ || (style_.bold && !want.bold) ||
                          (style_.blink && !want.blink) || (style_.underline && !want.underline) ||
                          (style_.reverse && !want.reverse);
     if (turnOff) {
         // Clearing the attributes may clear the colours as well: both are set afresh after it.
-        out_ += sgr0_;
+        out_ += caps_.sgr0;
         style_ = TerminalStyle{};
         styleKnown_ = true;
     }
-    if (want.bold && !style_.bold) out_ += bold_;
-    if (want.blink && !style_.blink) out_ += blink_;
-    if (want.underline && !style_.underline) out_ += smul_;
-    if (want.reverse && !style_.reverse) out_ += rev_;
+    if (want.bold && !style_.bold) out_ += caps_.bold;
+    if (want.blink && !style_.blink) out_ += caps_.blink;
+    if (want.underline && !style_.underline) out_ += caps_.smul;
+    if (want.reverse && !style_.reverse) out_ += caps_.rev;
     if ((want.fore < 0 && style_.fore >= 0) || (want.back < 0 && style_.back >= 0)) {
-        out_ += op_;
+        out_ += caps_.op;
         style_.fore = style_.back = -1;
     }
-    if (want.fore >= 0 && want.fore != style_.fore) out_ += With(setaf_, want.fore);
-    if (want.back >= 0 && want.back != style_.back) out_ += With(setab_, want.back);
+    if (want.fore >= 0 && want.fore != style_.fore) out_ += setaf_(want.fore);
+    if (want.back >= 0 && want.back != style_.back) out_ += setab_(want.back);
     style_ = want;
 }
 
 void TerminalWriter::placeCursor(int row, int col, CursorMode mode) {
     // A hidden cursor may stand anywhere, where the terminal can hide it.
-    if (mode != CursorMode::hidden || civis_.empty()) moveTo(row, col);
+    if (mode != CursorMode::hidden || caps_.civis.empty()) moveTo(row, col);
     setCursorMode(mode);
+}
+
+std::optional<std::pair<int, int>> TerminalWriter::cursor() const {
+    if (!cursorKnown_ || wrapPending_) return std::nullopt;
+    return std::pair{row_, col_};
+}
+
+bool TerminalWriter::writesAsIs(const TerminalStyle& style, std::string_view glyph) const {
+    return styleKnown_ && glyph.size() == 1 && nearest(glyph, style) == style_;
 }
 
 void TerminalWriter::setCursorMode(CursorMode mode) {
@@ -266,17 +273,17 @@ void TerminalWriter::setCursorMode(CursorMode mode) {
     modeKnown_ = true;
     mode_ = mode;
     if (mode == CursorMode::hidden) {
-        out_ += civis_;
+        out_ += caps_.civis;
         return;
     }
     // The very visible cursor of some terminals does not bring a hidden one back by itself.
-    if (!wasVisible || ss_.empty()) out_ += cnorm_;
-    if (!ss_.empty()) {
+    if (!wasVisible || caps_.ss.empty()) out_ += caps_.cnorm;
+    if (!caps_.ss.empty()) {
         // A blinking block or underline, as the PC's cursor blinks.
-        out_ += With(ss_, mode == CursorMode::block ? 1 : 3);
+        out_ += With(caps_.ss, mode == CursorMode::block ? 1 : 3);
     } else if (mode == CursorMode::block) {
         // Without a way to set the shape, the very visible cursor stands for the block.
-        out_ += cvvis_;
+        out_ += caps_.cvvis;
     }
 }
 

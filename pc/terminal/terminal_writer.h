@@ -2,12 +2,16 @@
 // The bytes that change what a terminal shows, in the terminal's own control sequences from its
 // description. The writer remembers where the terminal's cursor stands and which colours and
 // video attributes are set from one update to the next, so that a character typed into a field
-// costs that character and not a round of colours set and reset. Curses reads the keys; the
-// screen is written here.
+// costs that character and not a round of colours set and reset. It is a plain value over the
+// capabilities it is given: it reads nothing of the terminal and writes nowhere itself.
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "pc/terminal/colour_map.h"
+#include "pc/terminal/terminal_capabilities.h"
 
 namespace pc::terminal {
 
@@ -15,8 +19,8 @@ enum class CursorMode { hidden, underline, block };
 
 class TerminalWriter {
 public:
-    // Takes the capabilities of the terminal that curses has open; `rows` by `cols` is its size.
-    TerminalWriter(ColourLevel level, int rows, int cols);
+    // A terminal of `rows` by `cols` with these capabilities.
+    TerminalWriter(const TerminalCapabilities& capabilities, int rows, int cols);
 
     // A new size: where the cursor stands, what is set and how the cursor shows are no longer
     // known.
@@ -36,30 +40,51 @@ public:
     // Puts the cursor at `row`, `col` and shows it as `mode`.
     void placeCursor(int row, int col, CursorMode mode);
 
+    // Where the cursor stands, when it is known and not held at the last column.
+    std::optional<std::pair<int, int>> cursor() const;
+    // Whether `glyph` in `style` goes out as that one byte alone, in what is set already.
+    bool writesAsIs(const TerminalStyle& style, std::string_view glyph) const;
+
     // What is to be sent, leaving the writer empty.
     std::string take();
     std::size_t pending() const { return out_.size(); }
 
 private:
+    // A capability with a number, formatted once for each number it is given: moves and
+    // colours recur, and moves are chosen by their length. The number is its first parameter,
+    // or its second with 0 as the first.
+    class Formatted {
+    public:
+        Formatted(std::string capability, bool second = false)
+            : capability_(std::move(capability)), second_(second) {}
+        bool empty() const { return capability_.empty(); }
+        const std::string& operator()(int n);
+
+    private:
+        std::string capability_;
+        bool second_;
+        std::vector<std::optional<std::string>> done_;
+    };
+
     void moveTo(int row, int col);
-    void setStyle(const TerminalStyle& style);
+    // Sets what nearest() gives.
+    void setStyle(const TerminalStyle& want);
     void putCorner(const TerminalStyle& style, std::string_view glyph);
     // Erases the run instead of writing it, where that is shorter; whether it did.
     bool erase(int row, int col, const TerminalStyle& style, std::string_view glyph, int count);
     // The style to write `glyph` in: `style`, or for a blank what is set already where it looks
-    // the same.
+    // the same; a hidden cell comes as a blank and is written as one.
     TerminalStyle nearest(std::string_view glyph, const TerminalStyle& style) const;
     void repeat(std::string_view glyph, int count);
     void setCursorMode(CursorMode mode);
 
-    // The capabilities, without padding; empty where the terminal has none.
-    std::string cup_, hpa_, vpa_, cuf_, cub1_, cuf1_, cr_, cud1_, clear_, el_, ech_, rep_, ich_,
-        ich1_;
-    std::string rmam_, smam_;
-    std::string sgr0_, bold_, blink_, smul_, rev_, setaf_, setab_, op_;
-    std::string civis_, cnorm_, cvvis_, ss_;
-    bool bce_, am_, xenl_, msgr_;
-    ColourLevel level_;
+    TerminalCapabilities caps_;
+    Formatted hpa_, vpa_, cuf_, ech_, setaf_, setab_;
+    // The move to a row and column, by its parts: the row's with the first column and the
+    // column's with the first row, beside the move to the top left. Its length is taken as the
+    // sum of theirs, which it is where the numbers are written as digits or characters.
+    Formatted cupRow_, cupCol_;
+    std::size_t cupHome_;
 
     int rows_, cols_;
     std::string out_;

@@ -3,11 +3,13 @@
 // terminal with the border colour around it; a terminal that is too small shows a notice
 // instead until it is made larger. Only cells that differ from what the terminal shows are
 // sent, and nothing at all while the display is switched off.
+#include <array>
 #include <string>
 #include <vector>
 
 #include "pc/terminal/colour_map.h"
 #include "pc/terminal/screen_diff.h"
+#include "pc/terminal/terminal_capabilities.h"
 #include "pc/terminal/terminal_writer.h"
 #include "pc/video_memory.h"
 
@@ -16,11 +18,12 @@ namespace pc::terminal {
 // The PC's cursor is a block when it covers at least half of the character's scan lines.
 bool CursorIsBlock(const CursorState& cursor);
 
-class CursesView {
+class TerminalView {
 public:
-    // Paints what it assumes the terminal shows (a cleared PC screen) at the terminal's size;
-    // `terminalFd` is the terminal's output, whose size is asked.
-    CursesView(ColourLevel level, bool utf8, int terminalFd);
+    // The terminal whose output is `terminalFd`, whose size is asked of it. Nothing is sent
+    // until the first flush, which paints the whole screen as video memory has it by then: a
+    // program's first screen is not preceded by the blank one it replaces.
+    TerminalView(const TerminalCapabilities& capabilities, bool utf8, int terminalFd);
 
     // Sends what changed in video memory, the border colour and the cursor.
     void flush(VideoMemory& video);
@@ -29,28 +32,38 @@ public:
     bool fits() const { return fits_; }
 
 private:
+    // Takes the terminal's size; whether the screen fits.
+    bool takeSize();
     // The PC screen's cells at these indexes, in screen order.
     void paintCells(TerminalWriter& writer, const std::vector<int>& indexes);
-    // Every cell, over a terminal just cleared in the border colour or of unknown content.
-    void paintAll(bool cleared);
+    // Every cell and the border, over a terminal of unknown content.
+    void paintAll();
     // The cells that do not look like a blank of the border colour.
     std::vector<int> notBlank() const;
     void paintBorder(TerminalWriter& writer);
     void showNotice();
     void placeCursor(TerminalWriter& writer, const CursorState& cursor);
+    // Takes the cursor from where it stands to `col` of the PC screen's row `row` (from 0) by
+    // writing the cells between again, where they are few and go out as they are in what is
+    // set, as typing over them would: a blank typed over a blank costs that blank and no move.
+    void advanceTo(TerminalWriter& writer, int row, int col);
     // A blank of the border colour.
     TerminalStyle borderBlank() const;
-    std::string glyph(Cell c, const TerminalStyle& s) const;
+    const std::string& glyph(Cell c, const TerminalStyle& s) const;
     void send();
 
     ScreenDiff diff_;
     ColourLevel level_;
     bool utf8_;
+    // How each attribute and each character show on this terminal, worked out once.
+    std::array<TerminalStyle, 256> styles_;
+    std::array<std::string, 256> glyphs_;
     int terminalFd_;
     TerminalWriter writer_;
-    int rows_ = 0, cols_ = 0;
+    int rows_, cols_;
     int top_ = 0, left_ = 0;  // where the PC screen's first cell stands
     bool fits_ = false;
+    bool painted_ = false;  // the screen has been on the terminal since its size was taken
 };
 
 }  // namespace pc::terminal

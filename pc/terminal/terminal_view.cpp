@@ -1,8 +1,8 @@
-#include "pc/terminal/curses_view.h"
+#include "pc/terminal/terminal_view.h"
 
-#include <curses.h>
 #include <sys/ioctl.h>
 
+#include <numeric>
 #include <optional>
 
 #include "pc/cp437.h"
@@ -21,15 +21,34 @@ bool CursorIsBlock(const CursorState& cursor) {
     return cursor.endLine - cursor.startLine >= 3;
 }
 
-CursesView::CursesView(ColourLevel level, bool utf8, int terminalFd)
-    : level_(level), utf8_(utf8), terminalFd_(terminalFd), writer_(level, LINES, COLS) {
-    resize();
+TerminalView::TerminalView(const TerminalCapabilities& capabilities, bool utf8, int terminalFd)
+    : level_(capabilities.level),
+      utf8_(utf8),
+      terminalFd_(terminalFd),
+      writer_(capabilities, capabilities.rows, capabilities.cols),
+      rows_(capabilities.rows),
+      cols_(capabilities.cols) {
+    for (int i = 0; i < 256; ++i) {
+        const auto code = static_cast<std::uint8_t>(i);
+        styles_[i] = StyleFor(code, level_);
+        glyphs_[i] = utf8_ ? Utf8(Cp437ToUnicode(code)) : std::string(1, AsciiFallback(code));
+    }
+    if (!takeSize()) {
+        showNotice();
+        send();
+    }
 }
 
-void CursesView::flush(VideoMemory& video) {
+void TerminalView::flush(VideoMemory& video) {
     if (!fits_) return;  // the changes wait in video memory until the screen fits again
     const auto changes = diff_.collect(video);
     if (!changes) return;
+    if (!painted_) {
+        paintAll();
+        placeCursor(writer_, video.cursor());
+        send();
+        return;
+    }
     std::vector<int> indexes;
     indexes.reserve(changes->cells.size());
     for (const ScreenDiff::Update& u : changes->cells) indexes.push_back(u.index);
@@ -49,57 +68,55 @@ void CursesView::flush(VideoMemory& video) {
     send();
 }
 
-void CursesView::resize() {
+void TerminalView::resize() {
+    // What the terminal shows after a resize is anybody's guess: all of it is sent again.
+    if (takeSize())
+        paintAll();
+    else
+        showNotice();
+    send();
+}
+
+bool TerminalView::takeSize() {
     // The size is asked of the terminal itself: LINES and COLUMNS left in the environment do
-    // not follow a resize. Output that is not a terminal (a pipe) keeps the size curses took
-    // from those variables or the terminal's description.
-    winsize ws{};
-    if (::ioctl(terminalFd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+    // not follow a resize. Output that is not a terminal (a pipe) keeps the size it was given.
+    if (winsize ws{}; ::ioctl(terminalFd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
         rows_ = ws.ws_row;
         cols_ = ws.ws_col;
-    } else if (rows_ == 0) {
-        rows_ = LINES;
-        cols_ = COLS;
     }
     writer_.resize(rows_, cols_);
     fits_ = rows_ >= kRows && cols_ >= kCols;
     top_ = fits_ ? (rows_ - kRows) / 2 : 0;
     left_ = fits_ ? (cols_ - kCols) / 2 : 0;
-    // What the terminal shows after a resize is anybody's guess: all of it is sent again.
-    if (!fits_) {
-        showNotice();
-    } else if (writer_.canClear(borderBlank())) {
-        writer_.clear(borderBlank());
-        paintAll(true);
-    } else {
-        paintAll(false);
-    }
-    send();
+    painted_ = false;
+    return fits_;
 }
 
-void CursesView::paintAll(bool cleared) {
-    if (cleared) {
+void TerminalView::paintAll() {
+    painted_ = true;
+    if (writer_.canClear(borderBlank())) {
+        writer_.clear(borderBlank());
         paintCells(writer_, notBlank());
         return;
     }
     std::vector<int> indexes(kCells);
-    for (int i = 0; i < kCells; ++i) indexes[i] = i;
+    std::iota(indexes.begin(), indexes.end(), 0);
     paintCells(writer_, indexes);
     paintBorder(writer_);
 }
 
-std::vector<int> CursesView::notBlank() const {
+std::vector<int> TerminalView::notBlank() const {
     const TerminalStyle blank = borderBlank();
     std::vector<int> indexes;
     for (int i = 0; i < kCells; ++i) {
-        const TerminalStyle s = StyleFor(diff_.shown()[i].attr, level_);
+        const TerminalStyle& s = styles_[diff_.shown()[i].attr];
         if (glyph(diff_.shown()[i], s) != " " || s.reverse || s.underline || s.back != blank.back)
             indexes.push_back(i);
     }
     return indexes;
 }
 
-void CursesView::paintCells(TerminalWriter& writer, const std::vector<int>& indexes) {
+void TerminalView::paintCells(TerminalWriter& writer, const std::vector<int>& indexes) {
     const auto& shown = diff_.shown();
     for (std::size_t i = 0; i < indexes.size();) {
         const int row = indexes[i] / kCols;
@@ -110,11 +127,11 @@ void CursesView::paintCells(TerminalWriter& writer, const std::vector<int>& inde
         for (++i; i < indexes.size() && indexes[i] / kCols == row; ++i) {
             const int next = indexes[i] % kCols;
             if (next - end > kResentGap) break;
-            const TerminalStyle before = StyleFor(shown[row * kCols + end - 1].attr, level_);
+            const TerminalStyle& before = styles_[shown[row * kCols + end - 1].attr];
             bool cheap = true;
             for (int c = end; c < next && cheap; ++c) {
                 const Cell cell = shown[row * kCols + c];
-                const TerminalStyle s = StyleFor(cell.attr, level_);
+                const TerminalStyle& s = styles_[cell.attr];
                 cheap = s == before && glyph(cell, s).size() == 1;
             }
             if (!cheap) break;
@@ -125,14 +142,14 @@ void CursesView::paintCells(TerminalWriter& writer, const std::vector<int>& inde
             const Cell cell = shown[row * kCols + c];
             int n = 1;
             while (c + n < end && shown[row * kCols + c + n] == cell) ++n;
-            const TerminalStyle s = StyleFor(cell.attr, level_);
+            const TerminalStyle& s = styles_[cell.attr];
             writer.put(top_ + row, left_ + c, s, glyph(cell, s), n);
             c += n;
         }
     }
 }
 
-void CursesView::paintBorder(TerminalWriter& writer) {
+void TerminalView::paintBorder(TerminalWriter& writer) {
     const TerminalStyle blank = borderBlank();
     for (int r = 0; r < rows_; ++r) {
         if (r >= top_ && r < top_ + kRows) {
@@ -144,7 +161,7 @@ void CursesView::paintBorder(TerminalWriter& writer) {
     }
 }
 
-void CursesView::showNotice() {
+void TerminalView::showNotice() {
     const std::string lines[] = {
         "Please make the terminal at least 80 by 25.",
         "It is " + std::to_string(cols_) + " by " + std::to_string(rows_) + " now.",
@@ -168,26 +185,43 @@ void CursesView::showNotice() {
     writer_.placeCursor(0, 0, CursorMode::hidden);
 }
 
-void CursesView::placeCursor(TerminalWriter& writer, const CursorState& cursor) {
+void TerminalView::placeCursor(TerminalWriter& writer, const CursorState& cursor) {
     const CursorMode mode = !cursor.visible         ? CursorMode::hidden
                             : CursorIsBlock(cursor) ? CursorMode::block
                                                     : CursorMode::underline;
-    writer.placeCursor(top_ + cursor.row - 1, left_ + cursor.col - 1, mode);
+    const int row = cursor.row - 1, col = cursor.col - 1;
+    if (mode != CursorMode::hidden) advanceTo(writer, row, col);
+    writer.placeCursor(top_ + row, left_ + col, mode);
 }
 
-TerminalStyle CursesView::borderBlank() const {
+void TerminalView::advanceTo(TerminalWriter& writer, int row, int col) {
+    const auto at = writer.cursor();
+    if (!at || at->first != top_ + row) return;
+    const int from = at->second - left_;
+    if (from < 0 || col <= from || col - from > kResentGap) return;
+    const Cell* cells = &diff_.shown()[row * kCols];
+    for (int c = from; c < col; ++c) {
+        const TerminalStyle& s = styles_[cells[c].attr];
+        if (!writer.writesAsIs(s, glyph(cells[c], s))) return;
+    }
+    for (int c = from; c < col; ++c) {
+        const TerminalStyle& s = styles_[cells[c].attr];
+        writer.put(top_ + row, left_ + c, s, glyph(cells[c], s));
+    }
+}
+
+TerminalStyle TerminalView::borderBlank() const {
     TerminalStyle s;
     s.back = TerminalColour(diff_.shownBorder(), level_);
     return s;
 }
 
-std::string CursesView::glyph(Cell c, const TerminalStyle& s) const {
-    if (s.hidden) return " ";
-    if (utf8_) return Utf8(Cp437ToUnicode(c.ch));
-    return std::string(1, AsciiFallback(c.ch));
+const std::string& TerminalView::glyph(Cell c, const TerminalStyle& s) const {
+    static const std::string kBlank = " ";
+    return s.hidden ? kBlank : glyphs_[c.ch];
 }
 
-void CursesView::send() {
+void TerminalView::send() {
     WriteToTerminal(terminalFd_, writer_.take());
 }
 
