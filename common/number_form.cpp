@@ -57,10 +57,16 @@ double ReadNumber(std::string_view text) {
 
 std::int16_t RoundToInt16(double value) {
     if (std::isnan(value)) return 0;
-    const double r = std::nearbyint(value);  // the default rounding: halves to even
-    constexpr double lo = std::numeric_limits<std::int16_t>::min();
-    constexpr double hi = std::numeric_limits<std::int16_t>::max();
-    return static_cast<std::int16_t>(r < lo ? lo : r > hi ? hi : r);
+    constexpr std::int16_t lo = std::numeric_limits<std::int16_t>::min();
+    constexpr std::int16_t hi = std::numeric_limits<std::int16_t>::max();
+    if (value <= lo) return lo;
+    if (value >= hi) return hi;
+    // The default rounding, halves to even; by hand, as nearbyint is all the programs would
+    // want of the maths library, and loading that costs more memory than their own code.
+    int n = static_cast<int>(value);  // towards zero
+    const double fraction = std::fabs(value - n);
+    if (fraction > 0.5 || (fraction == 0.5 && n % 2 != 0)) n += value < 0 ? -1 : 1;
+    return static_cast<std::int16_t>(n);
 }
 
 double INT(double x) {

@@ -37,7 +37,28 @@ struct Parser {
 }  // namespace
 
 double NoteFrequency(int noteNumber) {
-    return 440.0 * std::pow(2.0, (noteNumber - 46) / 12.0);
+    // Equal temperament from the A of 440 Hz: each octave doubles, and its twelve steps are the
+    // twelfth roots of 2 to their powers. Written out rather than raised with pow, which is all
+    // the programs would want of the maths library, and loading it costs more memory than the
+    // rest of the program's own.
+    constexpr double kStep[12] = {1.0,
+                                  1.0594630943592953,
+                                  1.122462048309373,
+                                  1.189207115002721,
+                                  1.2599210498948732,
+                                  1.3348398541700344,
+                                  1.4142135623730951,
+                                  1.4983070768766815,
+                                  1.5874010519681994,
+                                  1.681792830507429,
+                                  1.7817974362806785,
+                                  1.8877486253633868};
+    const int fromA = noteNumber - 46;
+    int octave = fromA >= 0 ? fromA / 12 : -((11 - fromA) / 12);
+    double hz = 440.0 * kStep[fromA - 12 * octave];
+    for (; octave > 0; --octave) hz *= 2;
+    for (; octave < 0; ++octave) hz /= 2;
+    return hz;
 }
 
 std::optional<std::vector<Note>> ParseMusic(std::string_view tune, std::string* error) {
