@@ -14,6 +14,11 @@ TEST(Music, NoteFrequencies) {
     EXPECT_DOUBLE_EQ(pc::NoteFrequency(46), 440.0);    // A of octave 3
     EXPECT_NEAR(pc::NoteFrequency(37), 261.63, 0.01);  // middle C
     EXPECT_NEAR(pc::NoteFrequency(32), 196.00, 0.01);  // G of octave 2
+    // Every note of the seven octaves, above and below the A and across each octave's end, is
+    // the A's frequency times the twelfth root of 2 to the power of its distance.
+    for (int n = 1; n <= 84; ++n)
+        EXPECT_NEAR(pc::NoteFrequency(n) / (440.0 * std::pow(2.0, (n - 46) / 12.0)), 1.0, 1e-12)
+            << "note " << n;
 }
 
 TEST(Music, TitleTuneNotesAndLengths) {
