@@ -9,7 +9,7 @@ void Speaker::play(std::string_view tune) {
     if (!notes) return;
     for (const Note& n : *notes) {
         if (n.hz > 0) sound_.tone(n.hz, n.sounding);
-        if (n.silence > Duration::zero()) clock_.wait(n.silence);
+        if (n.silence > Duration::zero()) sound_.rest(n.silence);
     }
 }
 

@@ -12,6 +12,8 @@ class Sound {
 public:
     virtual ~Sound() = default;
     virtual void tone(double hz, Duration length) = 0;
+    // A silence within a tune: the speaker is quiet for `length` and the tune goes on after it.
+    virtual void rest(Duration length) = 0;
     // The standard beep (800 Hz, a quarter of a second), also sounded for the bell character.
     virtual void beep() = 0;
 };
@@ -21,7 +23,7 @@ inline constexpr Duration kBeepLength = std::chrono::milliseconds(250);
 
 class Speaker {
 public:
-    Speaker(Sound& sound, Clock& clock) : sound_(sound), clock_(clock) {}
+    explicit Speaker(Sound& sound) : sound_(sound) {}
     void tone(double hz, Ticks length) { sound_.tone(hz, ToDuration(length)); }
     void beep() { sound_.beep(); }
     // Plays a tune to its end. A tune that does not parse plays nothing; every tune of the
@@ -30,7 +32,6 @@ public:
 
 private:
     Sound& sound_;
-    Clock& clock_;
 };
 
 }  // namespace pc

@@ -19,10 +19,14 @@ constexpr Duration kPaceSlice = std::chrono::milliseconds(4);
 
 }  // namespace
 
-Devices::Devices(TerminalSession& session, const std::filesystem::path& dir)
+Devices::Devices(TerminalSession& session, const std::filesystem::path& dir,
+                 SpeakerOutput speaker)
     : session_(session),
       view_(session.level(), session.utf8(), session.outputFd()),
       printer_(dir),
+      sound_(speaker == SpeakerOutput::device ? AlsaSound::Open(AlsaSound::kDefaultDevice)
+                                              : nullptr),
+      bell_(speaker != SpeakerOutput::silent),
       decoder_(session.utf8(), session.namedKeyCodes()),
       start_(std::chrono::steady_clock::now()),
       paceUntil_(start_) {}
@@ -118,11 +122,33 @@ Duration Devices::now() const {
     return std::chrono::steady_clock::now() - start_;
 }
 
-void Devices::tone(double, Duration length) {
-    wait(length);
+void Devices::sound(double hz, Duration length) {
+    show();
+    if (!sound_) return sleepUntil(std::chrono::steady_clock::now() + length);
+    const Time end = start_ + sound_->add(hz, length, now());
+    // The device is handed the tone a little at a time while the program waits for it.
+    for (;;) {
+        if (!sound_->feed(now())) {
+            sound_.reset();  // failed: the rest of the run goes without sound
+            break;
+        }
+        const Time t = std::chrono::steady_clock::now();
+        if (t >= end) return;
+        sleepUntil(std::min(end, t + AlsaSound::kFeedInterval));
+    }
+    sleepUntil(end);
+}
+
+void Devices::tone(double hz, Duration length) {
+    sound(hz, length);
+}
+
+void Devices::rest(Duration length) {
+    sound(0, length);
 }
 
 void Devices::beep() {
+    if (sound_ || !bell_) return sound(kBeepHz, kBeepLength);
     show();
     ::beep();
     sleepUntil(std::chrono::steady_clock::now() + kBeepLength);
@@ -140,8 +166,9 @@ bool Devices::endJob(std::string& why) {
 
 }  // namespace detail
 
-TerminalPc::TerminalPc(TerminalSession& session, const std::filesystem::path& dir)
-    : Devices(session, dir), Pc(*this, *this, *this, *this, dir), screenManager_(video()) {
+TerminalPc::TerminalPc(TerminalSession& session, const std::filesystem::path& dir,
+                       SpeakerOutput speaker)
+    : Devices(session, dir, speaker), Pc(*this, *this, *this, *this, dir), screenManager_(video()) {
     Devices::pc_ = this;
     setResident(&screenManager_);
 }
