@@ -29,6 +29,9 @@ Duration ToneStream::add(double hz, Duration length, Duration now) {
         segments_.clear();
         handedOver_ = 0;
         lay(0, kSoundLead);
+    } else if (const Duration since = now - (origin_ + laidOut_ - kSoundLead);
+               since > Duration::zero()) {
+        lay(0, since);  // what the program did in between, heard as the silence it was
     }
     lay(hz, length);
     return origin_ + laidOut_ - kSoundLead;

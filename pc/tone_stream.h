@@ -1,10 +1,11 @@
 #pragma once
 // The speaker's sound as samples for a sound device: the tones and rests the programs ask for,
-// laid end to end as a square wave at each tone's exact frequency, 16-bit, one channel.
+// laid out on the program's own time as a square wave at each tone's exact frequency, 16-bit,
+// one channel.
 //
 // A backend hands the device the samples as they come due, a little ahead of time, while the
-// program waits for its tone. The device runs a short lead behind the program, so that a note
-// asked for as the last one ends follows it without a gap; a run of sound starts afresh once
+// program waits for its tone. The device plays a short lead behind the program, so that a note
+// asked for as the one before ends follows it without a gap; a run of sound starts afresh once
 // the device has played everything out. Each tone rises and falls over a millisecond, so that
 // no note starts or stops with a click.
 #include <cstdint>
@@ -24,9 +25,10 @@ inline constexpr Duration kSoundLead = std::chrono::milliseconds(10);
 
 class ToneStream {
 public:
-    // Lays a tone of `hz` (0: a rest) for `length` straight after what the device has still to
-    // play, or starts a new run at `now` when it has played everything. Gives the time, on the
-    // program's clock, at which the program is done with it. All times are from one clock.
+    // Lays a tone of `hz` (0: a rest) for `length` from `now`, after the silence since the
+    // program's last sound ended, or starts a new run at `now` when the device has played
+    // everything. Gives the time at which the program is done with it. All times are from one
+    // clock.
     Duration add(double hz, Duration length, Duration now);
 
     // The samples to hand the device by `now`: those up to `ahead` past it, never beyond what

@@ -16,10 +16,12 @@ public:
     // The user's own sound: PipeWire and PulseAudio provide ALSA's default device, and bare
     // ALSA plays it on the card.
     static constexpr const char* kDefaultDevice = "default";
-    // How often the program, waiting for a tone, hands the device what has come due; the
-    // device's buffer holds a little more than kAhead, which covers a late wake-up.
+    // How often the program, waiting for a tone, hands the device what has come due, and how
+    // far ahead: enough for a late wake-up, and at the end of the wait all of the tone, as the
+    // device plays kSoundLead behind.
     static constexpr Duration kFeedInterval = std::chrono::milliseconds(5);
     static constexpr Duration kAhead = std::chrono::milliseconds(15);
+    static_assert(kAhead > kSoundLead);
 
     // The device ready to play; null when there is no such device, it is busy, or it takes
     // none of the speaker's samples.

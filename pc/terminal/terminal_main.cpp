@@ -93,8 +93,8 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
         case Ending::Kind::fatal:
             return Stopped(*session, name, ending.message);
         case Ending::Kind::signal:
-            pc.releaseSound();
             session->restore();
+            pc.releaseSound();
             // The process ends by the signal itself, so that whoever started it knows that it
             // was stopped rather than done: a shell's loop around it stops at Ctrl-C.
             EndBy(ending.signal);
