@@ -44,7 +44,7 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
     const bool quiet = argc == 2 && std::string_view(argv[1]) == kQuietOption;
     if (argc > 1 && !quiet) {
         const std::string_view first = argv[1];
-        const bool known = first == "--help" || first == "--version";
+        const bool known = first == "--help" || first == "--version" || first == kQuietOption;
         if (known && argc == 2) {
             Say(stdout, first == "--help" ? HelpText(self) : VersionText(self));
             return 0;
