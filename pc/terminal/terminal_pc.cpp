@@ -168,9 +168,8 @@ bool Devices::endJob(std::string& why) {
 
 TerminalPc::TerminalPc(TerminalSession& session, const std::filesystem::path& dir,
                        SpeakerOutput speaker)
-    : Devices(session, dir, speaker), Pc(*this, *this, *this, *this, dir), screenManager_(video()) {
+    : Devices(session, dir, speaker), Pc(*this, *this, *this, *this, dir) {
     Devices::pc_ = this;
-    setResident(&screenManager_);
 }
 
 }  // namespace pc::terminal

@@ -16,7 +16,6 @@
 #include "pc/terminal/key_table.h"
 #include "pc/terminal/system_printer.h"
 #include "pc/terminal/terminal_session.h"
-#include "screenmgr/screen_manager.h"
 
 namespace pc::terminal {
 
@@ -75,15 +74,11 @@ public:
     TerminalPc(TerminalSession& session, const std::filesystem::path& dir,
                SpeakerOutput speaker = SpeakerOutput::bell);
 
-    screenmgr::ScreenManager& screenManager() { return screenManager_; }
     // Brings the terminal up to date with video memory.
     void show() { Devices::show(); }
     // Lets the sound device go, for the program started in this one's place or before the
     // process ends by a signal; the speaker is silent from then on.
     void releaseSound() { sound_.reset(); }
-
-private:
-    screenmgr::ScreenManager screenManager_;
 };
 
 }  // namespace pc::terminal
