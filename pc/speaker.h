@@ -2,8 +2,10 @@
 // The PC speaker: tones of a frequency and a length, the standard beep, and tunes.
 // A tone holds the program until it has sounded, as the speaker did.
 #include <string_view>
+#include <vector>
 
 #include "pc/clock.h"
+#include "pc/music.h"
 
 namespace pc {
 
@@ -12,8 +14,8 @@ class Sound {
 public:
     virtual ~Sound() = default;
     virtual void tone(double hz, Duration length) = 0;
-    // A silence within a tune: the speaker is quiet for `length` and the tune goes on after it.
-    virtual void rest(Duration length) = 0;
+    // A tune to its end: each note sounded, then the silence after it.
+    virtual void play(const std::vector<Note>& notes) = 0;
     // The standard beep (800 Hz, a quarter of a second), also sounded for the bell character.
     virtual void beep() = 0;
 };

@@ -122,33 +122,43 @@ Duration Devices::now() const {
     return std::chrono::steady_clock::now() - start_;
 }
 
-void Devices::sound(double hz, Duration length) {
+void Devices::sound(std::span<const Note> notes) {
     show();
-    if (!sound_) return sleepUntil(std::chrono::steady_clock::now() + length);
-    const Time end = start_ + sound_->add(hz, length, now());
-    // The device is handed the tone a little at a time while the program waits for it.
+    Duration end = now();
+    if (!sound_) {
+        for (const Note& n : notes) end += n.sounding + n.silence;
+        return sleepUntil(start_ + end);
+    }
+    // The notes of a tune are laid out all at once, each from the end of the one before, so
+    // that the program's waking up late between them never shows in the tune.
+    for (const Note& n : notes) {
+        end = sound_->add(n.hz, n.sounding, end);
+        end = sound_->add(0, n.silence, end);
+    }
+    // The device is handed the sound a little at a time while the program waits for it.
     for (;;) {
         if (!sound_->feed(now())) {
             sound_.reset();  // failed: the rest of the run goes without sound
             break;
         }
         const Time t = std::chrono::steady_clock::now();
-        if (t >= end) return;
-        sleepUntil(std::min(end, t + AlsaSound::kFeedInterval));
+        if (t >= start_ + end) return;
+        sleepUntil(std::min(start_ + end, t + AlsaSound::kFeedInterval));
     }
-    sleepUntil(end);
+    sleepUntil(start_ + end);
 }
 
 void Devices::tone(double hz, Duration length) {
-    sound(hz, length);
+    const Note note{hz, length, {}};
+    sound({&note, 1});
 }
 
-void Devices::rest(Duration length) {
-    sound(0, length);
+void Devices::play(const std::vector<Note>& notes) {
+    sound(notes);
 }
 
 void Devices::beep() {
-    if (sound_ || !bell_) return sound(kBeepHz, kBeepLength);
+    if (sound_ || !bell_) return tone(kBeepHz, kBeepLength);
     show();
     ::beep();
     sleepUntil(std::chrono::steady_clock::now() + kBeepLength);

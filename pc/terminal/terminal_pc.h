@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "pc/pc.h"
@@ -38,7 +39,7 @@ public:
     Duration now() const override;
     // Sound
     void tone(double hz, Duration length) override;
-    void rest(Duration length) override;
+    void play(const std::vector<Note>& notes) override;
     void beep() override;
     // Printer: the screen is brought up to date before the printer is sent anything, so that
     // a notice such as "PRINTING" shows while the job goes out.
@@ -53,7 +54,7 @@ protected:
     int readKeys();
     void sleepUntil(Time until);
     void heedSignals();
-    void sound(double hz, Duration length);
+    void sound(std::span<const Note> notes);
 
     TerminalSession& session_;
     CursesView view_;

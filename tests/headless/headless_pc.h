@@ -39,8 +39,8 @@ public:
     Duration now() const override { return now_; }
     // Sound
     void tone(double hz, Duration length) override;
-    // A rest of a tune is recorded as the wait it is.
-    void rest(Duration length) override { wait(length); }
+    // A tune is recorded as the speaker played it: each note a tone, each silence a wait.
+    void play(const std::vector<Note>& notes) override;
     void beep() override;
     // Printer
     bool write(std::string_view bytes, std::string& why) override;
