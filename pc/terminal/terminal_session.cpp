@@ -18,14 +18,6 @@ struct CursesScreen {
     SCREEN* screen;
 };
 
-namespace {
-
-// Long enough for the rest of a key's sequence to follow its ESC even over a network, short
-// enough that Esc on its own is taken at once.
-constexpr int kEscapeDelayMs = 25;
-
-}  // namespace
-
 std::string TerminalCapability(const char* name) {
     const char* s = tigetstr(name);
     if (s == nullptr || s == reinterpret_cast<char*>(-1)) return "";
@@ -86,12 +78,12 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(const char* type, std::FI
         def_prog_mode();
     }
     intrflush(stdscr, FALSE);
+    // Keys are read past curses, as bytes, and looked up in its table of this terminal's keys;
+    // keypad mode has the terminal send them as its description says.
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);  // all eight bits of every byte, for UTF-8
-    nodelay(stdscr, TRUE);
     // The screen is brought up to date in one go even while keys are waiting.
     typeahead(-1);
-    set_escdelay(kEscapeDelayMs);
     for (const KeySequence& k : CommonKeySequences())
         if (key_defined(k.bytes) == 0) define_key(k.bytes, k.cursesKey);
     std::vector<std::pair<int, std::uint8_t>> named;

@@ -1,7 +1,7 @@
 #pragma once
 // The terminal taken over by a program: full screen on the alternate screen, keys one at a
-// time without echo (Ctrl-C still interrupts), the keypad's keys decoded, Esc on its own told
-// from the start of a key's sequence within a few milliseconds.
+// time without echo (Ctrl-C still interrupts), the keypad sending its keys as the terminal's
+// description has them, and that description's keys in curses' table for the key decoder.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
