@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -41,6 +42,16 @@ void WriteToTerminal(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
+        // A terminal in non-blocking mode that takes no more for now (its reader is stalled):
+        // the rest goes out once it takes more, so that nothing of the screen is lost. A program
+        // that is to stop does not wait for it.
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (StopSignal() != 0) return;
+            pollfd fds[2] = {{fd, POLLOUT, 0}, {WakeDescriptor(), POLLIN, 0}};
+            if (::poll(fds, 2, -1) < 0 && errno != EINTR) return;
+            if (fds[1].revents) DrainWake();  // what the signal asks is heeded at the next wait
+            continue;
+        }
         if (n <= 0) return;  // a terminal that is gone takes nothing more
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
