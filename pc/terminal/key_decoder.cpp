@@ -202,7 +202,7 @@ bool KeyDecoder::outsider(unsigned char b, const KeySink& key) {
         return true;
     }
     if (b == kDel) return true;  // ignored within a sequence
-    if (b > kDel) {  // no part of a sequence: what was begun is dropped
+    if (b > kDel) {              // no part of a sequence: what was begun is dropped
         state_ = State::ground;
         ground(b, key);
         return true;

@@ -77,7 +77,7 @@ private:
     std::size_t whole_ = 0;  // in `beyond`: the length of what the grammar took as whole
     int mouseLeft_ = 0;
     char32_t pending_ = 0;
-    int missing_ = 0;  // continuation bytes of a character still to come
+    int missing_ = 0;             // continuation bytes of a character still to come
     bool dropCharacter_ = false;  // the character being put together came with Alt
 };
 

@@ -98,6 +98,8 @@ constexpr NamedKey kNamedKeys[] = {
     {"kDN", scan::kDown},
 };
 
+// Keypad 5 with Num Lock off (KEY_B2) is xterm's ESC [E, the Linux console's ESC [G and the
+// application keypad's ESC OE; the PC's keyboard gave nothing for it.
 constexpr KeySequence kSequences[] = {
     {"\x1b[1~", KEY_HOME},   {"\x1b[4~", KEY_END},    {"\x1b[7~", KEY_HOME},
     {"\x1b[8~", KEY_END},    {"\x1b[H", KEY_HOME},    {"\x1b[F", KEY_END},
@@ -113,10 +115,8 @@ constexpr KeySequence kSequences[] = {
     {"\x1b[21~", KEY_F(10)}, {"\x1b[23~", KEY_F(11)}, {"\x1b[24~", KEY_F(12)},
     {"\x1b[[A", KEY_F(1)},   {"\x1b[[B", KEY_F(2)},   {"\x1b[[C", KEY_F(3)},
     {"\x1b[[D", KEY_F(4)},   {"\x1b[[E", KEY_F(5)},   {"\x1b[Z", KEY_BTAB},
-    {"\x1bOM", KEY_ENTER},
-    // Keypad 5 with Num Lock off, which the PC's keyboard gave nothing for: xterm's, the Linux
-    // console's and the application keypad's.
-    {"\x1b[E", KEY_B2},      {"\x1b[G", KEY_B2},     {"\x1bOE", KEY_B2},
+    {"\x1bOM", KEY_ENTER},   {"\x1b[E", KEY_B2},      {"\x1b[G", KEY_B2},
+    {"\x1bOE", KEY_B2},
 };
 
 }  // namespace

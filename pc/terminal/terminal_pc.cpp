@@ -35,8 +35,9 @@ Devices::Devices(TerminalSession& session, const std::filesystem::path& dir)
     : session_(session),
       view_(session.level(), session.utf8(), session.outputFd()),
       printer_(dir),
-      decoder_(session.utf8(), [](const char* sequence) { return key_defined(sequence); },
-               session.namedKeyCodes()),
+      decoder_(
+          session.utf8(), [](const char* sequence) { return key_defined(sequence); },
+          session.namedKeyCodes()),
       start_(std::chrono::steady_clock::now()),
       paceUntil_(start_) {}
 

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "pc/pc.h"
-#include "pc/type_ahead.h"
 #include "pc/terminal/curses_view.h"
 #include "pc/terminal/key_decoder.h"
 #include "pc/terminal/system_printer.h"
 #include "pc/terminal/terminal_session.h"
+#include "pc/type_ahead.h"
 #include "screenmgr/screen_manager.h"
 
 namespace pc::terminal {

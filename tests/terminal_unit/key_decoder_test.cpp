@@ -25,9 +25,9 @@ struct Entry {
 };
 constexpr int kCtrlLeftCode = KEY_MAX + 7;
 constexpr Entry kTable[] = {
-    {"\x1b[A", KEY_UP},     {"\x1b[2~", KEY_IC},        {"\x1bOP", KEY_F(1)},
-    {"\x1b[E", KEY_B2},     {"\x1b[1;5D", kCtrlLeftCode}, {"\x1b[7$", KEY_SHOME},
-    {"\x1b[[A", KEY_F(1)},  {"\x1b[M", KEY_MOUSE},
+    {"\x1b[A", KEY_UP},    {"\x1b[2~", KEY_IC},          {"\x1bOP", KEY_F(1)},
+    {"\x1b[E", KEY_B2},    {"\x1b[1;5D", kCtrlLeftCode}, {"\x1b[7$", KEY_SHOME},
+    {"\x1b[[A", KEY_F(1)}, {"\x1b[M", KEY_MOUSE},
 };
 
 int Lookup(const char* sequence) {
@@ -96,7 +96,9 @@ TEST(KeyDecoder, SequencesAreTakenWholeWhereverTheyAreSplit) {
         {"\x1bPq#0;2;0;0;0\x07more\x1b\\z", {"z"}},
         {"\x1b_apc [A\x1b\\\x1b^pm\x1b\\\x1bXsos\x1b\\z", {"z"}},
         // Alt with a letter or digit is the PC's Alt key; with anything else nothing.
-        {"\x1bx\x1bQ\x1bm\x1b" "1\x1b" "0\x1b=",
+        {"\x1bx\x1bQ\x1bm\x1b"
+         "1\x1b"
+         "0\x1b=",
          {ExtendedKey(45), ExtendedKey(16), ExtendedKey(50), ExtendedKey(120), ExtendedKey(129),
           ExtendedKey(131)}},
         {"\x1b!\x1b\xc3\xa9z", {"z"}},
@@ -112,7 +114,10 @@ TEST(KeyDecoder, SequencesAreTakenWholeWhereverTheyAreSplit) {
         {"\x1b[1\r5~z", {"\r", "z"}},
         {"\x1b]0;t\x1b[A", {ExtendedKey(72)}},
         // CSI as the one C1 code, in UTF-8 too.
-        {"\xc2\x9b" "A\xc2\x9b" "25~z", {ExtendedKey(72), "z"}},
+        {"\xc2\x9b"
+         "A\xc2\x9b"
+         "25~z",
+         {ExtendedKey(72), "z"}},
         // Characters from their UTF-8 bytes; broken ones are dropped and what follows is kept.
         {"a\xc3\xa9z\xe2\x95\x90", {"a", "\x82", "z", "\xcd"}},
         {"\xe2\x82\xacq", {"q"}},  // the euro sign is not in code page 437
@@ -121,13 +126,16 @@ TEST(KeyDecoder, SequencesAreTakenWholeWhereverTheyAreSplit) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Decode(c.bytes, false), c.keys) << ::testing::PrintToString(c.bytes);
-        EXPECT_EQ(Decode(c.bytes, true), c.keys) << "a byte a read: "
-                                                 << ::testing::PrintToString(c.bytes);
+        EXPECT_EQ(Decode(c.bytes, true), c.keys)
+            << "a byte a read: " << ::testing::PrintToString(c.bytes);
     }
 }
 
 TEST(KeyDecoder, OutsideUtf8OnlyAsciiAndTheC1CodesAreTaken) {
-    EXPECT_EQ(Decode("a\xc3\xa9z\x82\x9b" "A\x9b" "25~q", false, false),
+    EXPECT_EQ(Decode("a\xc3\xa9z\x82\x9b"
+                     "A\x9b"
+                     "25~q",
+                     false, false),
               (Keys{"a", "z", ExtendedKey(72), "q"}));
 }
 
