@@ -62,9 +62,9 @@ void KeyDecoder::byte(unsigned char b, const KeySink& key) {
             append(b);
             if (IsFinal(b)) {
                 finish(key);
-            } else if (!malformed_ && !overlong_) {
+            } else if (IsIntermediate(b) && !malformed_ && !overlong_) {
                 // Some terminals end a key's sequence with an intermediate byte (rxvt's
-                // Shift-Home, ESC [7$): a sequence the key table has is its key wherever it ends.
+                // Shift-Home, ESC [7$): one the key table has is its key there.
                 if (const int code = lookup_(sequence_.c_str()); code > 0) {
                     state_ = State::ground;
                     keyOfCode(code, key);

@@ -18,7 +18,7 @@ using Keys = std::vector<std::string>;
 
 // A terminal's key table, as curses holds one: xterm's Up, Ins and F1, a named Ctrl-Left,
 // keypad 5, rxvt's Shift-Home that ends on an intermediate byte, the Linux console's F1 that
-// runs past a whole CSI, and the mouse.
+// runs past a whole CSI, and the mouse in its two forms (the SGR one by its first bytes only).
 struct Entry {
     std::string_view bytes;
     int code;
@@ -27,7 +27,7 @@ constexpr int kCtrlLeftCode = KEY_MAX + 7;
 constexpr Entry kTable[] = {
     {"\x1b[A", KEY_UP},    {"\x1b[2~", KEY_IC},          {"\x1bOP", KEY_F(1)},
     {"\x1b[E", KEY_B2},    {"\x1b[1;5D", kCtrlLeftCode}, {"\x1b[7$", KEY_SHOME},
-    {"\x1b[[A", KEY_F(1)}, {"\x1b[M", KEY_MOUSE},
+    {"\x1b[[A", KEY_F(1)}, {"\x1b[M", KEY_MOUSE},        {"\x1b[<", KEY_MOUSE},
 };
 
 int Lookup(const char* sequence) {
