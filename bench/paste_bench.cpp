@@ -27,14 +27,27 @@ constexpr Menu kMenus[] = {
     {"oddcal", "RETURN TO HANDICAPPER", "ESTIMATED PAYOFF ON $2 WAGER"},
 };
 
-std::unique_ptr<PtyProgram> AtMenu(const Menu& m, const testing_support::TempDir& dir) {
+// The program started in `dir` and waiting at its menu; nullptr, the benchmark failed, when it
+// does not get there.
+std::unique_ptr<PtyProgram> AtMenu(const Menu& m, const testing_support::TempDir& dir,
+                                   benchmark::State& state) {
     dir.write("cap.cfg", "C\r\n");
     auto p = std::make_unique<PtyProgram>(
         std::vector<std::string>{std::string(DOGRUN_BIN_DIR) + "/" + m.program}, dir.path());
-    if (!p->waitFor(m.ready, 30s)) return nullptr;
+    if (!p->waitFor(m.ready, 30s)) {
+        state.SkipWithError("the menu did not come");
+        return nullptr;
+    }
     p->settle(150ms);
     p->clear();
     return p;
+}
+
+// Whether the screen of choice 1 came; the benchmark fails when it does not.
+bool Chosen(PtyProgram& p, const Menu& m, benchmark::State& state) {
+    if (p.waitFor(m.chosen, 60s)) return true;
+    state.SkipWithError("the choice was not taken");
+    return false;
 }
 
 void PasteOf200RefusedKeysAndAChoice(benchmark::State& state) {
@@ -42,18 +55,12 @@ void PasteOf200RefusedKeysAndAChoice(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         testing_support::TempDir dir;
-        auto p = AtMenu(m, dir);
-        if (!p) {
-            state.SkipWithError("the menu did not come");
-            return;
-        }
+        auto p = AtMenu(m, dir, state);
+        if (!p) return;
         state.ResumeTiming();
         const auto sent = PtyProgram::Clock::now();
         p->send(std::string(200, 'x') + "1");
-        if (!p->waitFor(m.chosen, 60s)) {
-            state.SkipWithError("the choice was not taken");
-            return;
-        }
+        if (!Chosen(*p, m, state)) return;
         state.SetIterationTime(std::chrono::duration<double>(p->found() - sent).count());
     }
     state.SetLabel(m.program);
@@ -72,11 +79,8 @@ void PasteOfFourMegabytes(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         testing_support::TempDir dir;
-        auto p = AtMenu(m, dir);
-        if (!p) {
-            state.SkipWithError("the menu did not come");
-            return;
-        }
+        auto p = AtMenu(m, dir, state);
+        if (!p) return;
         const auto cpuBefore = p->cpuTime();
         state.ResumeTiming();
         const auto start = PtyProgram::Clock::now();
@@ -86,10 +90,7 @@ void PasteOfFourMegabytes(benchmark::State& state) {
         // Then the menu works through the keys it kept and takes a choice.
         p->settle(500ms);
         p->send("1");
-        if (!p->waitFor(m.chosen, 60s)) {
-            state.SkipWithError("the choice was not taken");
-            return;
-        }
+        if (!Chosen(*p, m, state)) return;
         state.SetIterationTime(readSeconds);
         cpuMs = 1000 * std::chrono::duration<double>(p->cpuTime() - cpuBefore).count();
         peakKb = p->peakResidentKb();
