@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -208,7 +209,7 @@ TEST_F(SoundTest, QuietPlaysNothingAndRingsNoBellInEitherProgram) {
     ASSERT_TRUE(Shows("(M)enu"));
     ASSERT_NO_FATAL_FAILURE(endProgram());
     EXPECT_FALSE(bellRang());
-    EXPECT_EQ(dir.read("sound.raw"), "") << "the device is never opened";
+    EXPECT_FALSE(std::filesystem::exists(dir / "sound.raw")) << "the device is never opened";
 }
 
 TEST_F(SoundTest, OverARemoteLoginOnlyTheBellRings) {
@@ -219,7 +220,7 @@ TEST_F(SoundTest, OverARemoteLoginOnlyTheBellRings) {
     tmux().sendKeys({"5"});
     EXPECT_TRUE(BellRings());
     ASSERT_NO_FATAL_FAILURE(endProgram());
-    EXPECT_EQ(dir.read("sound.raw"), "");
+    EXPECT_FALSE(std::filesystem::exists(dir / "sound.raw")) << "the device is never opened";
 }
 
 TEST_F(SoundTest, WithoutADeviceTheProgramRunsAsBeforeWithNoMessage) {
@@ -250,10 +251,11 @@ TEST_F(SoundTest, UnderMemcheckTheTitleWithSoundHasNoErrorAndNoLeak) {
 #else
     const std::string valgrind = DOGRUN_VALGRIND;
     configure();
-    // Leaks definitely or possibly lost are errors; ALSA's configuration, which it would keep
-    // for the next device to be opened, is let go with the device, so nothing needs to be
-    // suppressed. What stays reachable (curses' terminal description) is not a leak.
+    // Leaks definitely, indirectly or possibly lost are errors. ALSA's configuration, which it
+    // would keep for the next device to be opened, is let go with the device, so nothing needs
+    // to be suppressed. What stays reachable (curses' terminal description) is not a leak.
     start({valgrind, "--quiet", "--error-exitcode=99", "--leak-check=full",
+           "--errors-for-leak-kinds=definite,indirect,possible",
            "--log-file=" + (dir / "memcheck.log").string(), Built("DOGRUN2")},
           {"ALSA_CONFIG_PATH=" + (dir / "asound.conf").string()});
     ASSERT_TRUE(tmux().waitFor("4  QUIT THE PROGRAM", 60s)) << tmux().screen();
