@@ -1,7 +1,8 @@
 #pragma once
 // The speaker's sound on an ALSA device. The device is opened without waiting, so that one
 // that is busy counts as none at once, and ALSA's own messages go nowhere: they would be
-// written over the screen. A device that fails while playing is let go, as quietly.
+// written over the screen. feed() tells when the device fails while playing, for it to be let
+// go as quietly.
 #include <memory>
 #include <string>
 

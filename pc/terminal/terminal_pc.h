@@ -83,7 +83,7 @@ public:
     // Brings the terminal up to date with video memory.
     void show() { Devices::show(); }
     // Lets the sound device go, for the program started in this one's place or before the
-    // process ends by a signal; the speaker is silent from then on.
+    // process ends by a signal; the rest of the run goes without sound.
     void releaseSound() { sound_.reset(); }
 };
 
