@@ -49,7 +49,8 @@ public:
     TmuxSession& operator=(const TmuxSession&) = delete;
 
     // Starts `command` (program and arguments) in `dir` with `env` ("NAME=value") added;
-    // TERM is tmux-256color and LANG C.UTF-8 unless `env` says otherwise.
+    // TERM is tmux-256color, LANG C.UTF-8 and ALSA's default device the null device unless
+    // `env` says otherwise.
     void start(const std::filesystem::path& dir, const std::vector<std::string>& command,
                const std::vector<std::string>& env = {});
 
@@ -59,6 +60,8 @@ public:
     void sendBytes(std::string_view bytes);
     // Pastes `text` as tmux does from its buffer: all of it at once, new lines as Enter.
     void paste(std::string_view text);
+    // Pastes what `file` holds in the same way, for a paste too large for a command line.
+    void pasteFile(const std::filesystem::path& file);
     void resize(int cols, int rows);
     // Closes the terminal under the command, as closing its window would: the pane alone, or
     // the whole session.
