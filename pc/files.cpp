@@ -78,7 +78,8 @@ bool Files::replace(std::string_view name, std::string_view content, std::string
         why = "the file is read-only";
         return false;
     }
-    std::string temp = (dir_ / ("." + std::string(name) + ".XXXXXX")).string();
+    // The dot as a character: as a string, GCC 12 at -O3 warns falsely (-Wrestrict).
+    std::string temp = (dir_ / ('.' + std::string(name) + ".XXXXXX")).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         why = SystemError(errno);

@@ -36,7 +36,8 @@ std::string Copies(std::string_view printout) {
         const std::size_t end = printout.find("\f\r\n");
         const std::size_t length = end == std::string_view::npos ? printout.size() : end + 3;
         const std::string_view copy = printout.substr(0, length);
-        marks += (marks.empty() ? "" : " ") + std::string(1, copy[0]);
+        if (!marks.empty()) marks += ' ';
+        marks += copy[0];
         if (copy != Copy(copy[0])) marks += "...";
         printout.remove_prefix(length);
     }

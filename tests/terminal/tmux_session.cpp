@@ -148,7 +148,8 @@ void TmuxSession::start(const std::filesystem::path& dir, const std::vector<std:
     // The reporter gives the command's process id and tells how it ended.
     script += Quoted(std::string(DOGRUN_BIN_DIR) + "/run_reporting") + " " +
               Quoted(state + "/pid") + " " + Quoted(state + "/ending");
-    for (const std::string& c : command) script += " " + Quoted(c);
+    // The blank a character: a string there makes GCC 12 at -O3 warn falsely (-Wrestrict).
+    for (const std::string& c : command) script += ' ' + Quoted(c);
     script += " 2> " + Quoted(state + "/stderr") + "\n";
     script += "echo $? > " + Quoted(state + "/status.part") + "\n";
     script += "stty -a > " + Quoted(state + "/stty") + " 2>&1\n";
