@@ -3,7 +3,11 @@
 namespace pc::terminal {
 namespace {
 
-constexpr const char* kFiles =
+constexpr const char* kOptionsAndFiles =
+    "Options:\n"
+    "  -h, --help     show this help and exit\n"
+    "  -V, --version  show the version and exit\n"
+    "\n"
     "Files, in the current directory:\n"
     "  cap.cfg        one line: C for a colour monitor, M for monochrome.\n"
     "                 DOGRUN2 creates it with M when it is missing and rewrites it\n"
@@ -16,14 +20,21 @@ constexpr const char* kFiles =
     "                 With a default printer the copies go there, raw.\n"
     "\n"
     "The screen is 80 by 25: a larger terminal shows it in the middle, a smaller one\n"
-    "asks to be made larger. Ctrl-C (or Ctrl-\\) ends the program at once.\n";
+    "asks to be made larger. Ctrl-C (or Ctrl-\\) ends the program at once.\n"
+    "\n"
+    "Exit status:\n"
+    "  0        quit from the menu\n"
+    "  1        stopped by a fault, which is named on standard error\n"
+    "  2        an unknown argument\n"
+    "  128+N    ended by signal N: 130 for Ctrl-C, 131 for Ctrl-\\, 143 for SIGTERM\n"
+    "After the switch to the other program, the status is that program's.\n";
 
 }  // namespace
 
 std::string HelpText(Program self) {
     if (self == Program::handicapper)
         return std::string(
-                   "Usage: DOGRUN2 [--help | --version]\n"
+                   "Usage: DOGRUN2 [-h | --help | -V | --version]\n"
                    "\n"
                    "The Tallbrook Handicapper for greyhounds. Takes a race and up to 16 dogs\n"
                    "from the race programme, rates and ranks them, and prints the Handicapper\n"
@@ -39,9 +50,9 @@ std::string HelpText(Program self) {
                    "              Esc finishes the form.\n"
                    "  Questions   Y or N.\n"
                    "\n") +
-               kFiles;
+               kOptionsAndFiles;
     return std::string(
-               "Usage: oddcal [--help | --version]\n"
+               "Usage: oddcal [-h | --help | -V | --version]\n"
                "\n"
                "The Stakewise wager calculator for greyhound racing. Estimates what win,\n"
                "place and show tickets return at the common tote-board odds, and lays out\n"
@@ -55,7 +66,7 @@ std::string HelpText(Program self) {
                "              last character, Esc the whole entry.\n"
                "  Questions   the letters the screen names.\n"
                "\n") +
-           kFiles;
+           kOptionsAndFiles;
 }
 
 std::string VersionText(Program self) {

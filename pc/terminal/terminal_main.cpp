@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
-#include <string_view>
+#include <vector>
 
+#include "pc/terminal/command_line.h"
 #include "pc/terminal/help_text.h"
 #include "pc/terminal/last_screen.h"
 #include "pc/terminal/program_switch.h"
@@ -35,16 +37,15 @@ int Stopped(TerminalSession& session, const std::string& name, const std::string
 
 int RunInTerminal(int argc, char** argv, Program self, const std::function<void(Pc&)>& program) {
     const std::string name(ProgramFile(self));
-    if (argc > 1) {
-        const std::string_view first = argv[1];
-        const bool known = first == "--help" || first == "--version";
-        if (known && argc == 2) {
-            Say(stdout, first == "--help" ? HelpText(self) : VersionText(self));
-            return 0;
-        }
-        Say(stderr, name + ": unknown argument \"" + (known ? argv[2] : argv[1]) + "\"\nTry \"" +
-                        name + " --help\".\n");
+    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (line.unknown) {
+        Say(stderr, name + ": unknown argument \"" + *line.unknown + "\"\nTry \"" + name +
+                        " --help\".\n");
         return 2;
+    }
+    if (line.help || line.version) {
+        Say(stdout, line.help ? HelpText(self) : VersionText(self));
+        return 0;
     }
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
         Say(stderr, name + ": runs full screen and needs a terminal for its input and output\n");
@@ -63,7 +64,11 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
         Say(stderr, name + ": cannot use this terminal: " + why + "\n");
         return 1;
     }
-    TerminalPc pc(*session, ".");
+    // The files are named in full in every message, the directory with them.
+    std::error_code ec;
+    std::filesystem::path dir = std::filesystem::current_path(ec);
+    if (ec) dir = ".";  // a directory taken away meanwhile: its files will say so
+    TerminalPc pc(*session, dir);
     if (const char* library = std::getenv(kScreenLibraryVariable)) pc.screenManager().load(library);
 
     Ending ending;
