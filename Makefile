@@ -111,7 +111,7 @@ package:
 # there. As root, with the Debian mirror of this machine's apt sources; not part of make test.
 fresh-machine:
 	@tools/deps.sh fresh-machine
-	tools/fresh_machine.sh
+	JOBS=$(JOBS) tools/fresh_machine.sh
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(PACKAGE_BUILD)
