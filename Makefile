@@ -18,11 +18,11 @@ DEVELOPER = -DDOGRUN_DEVELOPER=ON
 TESTS_ON  = -DDOGRUN_TESTS=ON -DDOGRUN_BENCH=ON
 
 # $(call reconfigure,TREE,OPTIONS) configures TREE; $(call configure,TREE,OPTIONS) only when
-# CMake has not generated it yet. A configure that fails takes its cache away again, so that
-# the next make configures anew, with whatever was installed meanwhile, instead of taking the
-# failed tree for a finished one.
-reconfigure = cmake -S . -B $(1) $(2) || { rm -rf $(1)/CMakeCache.txt $(1)/CMakeFiles; exit 1; }
-configure = test -f $(1)/Makefile || test -f $(1)/build.ninja || { $(call reconfigure,$(1),$(2)); }
+# CMake has not generated it yet. A tree counts as configured only then: a configure that
+# failed leaves a cache behind, and the next make configures again, with whatever was
+# installed meanwhile, instead of taking the failed tree for a finished one.
+reconfigure = cmake -S . -B $(1) $(2)
+configure = test -f $(1)/Makefile || test -f $(1)/build.ninja || $(call reconfigure,$(1),$(2))
 
 # The build tree with what the programs need; a tree that make run configures leaves the tests
 # out, so that it needs none of their packages.
@@ -42,7 +42,7 @@ build:
 	@tools/deps.sh test
 	@$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEVELOPER) $(TESTS_ON))
 	@grep -q '^DOGRUN_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || \
-	  { $(call reconfigure,$(BUILD),$(TESTS_ON)); }
+	  $(call reconfigure,$(BUILD),$(TESTS_ON))
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: test-plain test-asan test-fuzz

@@ -22,6 +22,7 @@ read -r mirror suite _ < <(awk '$2 !~ /-/' <<<"$archives")
 [ -n "${suite:-}" ] || { echo "no Debian suite in this machine's apt sources" >&2; exit 1; }
 
 root=$(mktemp -d /var/tmp/dogrun-fresh-machine.XXXXXX)
+chmod 755 "$root"  # a root directory that every user can enter, as / is
 mounts=()
 # Takes away the root, its mounts first; a mount that will not go keeps the root where it is,
 # so that nothing of this machine's is removed through it.
@@ -80,8 +81,8 @@ inside() {
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
 }
 echo "== apt-get install make git"
-inside sh -c 'apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q make git' \
-  >/dev/null
+inside sh -c 'apt-get update -q && DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -q --no-install-recommends make git' >/dev/null
 echo "== git clone --branch $branch ($commit)"
 git clone -q --branch "$branch" "$source_dir" "$root/root/dogrun2"
 echo "== set up in $((SECONDS - start)) s; make test"

@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "pc/terminal/signals.h"
 #include "pc/terminal/terminal_pc.h"
 #include "pc/terminal/terminal_session.h"
+#include "pc/terminal/window_size.h"
 
 namespace pc::terminal {
 namespace {
@@ -31,6 +34,36 @@ int Stopped(TerminalSession& session, const std::string& name, const std::string
     session.restore();
     Say(stderr, name + ": " + why + "\n");
     return 1;
+}
+
+// How long a terminal asked to grow is given to do it: it answers only by its new size.
+constexpr std::chrono::milliseconds kResizeWait(300);
+
+// The terminal's size before this program (or the one before it) made it grow, asked back once
+// when the program ends, whichever way it ends.
+struct OldSize {
+    explicit OldSize(std::optional<WindowSize> s) : size(s) {}
+    OldSize(const OldSize&) = delete;
+    OldSize& operator=(const OldSize&) = delete;
+    ~OldSize() { giveBack(); }
+    void giveBack() {
+        if (size) AskForSize(STDOUT_FILENO, *size);
+        size.reset();
+    }
+    // The program started in this one's place gives it back instead; should it fail to
+    // start, this one still does.
+    void handOn() const {
+        if (size) ::setenv(kOldSizeVariable, SizeText(*size).c_str(), 1);
+    }
+    std::optional<WindowSize> size;
+};
+
+// The old size handed on across the switch, taken out of the environment again.
+std::optional<WindowSize> HandedOnSize() {
+    const char* text = std::getenv(kOldSizeVariable);
+    const std::optional<WindowSize> size = text ? ReadSize(text) : std::nullopt;
+    ::unsetenv(kOldSizeVariable);
+    return size;
 }
 
 }  // namespace
@@ -59,11 +92,20 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
         Say(stderr, name + ": cannot watch for signals: " + why + "\n");
         return 1;
     }
+    // Declared before the session, so that the old size is asked back after the terminal is.
+    OldSize oldSize(HandedOnSize());
     const auto session = TerminalSession::Open(nullptr, stdout, stdin, why);
     if (!session) {
         Say(stderr, name + ": cannot use this terminal: " + why + "\n");
         return 1;
     }
+    // A terminal too small for the screen is asked to grow before anything is shown, so that
+    // the notice only comes where it did not. After the switch the size to give back at the
+    // end is still the one the terminal had before the first program.
+    if (const auto old = GrowToPcScreen(STDOUT_FILENO, kResizeWait)) {
+        if (!oldSize.size) oldSize.size = old;
+    }
+    TakeResize();  // the screen is laid out for the size the terminal has now
     // The files are named in full in every message, the directory with them.
     std::error_code ec;
     std::filesystem::path dir = std::filesystem::current_path(ec);
@@ -89,6 +131,7 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
             return Stopped(*session, name, ending.message);
         case Ending::Kind::signal:
             session->restore();
+            oldSize.giveBack();
             // The process ends by the signal itself, so that whoever started it knows that it
             // was stopped rather than done: a shell's loop around it stops at Ctrl-C.
             EndBy(ending.signal);
@@ -100,6 +143,7 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
             pc.show();
             // The screen stays as it is, so that the shell never shows in between.
             session->releaseForExec();
+            oldSize.handOn();
             why = StartInPlace(next, pc.screenManager().loadedLibrary());
             return Stopped(*session, name, "cannot start " + next.string() + ": " + why);
         }

@@ -80,7 +80,7 @@ dpkg --root="$root" -r dogrun2 >"$scratch/dpkg.log" 2>&1 || { cat "$scratch/dpkg
 left=$(cd "$root" && find . -mindepth 1 -not -path './var' -not -path './var/lib' \
   -not -path './var/lib/dpkg' -not -path './var/lib/dpkg/*')
 [ -z "$left" ] || fail "left behind after dpkg -r: $left"
-left=$(ls "$admin/info")
+left=$(ls "$admin/info" | grep '^dogrun2\.' || true)
 [ -z "$left" ] || fail "left behind in dpkg's records: $left"
 # dpkg keeps the package's record as not installed, and the others' as they were.
 status=$(dpkg-query --admindir="$admin" -W -f='${db:Status-Status}' dogrun2 2>/dev/null || true)

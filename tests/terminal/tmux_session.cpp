@@ -140,6 +140,9 @@ void TmuxSession::start(const std::filesystem::path& dir, const std::vector<std:
                         const std::vector<std::string>& env) {
     const std::string state = state_.path().string();
     std::string script = "cd " + Quoted(dir.string()) + " || exit 97\n";
+    // A recorded command waits until tmux copies the pane's output, so that all of it is kept.
+    if (recording_)
+        script += "while [ ! -e " + Quoted(state + "/go") + " ]; do sleep 0.01; done\n";
     // Ctrl-C and Ctrl-\ go to the whole foreground group: the script waits for the command's
     // end all the same, while the command gets the signal as usual.
     script += "trap : INT QUIT\n";
@@ -158,6 +161,14 @@ void TmuxSession::start(const std::filesystem::path& dir, const std::vector<std:
     state_.write("run.sh", script);
     tmux({"new-session", "-d", "-x", std::to_string(cols_), "-y", std::to_string(rows_),
           "sh " + Quoted(state + "/run.sh")});
+    if (recording_) {
+        tmux({"pipe-pane", "-O", "cat > " + Quoted(state + "/output")});
+        state_.write("go", "");
+    }
+}
+
+std::string TmuxSession::output() const {
+    return state_.read("output");
 }
 
 void TmuxSession::sendKeys(const std::vector<std::string>& keys) {
