@@ -6,6 +6,8 @@ BUILD  ?= build
 ASAN   ?= build-asan
 PACKAGE_BUILD ?= build-package
 PREFIX ?= /usr/local
+# Seconds a test may take when its label gives it no time-out of its own.
+TIMEOUT ?= 300
 
 .PHONY: all configure programs build run test test-plain test-asan test-fuzz bench fuzz docs \
         install package fresh-machine clean
@@ -48,7 +50,7 @@ build:
 test: test-plain test-asan test-fuzz
 
 test-plain: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout $(TIMEOUT)
 	@cat $(BUILD)/soak-figures.txt
 
 test-asan:
@@ -56,7 +58,7 @@ test-asan:
 	@$(call configure,$(ASAN),-DCMAKE_BUILD_TYPE=Debug -DDOGRUN_SANITIZE=ON -DDOGRUN_BENCH=OFF \
 	  $(DEVELOPER))
 	cmake --build $(ASAN) -j $(JOBS)
-	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN) && ctest --output-on-failure -j $(JOBS) --timeout $(TIMEOUT)
 	@cat $(ASAN)/soak-figures.txt
 
 # The benchmarks measure the programs against nano and dialog, which they install first.

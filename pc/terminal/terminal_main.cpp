@@ -20,6 +20,7 @@
 #include "pc/terminal/terminal_pc.h"
 #include "pc/terminal/terminal_session.h"
 #include "pc/terminal/window_size.h"
+#include "screenmgr/with_screen_manager.h"
 
 namespace pc::terminal {
 namespace {
@@ -110,7 +111,7 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
     std::error_code ec;
     std::filesystem::path dir = std::filesystem::current_path(ec);
     if (ec) dir = ".";  // a directory taken away meanwhile: its files will say so
-    TerminalPc pc(*session, dir);
+    screenmgr::WithScreenManager<TerminalPc> pc(*session, dir);
     if (const char* library = std::getenv(kScreenLibraryVariable)) pc.screenManager().load(library);
 
     Ending ending;
