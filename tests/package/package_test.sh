@@ -34,7 +34,11 @@ for package in $(sed -E 's/ *\([^)]*\)//g; s/ *\|[^,]*//g; s/,/ /g' <<<"$depends
   dpkg-query -s "$package" >>"$admin/status"
   echo >>"$admin/status"
 done
-dpkg --root="$root" -i "$deb" >"$scratch/dpkg.log" 2>&1 || { cat "$scratch/dpkg.log"; fail "dpkg -i failed"; }
+# dpkg as root owns its files as root; anyone else runs it under fakeroot. Its log stays here.
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(fakeroot)
+in_root() { "${as_root[@]}" dpkg --root="$root" --log="$scratch/dpkg-log" "$@"; }
+in_root -i "$deb" >"$scratch/dpkg.log" 2>&1 || { cat "$scratch/dpkg.log"; fail "dpkg -i failed"; }
 
 bin=$root/usr/bin
 for name in DOGRUN2 dogrun2 oddcal; do
@@ -76,7 +80,7 @@ tmux -L "$socket" send-keys 4
 waitfor "EXITED 0"
 grep -q '^M' "$scratch/work/cap.cfg"
 
-dpkg --root="$root" -r dogrun2 >"$scratch/dpkg.log" 2>&1 || { cat "$scratch/dpkg.log"; fail "dpkg -r failed"; }
+in_root -r dogrun2 >"$scratch/dpkg.log" 2>&1 || { cat "$scratch/dpkg.log"; fail "dpkg -r failed"; }
 left=$(cd "$root" && find . -mindepth 1 -not -path './var' -not -path './var/lib' \
   -not -path './var/lib/dpkg' -not -path './var/lib/dpkg/*')
 [ -z "$left" ] || fail "left behind after dpkg -r: $left"
