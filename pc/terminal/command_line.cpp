@@ -2,11 +2,13 @@
 
 #include <string_view>
 
+#include "pc/terminal/program_switch.h"
+
 namespace pc::terminal {
 namespace {
 
 struct Option {
-    std::string_view shortName;
+    std::string_view shortName;  // empty for an option that has none
     std::string_view longName;
     bool CommandLine::*flag;
 };
@@ -15,6 +17,7 @@ struct Option {
 constexpr Option kOptions[] = {
     {"-h", "--help", &CommandLine::help},
     {"-V", "--version", &CommandLine::version},
+    {"", kQuietOption, &CommandLine::quiet},
 };
 
 }  // namespace
@@ -24,7 +27,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     for (const std::string& arg : args) {
         const Option* found = nullptr;
         for (const Option& o : kOptions)
-            if (arg == o.shortName || arg == o.longName) found = &o;
+            if ((!o.shortName.empty() && arg == o.shortName) || arg == o.longName) found = &o;
         if (found == nullptr) {
             line.unknown = arg;
             break;

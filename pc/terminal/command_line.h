@@ -9,6 +9,7 @@ namespace pc::terminal {
 struct CommandLine {
     bool help = false;
     bool version = false;
+    bool quiet = false;  // no tones and no bell, in the program after the switch too
     // The first argument that is no option of the program (an empty one too), if any.
     std::optional<std::string> unknown;
 };

@@ -67,6 +67,12 @@ std::optional<WindowSize> HandedOnSize() {
     return size;
 }
 
+// Sound is for the one who sits at the computer: over a remote login the sound device would be
+// the remote machine's.
+bool RemoteLogin() {
+    return std::getenv("SSH_CONNECTION") || std::getenv("SSH_TTY");
+}
+
 }  // namespace
 
 int RunInTerminal(int argc, char** argv, Program self, const std::function<void(Pc&)>& program) {
@@ -112,6 +118,12 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
     std::filesystem::path dir = std::filesystem::current_path(ec);
     if (ec) dir = ".";  // a directory taken away meanwhile: its files will say so
     screenmgr::WithScreenManager<TerminalPc> pc(*session, dir);
+}
+
+    screenmgr::WithScreenManager<TerminalPc> pc(*session, ".",
+                                                quiet           ? SpeakerOutput::silent
+                                                : RemoteLogin() ? SpeakerOutput::bell
+                                                                : SpeakerOutput::device);
     if (const char* library = std::getenv(kScreenLibraryVariable)) pc.screenManager().load(library);
 
     Ending ending;
@@ -133,6 +145,7 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
         case Ending::Kind::signal:
             session->restore();
             oldSize.giveBack();
+            pc.releaseSound();
             // The process ends by the signal itself, so that whoever started it knows that it
             // was stopped rather than done: a shell's loop around it stops at Ctrl-C.
             EndBy(ending.signal);
@@ -142,10 +155,12 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
             if (!CanStart(next, why))
                 return Stopped(*session, name, "cannot start " + next.string() + ": " + why);
             pc.show();
+            // The other program opens the sound device for itself.
+            pc.releaseSound();
             // The screen stays as it is, so that the shell never shows in between.
             session->releaseForExec();
             oldSize.handOn();
-            why = StartInPlace(next, pc.screenManager().loadedLibrary());
+            why = StartInPlace(next, pc.screenManager().loadedLibrary(), line.quiet);
             return Stopped(*session, name, "cannot start " + next.string() + ": " + why);
         }
     }

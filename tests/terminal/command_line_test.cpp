@@ -14,10 +14,10 @@ TEST(CommandLine, HelpAndVersionOnStandardOutput) {
     for (const char* option : {"--help", "-h"}) {
         const auto help = RunDemo({option});
         EXPECT_EQ(help.status, 0) << option;
-        EXPECT_TRUE(help.out.starts_with("Usage: DOGRUN2 [-h | --help | -V | --version]\n"))
+        EXPECT_TRUE(help.out.starts_with("Usage: DOGRUN2 [--quiet] [-h | --help | -V | --version]\n"))
             << help.out;
         for (const char* topic : {"cap.cfg", "printout.txt", "CUPS", "Esc", "80 by 25",
-                                  "Exit status", "128+N"})
+                                  "Exit status", "128+N", "--quiet"})
             EXPECT_NE(help.out.find(topic), std::string::npos) << topic;
         EXPECT_EQ(help.out.find('\x1b'), std::string::npos) << "no terminal sequences";
         EXPECT_EQ(help.err, "");
@@ -37,6 +37,7 @@ TEST(CommandLine, AnythingElseIsRefused) {
              {{"--colour"}, "--colour"},
              {{"cap.cfg"}, "cap.cfg"},
              {{"--help", "extra"}, "extra"},
+             {{"--quiet", "extra"}, "extra"},
              {{"-hV"}, "-hV"},
              {{"-v"}, "-v"},
              {{"-H"}, "-H"},
