@@ -117,11 +117,8 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
     std::error_code ec;
     std::filesystem::path dir = std::filesystem::current_path(ec);
     if (ec) dir = ".";  // a directory taken away meanwhile: its files will say so
-    screenmgr::WithScreenManager<TerminalPc> pc(*session, dir);
-}
-
-    screenmgr::WithScreenManager<TerminalPc> pc(*session, ".",
-                                                quiet           ? SpeakerOutput::silent
+    screenmgr::WithScreenManager<TerminalPc> pc(*session, dir,
+                                                line.quiet      ? SpeakerOutput::silent
                                                 : RemoteLogin() ? SpeakerOutput::bell
                                                                 : SpeakerOutput::device);
     if (const char* library = std::getenv(kScreenLibraryVariable)) pc.screenManager().load(library);
