@@ -66,7 +66,9 @@ bool TerminalWriter::canClear(const TerminalStyle& blank) const {
 void TerminalWriter::clear(const TerminalStyle& blank) {
     setStyle(nearest(" ", blank));
     out_ += caps_.clear;
-    beforeCorner_.assign(1, ' ');
+    // A character: a one-letter string assigned here makes GCC 12 at -O3 warn falsely
+    // (-Wrestrict) of an overlapping copy.
+    beforeCorner_ = ' ';
     beforeCornerStyle_ = style_;
     cursorKnown_ = true;
     wrapPending_ = false;
