@@ -19,6 +19,7 @@ struct DogEntry {
     // no layoff to show or count.
     std::optional<std::int32_t> layoffDays;
     char classChange = 'S';  // 'D' down in class tonight, 'U' up, 'S' the same
+    std::int16_t entered = 0;  // the dog's place in the order of adding, from 1
 };
 
 inline constexpr int kMaxDogs = 16;

@@ -78,7 +78,8 @@ bool Files::replace(std::string_view name, std::string_view content, std::string
         why = "the file is read-only";
         return false;
     }
-    std::string temp = (dir_ / ("." + std::string(name) + ".XXXXXX")).string();
+    std::string temp =
+        (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         why = SystemError(errno);
@@ -113,6 +114,26 @@ bool Files::replace(std::string_view name, std::string_view content, std::string
     }
     if (!ok) ::unlink(temp.c_str());
     return ok;
+}
+
+bool Files::makeFolder(std::string_view name, std::string& why) const {
+    const auto path = dir_ / std::string(name);
+    if (::mkdir(path.c_str(), 0777) == 0) return true;
+    const int err = errno;
+    struct stat st {};
+    if (err == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+    why = err == EEXIST ? "a file of that name is in the way" : SystemError(err);
+    return false;
+}
+
+std::vector<std::string> Files::list(std::string_view folder) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_ / std::string(folder), ec)) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with('.') && IsOrdinaryFile(entry.path())) names.push_back(std::move(name));
+    }
+    return names;
 }
 
 }  // namespace pc

@@ -72,3 +72,24 @@ TEST_F(FilesTest, ReplaceInAMissingDirectoryFails) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FilesTest, AFolderIsMadeListedAndWrittenInto) {
+    std::string why;
+    EXPECT_TRUE(files.list("races").empty()) << "no folder yet";
+    ASSERT_TRUE(files.makeFolder("races", why)) << why;
+    ASSERT_TRUE(files.makeFolder("races", why)) << "a folder that is there is fine: " << why;
+    ASSERT_TRUE(files.replace("races/a b.csv", "x\r\n", why)) << why;
+    dir.write("races/.hidden", "");
+    fs::create_directory(dir / "races" / "sub");
+    EXPECT_EQ(dir.read("races/a b.csv"), "x\r\n");
+    // The temporary file was made in the folder and is gone: only the card is listed.
+    EXPECT_EQ(files.list("races"), std::vector<std::string>{"a b.csv"});
+
+    dir.write("plain", "");
+    EXPECT_FALSE(files.makeFolder("plain", why));
+    EXPECT_EQ(why, "a file of that name is in the way");
+}
+
+}  // namespace
