@@ -90,17 +90,20 @@ bool IsDecimal(std::string_view text, std::size_t& decimals) {
            !(whole.empty() && fraction.empty());
 }
 
+// A limit as its field would show it: 59.99, not the single-precision 59.9900016784668.
+std::string LimitText(const forms::FieldDef& def, float limit) {
+    return std::string(TrimBlanks(forms::FieldAsShown(def, common::StandardNumber(limit))));
+}
+
 // The words for a value the field check refuses.
 std::string Refusal(forms::ValueFault fault, const forms::FieldDef& def, std::string_view cell) {
     using forms::ValueFault;
     const std::string value = Quoted(cell);
     switch (fault) {
         case ValueFault::aboveMaximum:
-            return value + " is above the maximum of " +
-                   std::string(TrimBlanks(common::StandardNumber(def.maximum)));
+            return value + " is above the maximum of " + LimitText(def, def.maximum);
         case ValueFault::belowMinimum:
-            return value + " is below the minimum of " +
-                   std::string(TrimBlanks(common::StandardNumber(def.minimum)));
+            return value + " is below the minimum of " + LimitText(def, def.minimum);
         case ValueFault::badMonth:
             return value + " has no such month";
         case ValueFault::badDay:
@@ -178,14 +181,19 @@ bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string
                                                      " decimals");
             return false;
         }
-        value = forms::FieldAsShown(def, std::string(cell));
+        value = cell;
     } else if (!FormDate(cell, value, what)) {
         return false;
     }
+    // The value as it would stand in the field when the user leaves it, before the field
+    // shows it cut to its places.
     const forms::ValueFault fault = forms::CheckValue(def, value);
-    if (fault == forms::ValueFault::none) return true;
-    what = Refusal(fault, def, cell);
-    return false;
+    if (fault != forms::ValueFault::none) {
+        what = Refusal(fault, def, cell);
+        return false;
+    }
+    value = forms::FieldAsShown(def, value);
+    return true;
 }
 
 // The card's cell of a field value.

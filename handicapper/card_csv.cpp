@@ -15,9 +15,11 @@ CsvRead ReadCsv(std::string_view text) {
     CsvRecord record;
     std::string field;
     bool fieldStarted = false;  // something of the record stands on its line
+    bool atFieldStart = true;
     auto endField = [&] {
         record.fields.push_back(std::move(field));
         field.clear();
+        atFieldStart = true;
     };
     auto endRecord = [&] {
         if (fieldStarted || !record.fields.empty()) {
@@ -26,6 +28,7 @@ CsvRead ReadCsv(std::string_view text) {
         }
         record = CsvRecord{};
         fieldStarted = false;
+        atFieldStart = true;
     };
     auto fail = [&](int at, std::string what) {
         read.errorLine = at;
@@ -49,7 +52,7 @@ CsvRead ReadCsv(std::string_view text) {
             ++i;
             continue;
         }
-        if (c == '"' && field.empty() && !fieldStarted) {
+        if (c == '"' && atFieldStart) {
             // A quoted field: to the quote that is not doubled.
             const int started = line;
             for (++i;; ++i) {
@@ -69,6 +72,7 @@ CsvRead ReadCsv(std::string_view text) {
                 field += text[i];
             }
             fieldStarted = true;
+            atFieldStart = false;
             if (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n')
                 return fail(line, "text after the closing quote of a field");
             continue;
@@ -76,6 +80,7 @@ CsvRead ReadCsv(std::string_view text) {
         if (c == '"') return fail(line, "a quote inside a field that does not start with one");
         field += c;
         fieldStarted = true;
+        atFieldStart = false;
         ++i;
     }
     endRecord();

@@ -55,7 +55,8 @@ std::string InFolder(std::string_view file) {
 std::string NewCardName(const pc::Files& files, const forms::RaceInfo& race) {
     const std::string base = BaseName(race);
     std::string name = InFolder(base + ".csv");
-    for (int n = 2; files.read(name, 0).status != pc::Files::ReadResult::Status::missing; ++n)
+    // The safe track holds no wildcards for the search to take as such.
+    for (int n = 2; files.findFirst(name); ++n)
         name = InFolder(base + " " + std::to_string(n) + ".csv");
     return name;
 }
@@ -95,7 +96,11 @@ std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo
 
 bool KeepCard(const pc::Files& files, std::string_view name, const RaceCard& card,
               std::string& why) {
-    return files.makeFolder(kCardFolder, why) && files.replace(name, CardText(card), why);
+    if (!files.makeFolder(kCardFolder, why)) {
+        why = std::string(kCardFolder) + "/: " + why;
+        return false;
+    }
+    return files.replace(name, CardText(card), why);
 }
 
 }  // namespace handicapper

@@ -32,7 +32,7 @@ bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card,
                   CardFault& fault);
 
 // Writes the card whole under its name, making the folder first when it is missing; false
-// with the reason.
+// with the reason ("races/: it is not a folder" where the folder cannot be made).
 bool KeepCard(const pc::Files& files, std::string_view name, const RaceCard& card,
               std::string& why);
 

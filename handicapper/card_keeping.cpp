@@ -100,10 +100,10 @@ std::size_t Handicapper::takeUpCard() {
 void Handicapper::keepCard() {
     std::string why;
     if (KeepCard(pc_.files(), cardName, card, why)) return;
-    const std::string strike = ". Strike any key. ";
-    std::string message = " Cannot write " + pc::Cp437Text(cardName) + ": " + why + strike;
-    if (message.size() > 78) message = " Cannot write the race card: " + why + strike;
-    if (message.size() > 78) message = message.substr(0, 78 - strike.size()) + strike;
+    // The prompt line holds 78 characters.
+    const std::string start = " Race card not written: ", strike = ". Strike any key. ";
+    why.resize(std::min(why.size(), 78 - start.size() - strike.size()));
+    const std::string message = start + pc::Cp437Text(why) + strike;
     pc_.speaker().tone(800, pc::Ticks(5));
     forms::ShowPromptLine(pc_, 25, colors.textBack, colors.textFore, message);
     pc_.keyboard().waitKey();

@@ -122,7 +122,7 @@ bool Files::makeFolder(std::string_view name, std::string& why) const {
     const int err = errno;
     struct stat st {};
     if (err == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
-    why = err == EEXIST ? "a file of that name is in the way" : SystemError(err);
+    why = err == EEXIST ? "it is not a folder" : SystemError(err);
     return false;
 }
 

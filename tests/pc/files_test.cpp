@@ -89,7 +89,7 @@ TEST_F(FilesTest, AFolderIsMadeListedAndWrittenInto) {
 
     dir.write("plain", "");
     EXPECT_FALSE(files.makeFolder("plain", why));
-    EXPECT_EQ(why, "a file of that name is in the way");
+    EXPECT_EQ(why, "it is not a folder");
 }
 
 }  // namespace
