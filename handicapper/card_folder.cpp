@@ -39,11 +39,16 @@ std::string SafeTrack(std::string_view track) {
     return safe.empty() ? "NO TRACK" : safe;
 }
 
+// "2026-12-24 ", the start of the names of a day's cards.
+std::string DayPart(const forms::RaceInfo& race) {
+    const std::string date = IsoDate(race.raceDate);
+    return (date.empty() ? "NO DATE" : date) + " ";
+}
+
 // "2026-12-24 SHORELINE PARK": at most 11 + 34 characters of up to three bytes, well within
 // the length a system allows a file name.
 std::string BaseName(const forms::RaceInfo& race) {
-    const std::string date = IsoDate(race.raceDate);
-    return (date.empty() ? "NO DATE" : date) + " " + SafeTrack(race.trackName);
+    return DayPart(race) + SafeTrack(race.trackName);
 }
 
 std::string InFolder(std::string_view file) {
@@ -76,13 +81,17 @@ bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card,
 }
 
 std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo& race) {
+    // Cards are named by their date, so only that day's are read.
+    const std::string track = Folded(race.trackName), date = IsoDate(race.raceDate);
+    const std::string day = DayPart(race);
     std::vector<std::string> names = files.list(kCardFolder);
-    std::erase_if(names, [](const std::string& n) { return !n.ends_with(".csv"); });
+    std::erase_if(names, [&](const std::string& n) {
+        return !n.starts_with(day) || !n.ends_with(".csv");
+    });
     // "X.csv" before "X 2.csv" before "X 10.csv".
     std::ranges::sort(names, [](const std::string& a, const std::string& b) {
         return a.size() != b.size() ? a.size() < b.size() : a < b;
     });
-    const std::string track = Folded(race.trackName), date = IsoDate(race.raceDate);
     std::vector<FoundCard> found;
     for (const std::string& file : names) {
         FoundCard c{InFolder(file), {}};

@@ -24,7 +24,8 @@ struct FoundCard {
 };
 
 // The cards of the race's track (without regard to case and surrounding blanks) and date, in
-// the order they were made. A file that does not read as a card is passed over.
+// the order they were made, among the cards named by that date. A file that does not read as
+// a card is passed over.
 std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo& race);
 
 // Reads a card file; false with the fault.
