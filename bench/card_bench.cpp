@@ -29,9 +29,9 @@ std::string RaceCardText(std::mt19937& rng, int race) {
         const int rail = pick(0, 4), wide = pick(0, 6 - rail);
         char day[4];
         std::snprintf(day, sizeof day, "%02d", 1 + race % 28);
-        text += "SHORELINE PARK,2026-12-" + std::string(day) + ",RACE " +
-                std::to_string(race) + "," + std::to_string(d) + " DOG " + std::to_string(d) +
-                "," + std::to_string(pick(30, 59)) + "." + std::to_string(pick(10, 99)) + "," +
+        text += "SHORELINE PARK,2026-12-" + std::string(day) + ",RACE " + std::to_string(race) +
+                "," + std::to_string(d) + " DOG " + std::to_string(d) + "," +
+                std::to_string(pick(30, 59)) + "." + std::to_string(pick(10, 99)) + "," +
                 std::to_string(pick(1, 7)) + "," + std::to_string(pick(1, 7)) + "," +
                 std::to_string(d) + "," + std::to_string(rail) + "," + std::to_string(wide);
         for (int t = 0; t < 4; ++t) text += "," + std::to_string(pick(1, 9));

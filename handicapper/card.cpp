@@ -176,9 +176,9 @@ bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string
             return false;
         }
         if (decimals > places) {
-            what = Quoted(cell) + (places == 0 ? " is not a whole number"
-                                               : " has more than " + std::to_string(places) +
-                                                     " decimals");
+            what = Quoted(cell) + (places == 0
+                                       ? " is not a whole number"
+                                       : " has more than " + std::to_string(places) + " decimals");
             return false;
         }
         value = cell;
@@ -216,7 +216,7 @@ std::string YesNo(bool yes) {
 
 // The cells of the known columns for a dog of the race, or for the race alone.
 std::array<std::string, kCardColumns.size()> KnownCells(const forms::RaceInfo& race,
-                                                       const CardDog* dog) {
+                                                        const CardDog* dog) {
     std::array<std::string, kCardColumns.size()> cells;
     forms::FieldValues values;
     forms::RaceToFields(race, values);
@@ -291,9 +291,9 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
         } else {
             for (int c = kTrack; c <= kDescription; ++c)
                 if (cell(c) != first->fields[*at[c]])
-                    return fail(row.line, name(c), Quoted(cell(c)) + " differs from the race's " +
-                                                       Quoted(first->fields[*at[c]]) +
-                                                       " on the first row");
+                    return fail(row.line, name(c),
+                                Quoted(cell(c)) + " differs from the race's " +
+                                    Quoted(first->fields[*at[c]]) + " on the first row");
         }
 
         // A row of the race alone, kept while the race has no dogs.
@@ -317,9 +317,9 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
             return fail(row.line, name(kListed), Quoted(listedCell) + " is not Y or N");
         dog.listed = listedCell == "Y" || listedCell == "y";
         if (dog.listed && ++listed > kMaxDogs)
-            return fail(row.line, name(kListed),
-                        "a dog listed after " + std::to_string(kMaxDogs) +
-                            ", the most a race lists");
+            return fail(
+                row.line, name(kListed),
+                "a dog listed after " + std::to_string(kMaxDogs) + ", the most a race lists");
 
         dog.fin = TrimBlanks(cell(kFin));
         if (!IsFinish(dog.fin))

@@ -15,10 +15,14 @@ namespace handicapper {
 
 // The columns the program knows, in the order it writes them.
 inline constexpr std::array<std::string_view, 22> kCardColumns = {
-    "track",   "date",      "description",     "dog",        "last_time",  "last_class",
-    "class_tonight", "box", "rail",            "wide",       "turn1",      "turn2",
-    "turn3",   "turn4",     "beaten_favorite", "top_kennel", "last_raced", "first_at_track",
-    "listed",  "rating",    "fin",             "paid"};
+    "track",         "date",       "description",
+    "dog",           "last_time",  "last_class",
+    "class_tonight", "box",        "rail",
+    "wide",          "turn1",      "turn2",
+    "turn3",         "turn4",      "beaten_favorite",
+    "top_kennel",    "last_raced", "first_at_track",
+    "listed",        "rating",     "fin",
+    "paid"};
 
 struct CardDog {
     forms::DogForm form;

@@ -66,8 +66,8 @@ CsvRead ReadCsv(std::string_view text) {
                     ++i;
                     break;
                 }
-                if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() ||
-                                                            text[i + 1] != '\n')))
+                if (text[i] == '\n' ||
+                    (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
                     ++line;
                 field += text[i];
             }

@@ -66,8 +66,7 @@ std::string NewCardName(const pc::Files& files, const forms::RaceInfo& race) {
     return name;
 }
 
-bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card,
-                  CardFault& fault) {
+bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card, CardFault& fault) {
     const auto r = files.read(name, kCardSizeLimit + 1);
     if (r.status != pc::Files::ReadResult::Status::ok) {
         fault = {0, "", "cannot be read: " + r.why};
@@ -85,9 +84,8 @@ std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo
     const std::string track = Folded(race.trackName), date = IsoDate(race.raceDate);
     const std::string day = DayPart(race);
     std::vector<std::string> names = files.list(kCardFolder);
-    std::erase_if(names, [&](const std::string& n) {
-        return !n.starts_with(day) || !n.ends_with(".csv");
-    });
+    std::erase_if(
+        names, [&](const std::string& n) { return !n.starts_with(day) || !n.ends_with(".csv"); });
     // "X.csv" before "X 2.csv" before "X 10.csv".
     std::ranges::sort(names, [](const std::string& a, const std::string& b) {
         return a.size() != b.size() ? a.size() < b.size() : a < b;
@@ -96,8 +94,8 @@ std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo
     for (const std::string& file : names) {
         FoundCard c{InFolder(file), {}};
         CardFault fault;
-        if (ReadCardFile(files, c.name, c.card, fault) &&
-            Folded(c.card.race.trackName) == track && IsoDate(c.card.race.raceDate) == date)
+        if (ReadCardFile(files, c.name, c.card, fault) && Folded(c.card.race.trackName) == track &&
+            IsoDate(c.card.race.raceDate) == date)
             found.push_back(std::move(c));
     }
     return found;

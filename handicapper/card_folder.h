@@ -29,8 +29,7 @@ struct FoundCard {
 std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo& race);
 
 // Reads a card file; false with the fault.
-bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card,
-                  CardFault& fault);
+bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card, CardFault& fault);
 
 // Writes the card whole under its name, making the folder first when it is missing; false
 // with the reason ("races/: it is not a folder" where the folder cannot be made).

@@ -76,8 +76,8 @@ std::size_t Handicapper::takeUpCard() {
         const int fore = colors.textFore, back = colors.textBack;
         forms::ShowPromptLine(pc_, 25, fore, back, "  ");
         windows_.WOPEN(top, left, height, right - left + 1,
-                       common::MKATTR(menu.itemFore, menu.itemBack),
-                       screen::kDouble, screen::kShadowLeft, 1);
+                       common::MKATTR(menu.itemFore, menu.itemBack), screen::kDouble,
+                       screen::kShadowLeft, 1);
         const int choice = common::BarMenu(pc_, menu);
         windows_.WREMOVE();
 

@@ -52,9 +52,8 @@ std::string RateText(std::string_view file, const RaceCard& card, const RatedCar
                         "speed", Signed(p.speed).c_str(), "class", Signed(p.classScore).c_str(),
                         "box", Signed(p.box).c_str());
         text += Printed("      %-13s %3s  %-11s %3s  %-15s %3s  %-10s %3s\n", "running style",
-                        Signed(p.runningStyle).c_str(), "early speed",
-                        Signed(p.earlySpeed).c_str(), "beaten favorite",
-                        Signed(p.beatenFavorite).c_str(), "top kennel",
+                        Signed(p.runningStyle).c_str(), "early speed", Signed(p.earlySpeed).c_str(),
+                        "beaten favorite", Signed(p.beatenFavorite).c_str(), "top kennel",
                         Signed(p.topKennel).c_str());
     }
     return text + "\n";
@@ -71,13 +70,13 @@ std::string RateCsvRows(std::string_view file, const RatedCard& rated) {
     for (int i = 0; i < rated.dogs.dogCount; ++i) {
         const DogEntry& dog = rated.dogs.entries[i];
         const RatingParts& p = rated.partsOf(dog);
-        rows += CsvLine({std::string(file), std::to_string(i + 1), Utf8Padded(dog.name),
-                         std::to_string(dog.rating), std::to_string(p.base),
-                         std::to_string(p.speed), std::to_string(p.classScore),
-                         std::to_string(p.box), std::to_string(p.runningStyle),
-                         std::to_string(p.earlySpeed), std::to_string(p.beatenFavorite),
-                         std::to_string(p.topKennel), Layoff(dog), std::string(1, dog.classChange),
-                         dog.shipperMark ? "Y" : "N"});
+        rows +=
+            CsvLine({std::string(file), std::to_string(i + 1), Utf8Padded(dog.name),
+                     std::to_string(dog.rating), std::to_string(p.base), std::to_string(p.speed),
+                     std::to_string(p.classScore), std::to_string(p.box),
+                     std::to_string(p.runningStyle), std::to_string(p.earlySpeed),
+                     std::to_string(p.beatenFavorite), std::to_string(p.topKennel), Layoff(dog),
+                     std::string(1, dog.classChange), dog.shipperMark ? "Y" : "N"});
     }
     return rows;
 }

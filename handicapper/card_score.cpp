@@ -55,9 +55,9 @@ bool ScoreRace(Score& score, const RaceCard& card, CardFault& fault) {
 }
 
 std::string ScoreText(const Score& score, bool verbose) {
-    std::string text = "Races with results: " + std::to_string(score.races) +
-                       "; cards without results, skipped: " +
-                       std::to_string(score.withoutResults.size()) + "\n\n";
+    std::string text =
+        "Races with results: " + std::to_string(score.races) +
+        "; cards without results, skipped: " + std::to_string(score.withoutResults.size()) + "\n\n";
     text += "RANK  RACES  WINS  STRIKE  FIRST 3  STAKE $  BACK $   NET $   RETURN\n";
     for (int rank = 1; rank <= 3; ++rank) {
         const RankScore& s = score.ranks[rank - 1];

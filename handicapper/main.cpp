@@ -11,8 +11,8 @@
 int main(int argc, char** argv) {
     if (argc > 1 && handicapper::IsCardCommand(argv[1])) {
         std::string out, err;
-        const int status = handicapper::RunCardCommand(std::vector<std::string>(argv + 1, argv + argc),
-                                                       pc::Files("."), out, err);
+        const int status = handicapper::RunCardCommand(
+            std::vector<std::string>(argv + 1, argv + argc), pc::Files("."), out, err);
         std::fputs(out.c_str(), stdout);
         std::fputs(err.c_str(), stderr);
         return std::fflush(stdout) == 0 ? status : 1;

@@ -78,8 +78,7 @@ bool Files::replace(std::string_view name, std::string_view content, std::string
         why = "the file is read-only";
         return false;
     }
-    std::string temp =
-        (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string temp = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         why = SystemError(errno);
@@ -131,7 +130,8 @@ std::vector<std::string> Files::list(std::string_view folder) const {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(dir_ / std::string(folder), ec)) {
         std::string name = entry.path().filename().string();
-        if (!name.starts_with('.') && IsOrdinaryFile(entry.path())) names.push_back(std::move(name));
+        if (!name.starts_with('.') && IsOrdinaryFile(entry.path()))
+            names.push_back(std::move(name));
     }
     return names;
 }

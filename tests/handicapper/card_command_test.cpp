@@ -17,8 +17,8 @@ const std::string kRace = "SARATOGA,2026-12-24,FIFTH RACE 5/16 MILE,";
 // The worked example: speed +7, class 2 to 3 +10, box 1 +5, two rail remarks in group A
 // +20 +6, turns 1 2 3 5 +18, top kennel +5: 121. Ten days off, down in class.
 std::string Flash(const std::string& listed, const std::string& fin, const std::string& paid) {
-    return kRace + "1 FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N," + listed + ",," + fin +
-           "," + paid + "\n";
+    return kRace + "1 FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N," + listed + ",," + fin + "," +
+           paid + "\n";
 }
 // 46.50: INT(46 - 46.505) is -1, INT(-0.5) -1; class 3 to 2, up, -10; box 8 +5; group D with
 // one wide remark and no rail +10; turns 9 9 9 1 drop a 9, 19, +5; beaten favourite +5: 64.
@@ -30,8 +30,8 @@ std::string WideBoy(const std::string& listed, const std::string& fin, const std
 // 59.99 -7; class 1 to 3, 15 points down, +25; box 4 no bonus; group B, two wide remarks and
 // no rail: only I < O, -10; turns 4 4 4 4 +12: 70. No last-race date, so no layoff.
 std::string Railer(const std::string& listed, const std::string& fin, const std::string& paid) {
-    return kRace + "3 RAILER,59.99,1,3,4,0,2,4,4,4,4,N,N,,N," + listed + ",," + fin + "," +
-           paid + "\n";
+    return kRace + "3 RAILER,59.99,1,3,4,0,2,4,4,4,4,N,N,,N," + listed + ",," + fin + "," + paid +
+           "\n";
 }
 
 struct CardCommandTest : ::testing::Test {
@@ -46,8 +46,8 @@ struct CardCommandTest : ::testing::Test {
 };
 
 TEST_F(CardCommandTest, RateShowsEveryPartOfEachRatingAndTheListedDogsRanked) {
-    dir.write("race.csv", kHeader + Flash("Y", "", "") + WideBoy("Y", "", "") +
-                              kRace + "4 SCRATCHED,30.00,1,1,1,0,0,1,1,1,1,N,N,,N,N,,," + "\n" +
+    dir.write("race.csv", kHeader + Flash("Y", "", "") + WideBoy("Y", "", "") + kRace +
+                              "4 SCRATCHED,30.00,1,1,1,0,0,1,1,1,1,N,N,,N,N,,," + "\n" +
                               Railer("Y", "", ""));
     EXPECT_EQ(run({"--rate", "race.csv"}), 0) << err;
     EXPECT_EQ(err, "");
@@ -84,8 +84,8 @@ TEST_F(CardCommandTest, RateAsOneCsvTableWhosePartsAddUpToTheRating) {
               (std::vector<std::string>{"a b.csv", "1", "1 FLASH", "121", "50", "7", "10", "5",
                                         "26", "18", "0", "5", "10", "D", "N"}));
     EXPECT_EQ(table.records[2].fields,
-              (std::vector<std::string>{"a b.csv", "2", "2 WIDE BOY", "64", "50", "-1", "-10",
-                                        "5", "10", "5", "5", "0", "30", "U", "Y"}));
+              (std::vector<std::string>{"a b.csv", "2", "2 WIDE BOY", "64", "50", "-1", "-10", "5",
+                                        "10", "5", "5", "0", "30", "U", "Y"}));
     EXPECT_EQ(table.records[3].fields,
               (std::vector<std::string>{"c.csv", "1", "3 RAILER", "70", "50", "-7", "25", "0",
                                         "-10", "12", "0", "0", "", "D", "N"}));
@@ -98,13 +98,13 @@ TEST_F(CardCommandTest, RateAsOneCsvTableWhosePartsAddUpToTheRating) {
 
 TEST_F(CardCommandTest, ScoreOfTheFirstThreeByRating) {
     // Ranked FLASH, RAILER, WIDE BOY wherever all three are listed.
-    dir.write("1.csv", kHeader + Flash("Y", "1", "4.20") + WideBoy("Y", "2", "") +
-                           Railer("Y", "5", ""));
-    dir.write("2.csv", kHeader + Flash("Y", "3", "") + WideBoy("Y", "1", "$12.60") +
-                           Railer("Y", "2", ""));
+    dir.write("1.csv",
+              kHeader + Flash("Y", "1", "4.20") + WideBoy("Y", "2", "") + Railer("Y", "5", ""));
+    dir.write("2.csv",
+              kHeader + Flash("Y", "3", "") + WideBoy("Y", "1", "$12.60") + Railer("Y", "2", ""));
     // WIDE BOY declined: no third-ranked dog in this race.
-    dir.write("3.csv", kHeader + Flash("Y", "2", "") + WideBoy("N", "3", "") +
-                           Railer("Y", "1", "7.40"));
+    dir.write("3.csv",
+              kHeader + Flash("Y", "2", "") + WideBoy("N", "3", "") + Railer("Y", "1", "7.40"));
     dir.write("4.csv", kHeader + Flash("Y", "", "") + Railer("Y", "", ""));
     dir.write("bad.csv", kHeader + Flash("Y", "1", ""));
     EXPECT_EQ(run({"--score", "1.csv", "2.csv", "3.csv", "4.csv", "bad.csv"}), 1);

@@ -81,7 +81,8 @@ TEST_F(CardRaceTest, ATypedRaceIsKeptWhenBegunAndAfterEveryDog) {
 
     const std::string race = Lines({kHeader, kRace + std::string(18, ',')});
     const std::string flash = kRace + "1 FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,121,,";
-    const std::string alsoRan = kRace + "2 ALSO RAN,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,N,121,,";
+    const std::string alsoRan =
+        kRace + "2 ALSO RAN,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,N,121,,";
     // Waits: the first dog's form shows with the race alone kept; after the first dog's
     // question the card holds it; the declined dog is kept as declined.
     const Seen* firstForm = nullptr;
@@ -113,14 +114,15 @@ TEST_F(CardRaceTest, ACardTakenUpIsCorrectedAndRewrittenDogByDog) {
     std::filesystem::create_directory(dir / "races");
     // The card of a race run: FLASH won, a column of the user's own; two dogs declined.
     const std::string header = kHeader + ",notes";
-    dir.write(kCard,
-              Lines({header,
-                     kRace + "1 FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,121,1,4.20,fast",
-                     kRace + "2 SLOWPOKE,44.00,4,2,5,1,0,2,3,4,6,Y,N,,Y,N,72,,,",
-                     kRace + "3 RAILER,59.99,1,3,4,0,2,4,4,4,4,N,N,,N,N,70,2,,late"}));
+    dir.write(
+        kCard,
+        Lines({header, kRace + "1 FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,121,1,4.20,fast",
+               kRace + "2 SLOWPOKE,44.00,4,2,5,1,0,2,3,4,6,Y,N,,Y,N,72,,,",
+               kRace + "3 RAILER,59.99,1,3,4,0,2,4,4,4,4,N,N,,N,N,70,2,,late"}));
     dir.write("races/2026-12-24 SARATOGA 2.csv",
               Lines({kHeader, "saratoga ,2026-12-24,,,,,,,,,,,,,,,,,,,,"}));
-    dir.write("races/2026-12-25 SARATOGA.csv", Lines({kHeader, "SARATOGA,2026-12-25,,,,,,,,,,,,,,,,,,,,"}));
+    dir.write("races/2026-12-25 SARATOGA.csv",
+              Lines({kHeader, "SARATOGA,2026-12-25,,,,,,,,,,,,,,,,,,,,"}));
     pc.type("1SARATOGA");
     pc.key(kEnter);
     pc.type("122426");  // no description: the card's stands
@@ -146,7 +148,8 @@ TEST_F(CardRaceTest, ACardTakenUpIsCorrectedAndRewrittenDogByDog) {
     // its title on row 8, its items from row 11.
     std::vector<std::string> window;
     for (const Seen& s : seen)
-        if (window.empty() && s.screen[7].find("WHICH RACE") != std::string::npos) window = s.screen;
+        if (window.empty() && s.screen[7].find("WHICH RACE") != std::string::npos)
+            window = s.screen;
     ASSERT_FALSE(window.empty());
     EXPECT_EQ(window[6].substr(18, 44), "\xC9" + std::string(42, '\xCD') + "\xBB");
     EXPECT_EQ(window[7].substr(18, 44), "\xBA          WHICH RACE IS THIS?             \xBA");
@@ -163,11 +166,11 @@ TEST_F(CardRaceTest, ACardTakenUpIsCorrectedAndRewrittenDogByDog) {
     EXPECT_EQ(pc.text(4, 34, 4), "  95");
     EXPECT_EQ(pc.text(5, 3, 8), "3 RAILER");
     EXPECT_EQ(pc.text(6, 3, 10), std::string(10, ' '));
-    EXPECT_EQ(dir.read(kCard),
-              Lines({header,
-                     kRace + "1 FLASH,31.50,2,3,8,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,95,1,4.20,fast",
-                     kRace + "2 SLOWPOKE,44.00,4,2,5,1,0,2,3,4,6,Y,N,,Y,N,72,,,",
-                     kRace + "3 RAILER,59.99,1,3,4,0,2,4,4,4,4,N,N,,N,Y,70,2,,late"}));
+    EXPECT_EQ(
+        dir.read(kCard),
+        Lines({header, kRace + "1 FLASH,31.50,2,3,8,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,95,1,4.20,fast",
+               kRace + "2 SLOWPOKE,44.00,4,2,5,1,0,2,3,4,6,Y,N,,Y,N,72,,,",
+               kRace + "3 RAILER,59.99,1,3,4,0,2,4,4,4,4,N,N,,N,Y,70,2,,late"}));
     // Between the card's dogs no question about another dog; after its last one, the question.
     int another = 0;
     for (const Seen& s : seen)
@@ -198,7 +201,8 @@ TEST_F(CardRaceTest, AListFullBeforeTheCardsEndLeavesItsLastDogsUnlisted) {
     EXPECT_EQ(program.dogs.dogCount, 16);
     EXPECT_EQ(pc.text(19, 3, 6), "16 DOG");
     std::string expected = kHeader + "\r\n";
-    for (int n = 1; n <= 16; ++n) expected += dog(n, 'Y').replace(dog(n, 'Y').rfind("Y,,,"), 4, "Y,121,,") + "\r\n";
+    for (int n = 1; n <= 16; ++n)
+        expected += dog(n, 'Y').replace(dog(n, 'Y').rfind("Y,,,"), 4, "Y,121,,") + "\r\n";
     expected += dog(17, 'N').replace(dog(17, 'N').rfind("N,,,"), 4, "N,121,,") + "\r\n";
     EXPECT_EQ(dir.read(kCard), expected);
 }

@@ -34,13 +34,14 @@ std::string Lines(std::initializer_list<std::string> lines, std::string_view end
 RaceCard Read(const std::string& text) {
     RaceCard card;
     CardFault fault;
-    EXPECT_TRUE(ReadCard(text, card, fault)) << fault.line << " " << fault.column << ": "
-                                             << fault.what;
+    EXPECT_TRUE(ReadCard(text, card, fault))
+        << fault.line << " " << fault.column << ": " << fault.what;
     return card;
 }
 
 TEST(CardCsvTest, QuotesDoubledQuotesAndLineEndsInsideFields) {
-    const auto read = handicapper::ReadCsv("a,\"b, c\",\"say \"\"hi\"\"\"\r\n\"two\nlines\",,x\nlast");
+    const auto read =
+        handicapper::ReadCsv("a,\"b, c\",\"say \"\"hi\"\"\"\r\n\"two\nlines\",,x\nlast");
     ASSERT_EQ(read.errorLine, 0) << read.error;
     ASSERT_EQ(read.records.size(), 3u);
     EXPECT_EQ(read.records[0].fields, (std::vector<std::string>{"a", "b, c", "say \"hi\""}));
@@ -60,7 +61,8 @@ TEST(CardCsvTest, QuotesDoubledQuotesAndLineEndsInsideFields) {
 
 TEST(CardTest, AByteOrderMarkQuotedFieldsAndCrlfReadAlike) {
     const RaceCard plain = Read(Lines({kHeader, kFlash, kSlow}, "\n"));
-    const std::string quoted = kRace + "\"1 FLASH\",\"31.50\",2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,,,";
+    const std::string quoted =
+        kRace + "\"1 FLASH\",\"31.50\",2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,,,";
     const RaceCard spreadsheet = Read("\xEF\xBB\xBF" + Lines({kHeader, quoted, kSlow}));
     ASSERT_EQ(spreadsheet.dogs.size(), 2u);
     EXPECT_EQ(handicapper::CardText(spreadsheet), handicapper::CardText(plain));
@@ -96,9 +98,10 @@ TEST(CardTest, TheFormsValuesAsTheFormsHoldThem) {
     EXPECT_EQ(handicapper::CardText(card), Lines({kHeader, kFlash, kSlow}));
 
     // Letters in either case, as the form would take them typed.
-    const RaceCard lower = Read(Lines(
-        {kHeader, "saratoga,2026-12-24,fifth race 5/16 mile,1 flash,31.5,2,3,1,2,0,1,2,3,5,n,y,"
-                  "2026-12-14,n,y,,,"}));
+    const RaceCard lower =
+        Read(Lines({kHeader,
+                    "saratoga,2026-12-24,fifth race 5/16 mile,1 flash,31.5,2,3,1,2,0,1,2,3,5,n,y,"
+                    "2026-12-14,n,y,,,"}));
     EXPECT_EQ(handicapper::CardText(lower), Lines({kHeader, kFlash}));
 }
 
@@ -173,7 +176,8 @@ TEST(CardTest, BadCardsAreToldByLineAndColumn) {
         {WithCell(1, "turn4", "-1"), "x.csv:2: column turn4: \"-1\" is not a number"},
         {WithCell(1, "rail", "4") + kRace + "3 WIDE,31.50,2,3,1,4,3,1,2,3,5,N,Y,,N,Y,,,\r\n",
          "x.csv:4: column wide: rail and wide remarks together are more than 6"},
-        {WithCell(1, "date", "2026-02-30"), "x.csv:2: column date: \"2026-02-30\" has no such day in its month"},
+        {WithCell(1, "date", "2026-02-30"),
+         "x.csv:2: column date: \"2026-02-30\" has no such day in its month"},
         {WithCell(1, "last_raced", "2025-02-29"),
          "x.csv:2: column last_raced: \"2025-02-29\" has no such day in its month"},
         {WithCell(1, "last_raced", "2026-13-01"),
@@ -186,7 +190,8 @@ TEST(CardTest, BadCardsAreToldByLineAndColumn) {
         {WithCell(2, "date", "2026-12-25"),
          "x.csv:3: column date: \"2026-12-25\" differs from the race's \"2026-12-24\" on the first "
          "row"},
-        {WithCell(1, "beaten_favorite", "X"), "x.csv:2: column beaten_favorite: \"X\" is not Y or N"},
+        {WithCell(1, "beaten_favorite", "X"),
+         "x.csv:2: column beaten_favorite: \"X\" is not Y or N"},
         {WithCell(2, "listed", ""), "x.csv:3: column listed: \"\" is not Y or N"},
         {WithCell(1, "dog", std::string(30, 'A')),
          "x.csv:2: column dog: is longer than the form's 29 characters"},
@@ -198,7 +203,8 @@ TEST(CardTest, BadCardsAreToldByLineAndColumn) {
         {WithCell(1, "paid", "7.405"),
          "x.csv:2: column paid: \"7.405\" is not a payoff in dollars and cents"},
         {seventeen, "x.csv:18: column listed: a dog listed after 16, the most a race lists"},
-        {Lines({header.replace(header.find("box,"), 4, ""), kFlash}), "x.csv:1: column box: missing"},
+        {Lines({header.replace(header.find("box,"), 4, ""), kFlash}),
+         "x.csv:1: column box: missing"},
         {Lines({kHeader + ",dog", kFlash + ","}), "x.csv:1: column dog: appears twice"},
         {Lines({kHeader, kFlash.substr(0, kFlash.rfind(','))}),
          "x.csv:2: 21 fields where the header has 22"},

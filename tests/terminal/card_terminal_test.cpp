@@ -16,9 +16,27 @@ struct Dog {
 const Dog kDogs[] = {
     // 35.20, class 4 to 2, box 5, one rail remark, first turns 2 3 4 6, a beaten favourite,
     // last raced 11/18/26.
-    {"3 COMEBACK", "3520" "42" "5" "10" "2346" "YN" "111826" "N", 77},
+    {"3 COMEBACK",
+     "3520"
+     "42"
+     "5"
+     "10"
+     "2346"
+     "YN"
+     "111826"
+     "N",
+     77},
     // 44.00, class 2 to 3, box 1, two rail remarks, 1 2 3 5, a top kennel, 12/14/26, a shipper.
-    {"2 SLOWPOKE", "4400" "23" "1" "20" "1235" "NY" "121426" "Y", 114},
+    {"2 SLOWPOKE",
+     "4400"
+     "23"
+     "1"
+     "20"
+     "1235"
+     "NY"
+     "121426"
+     "Y",
+     114},
 };
 const std::string kCard = "races/2026-12-24 SARATOGA.csv";
 
@@ -59,8 +77,8 @@ TEST_F(CardTerminalTest, ATerminalClosedMidRaceLeavesTheCardWholeAndItIsTakenUpA
               "track,date,description,dog,last_time,last_class,class_tonight,box,rail,wide,"
               "turn1,turn2,turn3,turn4,beaten_favorite,top_kennel,last_raced,first_at_track,"
               "listed,rating,fin,paid\r\n" +
-                  race + "3 COMEBACK,35.20,4,2,5,1,0,2,3,4,6,Y,N,2026-11-18,N,Y,77,,\r\n" +
-                  race + "2 SLOWPOKE,44.00,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,Y,Y,114,,\r\n");
+                  race + "3 COMEBACK,35.20,4,2,5,1,0,2,3,4,6,Y,N,2026-11-18,N,Y,77,,\r\n" + race +
+                  "2 SLOWPOKE,44.00,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,Y,Y,114,,\r\n");
     std::vector<std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(dir / "races"))
         files.push_back(e.path().filename().string());
@@ -75,8 +93,8 @@ TEST_F(CardTerminalTest, ATerminalClosedMidRaceLeavesTheCardWholeAndItIsTakenUpA
         int row, col;
         std::string text;
     } fields[] = {
-        {4, 37, "35.20"}, {6, 52, "4"},  {8, 23, "2"},  {8, 65, "5"},          {10, 69, "1"},
-        {12, 69, "0"},    {14, 31, "2"}, {14, 45, "3"}, {14, 59, "4"},         {14, 73, "6"},
+        {4, 37, "35.20"}, {6, 52, "4"},  {8, 23, "2"},         {8, 65, "5"},  {10, 69, "1"},
+        {12, 69, "0"},    {14, 31, "2"}, {14, 45, "3"},        {14, 59, "4"}, {14, 73, "6"},
         {16, 18, "Y"},    {16, 39, "N"}, {16, 52, "11/18/26"}, {16, 77, "N"},
     };
     for (const auto& f : fields) EXPECT_TRUE(ShowsAt(f.row, f.col, f.text));

@@ -57,12 +57,14 @@ TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
     const std::string card =
         "track,date,description,dog,last_time,last_class,class_tonight,box,rail,wide,turn1,turn2,"
         "turn3,turn4,beaten_favorite,top_kennel,last_raced,first_at_track,listed,rating,fin,"
-        "paid\r\nSARATOGA,2026-12-24,,1 FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,,1,7.40\r\n";
+        "paid\r\nSARATOGA,2026-12-24,,1 "
+        "FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,,1,7.40\r\n";
     dir.write("race.csv", card);
     dir.write("bad.csv", "track\n");
     auto run = [&](const std::vector<std::string>& args) {
         std::vector<std::string> shell{"-c", "cd \"$1\" && shift && exec \"$@\"", "sh",
-                                       dir.path().string(), std::string(DOGRUN_BIN_DIR) + "/DOGRUN2"};
+                                       dir.path().string(),
+                                       std::string(DOGRUN_BIN_DIR) + "/DOGRUN2"};
         shell.insert(shell.end(), args.begin(), args.end());
         return pc::terminal::RunChild("/bin/sh", shell, "");
     };
@@ -83,13 +85,15 @@ TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
     const auto score = run({"--score", "race.csv", "bad.csv"});
     EXPECT_EQ(score.status, 1) << "a card skipped";
     EXPECT_EQ(score.err, "bad.csv:1: column date: missing\n");
-    EXPECT_NE(score.out.find("   1      1     1  100.0%        1     2.00    7.40    5.40  +270.0%"),
-              std::string::npos)
+    EXPECT_NE(
+        score.out.find("   1      1     1  100.0%        1     2.00    7.40    5.40  +270.0%"),
+        std::string::npos)
         << score.out;
 
     const auto usage = run({"--score"});
     EXPECT_EQ(usage.status, 2);
-    EXPECT_EQ(usage.err, "DOGRUN2: --score needs one or more card files\nTry \"DOGRUN2 --help\".\n");
+    EXPECT_EQ(usage.err,
+              "DOGRUN2: --score needs one or more card files\nTry \"DOGRUN2 --help\".\n");
 
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))

@@ -2,9 +2,8 @@
 // The fixture of the real-terminal tests: the built programs, a directory to run them in, and
 // a skip when tmux is not there.
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <string>
