@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "common/blanks.h"
 #include "common/calendar.h"
 #include "common/number_form.h"
 #include "forms/field_checks.h"
@@ -39,16 +40,6 @@ const forms::FieldDef& RaceField(int column) {
 }
 const forms::FieldDef& DogField(int column) {
     return forms::CatalogueEntry(1).fields[column - kDog];
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-std::string_view TrimEnd(std::string_view text) {
-    const auto last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
 }
 
 std::string Quoted(std::string_view value) {
@@ -92,7 +83,7 @@ bool IsDecimal(std::string_view text, std::size_t& decimals) {
 
 // A limit as its field would show it: 59.99, not the single-precision 59.9900016784668.
 std::string LimitText(const forms::FieldDef& def, float limit) {
-    return std::string(TrimBlanks(forms::FieldAsShown(def, common::StandardNumber(limit))));
+    return std::string(common::Trim(forms::FieldAsShown(def, common::StandardNumber(limit))));
 }
 
 // The words for a value the field check refuses.
@@ -147,7 +138,7 @@ bool FormDate(std::string_view cell, std::string& date, std::string& what) {
 bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string& value,
                   std::string& what) {
     if (def.typeCode == 'C') {
-        if (!Cp437Of(TrimEnd(cell), value, what)) return false;
+        if (!Cp437Of(common::TrimEnd(cell), value, what)) return false;
         if (value.size() > static_cast<std::size_t>(def.length)) {
             what = "is longer than the form's " + std::to_string(def.length) + " characters";
             return false;
@@ -157,7 +148,7 @@ bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string
         value = forms::FieldAsShown(def, value);
         return true;
     }
-    cell = TrimBlanks(cell);
+    cell = common::Trim(cell);
     if (def.typeCode == 'Y') {
         if (cell.size() != 1 || (cell != "Y" && cell != "y" && cell != "N" && cell != "n")) {
             what = Quoted(cell) + " is not Y or N";
@@ -200,13 +191,13 @@ bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string
 std::string CellOf(const forms::FieldDef& def, const std::string& value) {
     switch (def.typeCode) {
         case 'C':
-            return pc::Utf8Text(TrimEnd(value));
+            return pc::Utf8Text(common::TrimEnd(value));
         case 'N':
-            return std::string(TrimBlanks(forms::FieldAsShown(def, value)));
+            return std::string(common::Trim(forms::FieldAsShown(def, value)));
         case 'D':
             return IsoDate(value);
         default:
-            return std::string(TrimBlanks(value));
+            return std::string(common::Trim(value));
     }
 }
 
@@ -312,7 +303,7 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
                         "rail and wide remarks together are more than " +
                             std::to_string(forms::kRemarkLimit));
 
-        const std::string_view listedCell = TrimBlanks(cell(kListed));
+        const std::string_view listedCell = common::Trim(cell(kListed));
         if (listedCell != "Y" && listedCell != "N" && listedCell != "y" && listedCell != "n")
             return fail(row.line, name(kListed), Quoted(listedCell) + " is not Y or N");
         dog.listed = listedCell == "Y" || listedCell == "y";
@@ -321,10 +312,10 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
                 row.line, name(kListed),
                 "a dog listed after " + std::to_string(kMaxDogs) + ", the most a race lists");
 
-        dog.fin = TrimBlanks(cell(kFin));
+        dog.fin = common::Trim(cell(kFin));
         if (!IsFinish(dog.fin))
             return fail(row.line, name(kFin), Quoted(dog.fin) + " is not a finish from 1 to 9");
-        dog.paid = TrimBlanks(cell(kPaid));
+        dog.paid = common::Trim(cell(kPaid));
         if (!dog.paid.empty() && !PayoffCents(dog.paid))
             return fail(row.line, name(kPaid),
                         Quoted(dog.paid) + " is not a payoff in dollars and cents");

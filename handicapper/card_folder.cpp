@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/blanks.h"
+#include "forms/field_checks.h"
 #include "handicapper/day_number.h"
 #include "pc/cp437.h"
 
@@ -11,12 +13,10 @@ namespace {
 // Larger than any card of a race: 16 listed dogs and many declined ones.
 constexpr std::size_t kCardSizeLimit = 1 << 20;
 
+// A track as the race form takes it, in upper case, without surrounding blanks.
 std::string Folded(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return "";
-    std::string folded(text.substr(first, text.find_last_not_of(' ') - first + 1));
-    for (char& c : folded)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    std::string folded(common::Trim(text));
+    for (char& c : folded) c = forms::CaseForPicture('U', c);
     return folded;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/bar_menu.h"
+#include "common/blanks.h"
 #include "common/number_form.h"
 #include "forms/prompt_line.h"
 #include "handicapper/card_folder.h"
@@ -23,20 +24,14 @@ constexpr std::size_t kItemLimit = 63;
 constexpr int kMenuColumn = 21;
 constexpr int kInstructionWidth = 40;  // "Use <ARROWS> to select <ENTER> to Choose"
 
-std::string Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return "";
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-
 // "FIFTH RACE 5/16 MILE  3 DOGS"
 std::string CardItem(const RaceCard& card) {
     const std::size_t dogs = card.dogs.size();
     const std::string count = "  " + std::to_string(dogs) + (dogs == 1 ? " DOG" : " DOGS");
-    std::string description = Trim(card.race.raceDescription);
+    std::string description(common::Trim(card.race.raceDescription));
     if (description.empty()) description = "(NO DESCRIPTION)";
     description.resize(std::min(description.size(), kItemLimit - count.size()));
-    return Trim(description) + count;
+    return std::string(common::Trim(description)) + count;
 }
 
 }  // namespace
@@ -88,7 +83,7 @@ std::size_t Handicapper::takeUpCard() {
             // The race as typed, but a description left empty is the card's.
             const std::string description = card.race.raceDescription;
             card.race = raceInfo;
-            if (Trim(raceInfo.raceDescription).empty())
+            if (common::Trim(raceInfo.raceDescription).empty())
                 card.race.raceDescription = raceInfo.raceDescription = description;
         }
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/blanks.h"
 #include "handicapper/card_csv.h"
 #include "pc/cp437.h"
 
@@ -12,8 +13,7 @@ namespace {
 // A text of the PC's characters, cut of its trailing blanks or padded with them to `width`
 // characters, in UTF-8.
 std::string Utf8Padded(std::string_view text, std::size_t width = 0) {
-    const auto last = text.find_last_not_of(' ');
-    text = last == std::string_view::npos ? std::string_view{} : text.substr(0, last + 1);
+    text = common::TrimEnd(text);
     std::string out = pc::Utf8Text(text);
     if (text.size() < width) out += std::string(width - text.size(), ' ');
     return out;
