@@ -36,6 +36,39 @@ std::string CardItem(const RaceCard& card) {
 
 }  // namespace
 
+int Handicapper::chooseCard(const std::vector<std::string>& items) {
+    common::BarMenuSetup menu;
+    menu.title = " WHICH RACE IS THIS? ";
+    menu.items = items;
+    menu.items.push_back("A NEW RACE");
+    // Framed, in the colours of the first title window; the bar in the reverse colours.
+    const bool colour = monitorKind == common::MonitorKind::colour;
+    menu.itemFore = colour ? 7 : 0;
+    menu.itemBack = colour ? 4 : 7;
+    menu.selectedFore = menu.itemBack;
+    menu.selectedBack = menu.itemFore;
+
+    // The window holds the instruction line and the item lines where BarMenu places them,
+    // with a blank column inside each side of its frame and a blank row above its bottom.
+    int w = 2;
+    for (const std::string& item : menu.items) w = std::max(w, static_cast<int>(item.size()));
+    const int itemColumn = common::RoundToInt16(kMenuColumn + 18 - (w + 5) / 2.0);
+    const int left = std::min(kMenuColumn, itemColumn) - 2;
+    const int right = std::max(kMenuColumn + kInstructionWidth - 1, itemColumn + w + 4) + 2;
+    const int height = static_cast<int>(menu.items.size()) + 6;
+    const int top = std::max(1, (24 - height) / 2);
+    menu.topRow = top + 1;
+    menu.leftColumn = kMenuColumn;
+
+    forms::ShowPromptLine(pc_, 25, colors.textFore, colors.textBack, "  ");
+    windows_.WOPEN(top, left, height, right - left + 1,
+                   common::MKATTR(menu.itemFore, menu.itemBack), screen::kDouble,
+                   screen::kShadowLeft, 1);
+    const int choice = common::BarMenu(pc_, menu);
+    windows_.WREMOVE();
+    return choice;
+}
+
 std::size_t Handicapper::takeUpCard() {
     const pc::Files& files = pc_.files();
     std::vector<FoundCard> cards = CardsOfRace(files, raceInfo);
@@ -45,38 +78,10 @@ std::size_t Handicapper::takeUpCard() {
     card.race = raceInfo;
     cardName.clear();
     if (!cards.empty()) {
-        common::BarMenuSetup menu;
-        menu.title = " WHICH RACE IS THIS? ";
-        for (const FoundCard& c : cards) menu.items.push_back(CardItem(c.card));
-        menu.items.push_back("A NEW RACE");
-
-        // Framed, in the colours of the first title window; the bar in the reverse colours.
-        const bool colour = monitorKind == common::MonitorKind::colour;
-        menu.itemFore = colour ? 7 : 0;
-        menu.itemBack = colour ? 4 : 7;
-        menu.selectedFore = menu.itemBack;
-        menu.selectedBack = menu.itemFore;
-        // The window holds the instruction line and the item lines as BarMenu places them,
-        // with a blank column inside each side of the frame.
-        int w = 2;
-        for (const std::string& item : menu.items) w = std::max(w, static_cast<int>(item.size()));
-        const int itemColumn = common::RoundToInt16(kMenuColumn + 18 - (w + 5) / 2.0);
-        const int left = std::min(kMenuColumn, itemColumn) - 2;
-        const int right = std::max(kMenuColumn + kInstructionWidth - 1, itemColumn + w + 4) + 2;
-        const int height = static_cast<int>(menu.items.size()) + 6;
-        const int top = std::max(1, (24 - height) / 2);
-        menu.topRow = top + 1;
-        menu.leftColumn = kMenuColumn;
-
-        const int fore = colors.textFore, back = colors.textBack;
-        forms::ShowPromptLine(pc_, 25, fore, back, "  ");
-        windows_.WOPEN(top, left, height, right - left + 1,
-                       common::MKATTR(menu.itemFore, menu.itemBack), screen::kDouble,
-                       screen::kShadowLeft, 1);
-        const int choice = common::BarMenu(pc_, menu);
-        windows_.WREMOVE();
-
-        if (choice <= static_cast<int>(cards.size())) {
+        std::vector<std::string> items;
+        for (const FoundCard& c : cards) items.push_back(CardItem(c.card));
+        const auto choice = static_cast<std::size_t>(chooseCard(items));
+        if (choice <= cards.size()) {
             FoundCard& chosen = cards[choice - 1];
             cardName = chosen.name;
             card = std::move(chosen.card);

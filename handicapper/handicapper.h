@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/colors.h"
 #include "forms/form_engine.h"
@@ -55,6 +56,9 @@ private:
     // Before the first dog: the card of this race to continue, when there are cards of its
     // track and date and the user chooses one, or a new card. Returns its number of dogs.
     std::size_t takeUpCard();
+    // The window of the race's cards, by the items given, and A NEW RACE after them; the
+    // number of the item chosen.
+    int chooseCard(const std::vector<std::string>& items);
     // Writes the card whole; a card that cannot be written is told on row 25, and the race
     // goes on.
     void keepCard();
