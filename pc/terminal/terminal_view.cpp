@@ -11,8 +11,8 @@
 namespace pc::terminal {
 namespace {
 
-// Cells between two changes of a row that are sent again rather than moved over: no more than
-// a cursor movement would cost.
+// Cells sent again rather than moved over, between two changes of a row or on the way to the
+// cursor's place: no more than a cursor movement would cost.
 constexpr int kResentGap = 3;
 
 }  // namespace
