@@ -20,7 +20,7 @@ deb=$(ls "$tree"/dogrun2_*.deb)
 
 # The dependencies are dpkg-shlibdeps' findings, with versions, not a list written by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libncursesw6 libstdc++6; do
+for library in libc6 libncursesw6 libtinfo6 libasound2; do
   [[ ", $depends" == *", $library (>= "[0-9]* ]] || fail "Depends lacks $library: $depends"
 done
 
