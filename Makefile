@@ -5,7 +5,7 @@ BUILD  ?= build
 ASAN   ?= build-asan
 PREFIX ?= /usr/local
 
-.PHONY: all deps build run test test-plain test-asan test-fuzz bench fuzz docs install package clean
+.PHONY: all deps build run test test-plain test-asan test-fuzz bench fuzz docs install package windows clean
 
 all: build
 
@@ -23,7 +23,7 @@ run: build
 
 test: test-plain test-asan test-fuzz
 
-test-plain: build
+test-plain: build windows
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@cat $(BUILD)/soak-figures.txt
 
@@ -69,5 +69,19 @@ install: build
 package: build
 	cd $(BUILD) && cpack
 
+# Both programs cross-built for Windows with mingw-w64 and packed into a ZIP in $(WINDOWS)/, with
+# the README and the manual pages as text. The screens are checked and embedded by the tool of
+# the build for this machine.
+WINDOWS ?= build-windows
+$(WINDOWS)/CMakeCache.txt: $(BUILD)/CMakeCache.txt | deps
+	cmake --build $(BUILD) -j $(JOBS) --target embed_screens
+	cmake -S . -B $(WINDOWS) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOGRUN_BENCH=OFF -DDOGRUN_HOST_TOOLS=$(abspath $(BUILD))/tools
+
+windows: deps $(WINDOWS)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target embed_screens
+	cmake --build $(WINDOWS) -j $(JOBS)
+	cd $(WINDOWS) && cpack -G ZIP
+
 clean:
-	rm -rf $(BUILD) $(ASAN)
+	rm -rf $(BUILD) $(ASAN) $(WINDOWS)

@@ -1,8 +1,8 @@
-// DOGRUN2, the Tallbrook Handicapper, in a terminal.
+// DOGRUN2, the Tallbrook Handicapper.
 #include "handicapper/handicapper.h"
-#include "pc/terminal/terminal_main.h"
+#include "pc/run_program.h"
 
 int main(int argc, char** argv) {
-    return pc::terminal::RunInTerminal(argc, argv, pc::Program::handicapper,
+    return pc::RunProgram(argc, argv, pc::Program::handicapper,
                                        [](pc::Pc& pc) { handicapper::Handicapper(pc).run(); });
 }

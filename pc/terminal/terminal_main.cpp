@@ -1,4 +1,4 @@
-#include "pc/terminal/terminal_main.h"
+#include "pc/run_program.h"
 
 #include <unistd.h>
 
@@ -30,8 +30,6 @@ int Stopped(TerminalSession& session, const std::string& name, const std::string
     Say(stderr, name + ": " + why + "\n");
     return 1;
 }
-
-}  // namespace
 
 int RunInTerminal(int argc, char** argv, Program self, const std::function<void(Pc&)>& program) {
     const std::string name(ProgramFile(self));
@@ -102,4 +100,9 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
     return 0;
 }
 
+}  // namespace
 }  // namespace pc::terminal
+
+int pc::RunProgram(int argc, char** argv, Program self, const std::function<void(Pc&)>& program) {
+    return terminal::RunInTerminal(argc, argv, self, program);
+}

@@ -1,0 +1,134 @@
+// The files of the program's directory on Windows, with the same guarantees as elsewhere: a
+// file is replaced whole or not at all, and only ordinary files count.
+#include "pc/files.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "pc/windows/system_error.h"
+
+namespace pc {
+namespace {
+
+using windows::LastSystemMessage;
+
+bool IsMissing(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+// Closes a handle when it goes out of scope.
+struct HandleCloser {
+    HANDLE h;
+    ~HandleCloser() {
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    }
+};
+
+}  // namespace
+
+bool Files::findFirst(std::string_view pattern) const {
+    // The system's own directory search, wildcards and all, as the program asked DOS for it.
+    const std::wstring query = (dir_ / std::string(pattern)).wstring();
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileExW(query.c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    bool ordinary = false;
+    do {
+        ordinary = (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+    } while (!ordinary && FindNextFileW(search, &found));
+    FindClose(search);
+    return ordinary;
+}
+
+Files::ReadResult Files::read(std::string_view name, std::size_t limit) const {
+    ReadResult r;
+    const std::wstring path = (dir_ / std::string(name)).wstring();
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        r.status = IsMissing(error) ? ReadResult::Status::missing : ReadResult::Status::failed;
+        r.why = windows::SystemMessage(error);
+        return r;
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        r.why = "it is a directory";
+        return r;
+    }
+    const HandleCloser file{CreateFileW(path.c_str(), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    if (file.h == INVALID_HANDLE_VALUE) {
+        r.why = LastSystemMessage();
+        return r;
+    }
+    // A device name (CON, NUL, a port) opens as well, and would be read for good.
+    if (GetFileType(file.h) != FILE_TYPE_DISK) {
+        r.why = "it is not an ordinary file";
+        return r;
+    }
+    r.content.resize(limit);
+    std::size_t got = 0;
+    while (got < limit) {
+        DWORD n = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(limit - got, 1 << 20));
+        if (!ReadFile(file.h, r.content.data() + got, want, &n, nullptr)) {
+            r.why = LastSystemMessage();
+            return r;
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    r.content.resize(got);
+    r.status = ReadResult::Status::ok;
+    return r;
+}
+
+bool Files::replace(std::string_view name, std::string_view content, std::string& why) const {
+    const std::filesystem::path path = dir_ / std::string(name);
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+        why = "the file is read-only";
+        return false;
+    }
+    // A temporary file of a name of its own beside the file, which then takes its place.
+    std::wstring temp;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int n = 0; file == INVALID_HANDLE_VALUE; ++n) {
+        std::string tempName(".");
+        tempName.append(name).append(".").append(std::to_string(GetCurrentProcessId()));
+        tempName.append("-").append(std::to_string(n)).append(".tmp");
+        temp = (dir_ / tempName).wstring();
+        file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE && (GetLastError() != ERROR_FILE_EXISTS || n > 100)) {
+            why = LastSystemMessage();
+            return false;
+        }
+    }
+    bool ok = true;
+    for (std::string_view rest = content; ok && !rest.empty();) {
+        DWORD n = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 1 << 20));
+        ok = WriteFile(file, rest.data(), want, &n, nullptr) && n > 0;
+        if (ok)
+            rest.remove_prefix(n);
+        else
+            why = LastSystemMessage();
+    }
+    if (ok && !FlushFileBuffers(file)) {
+        why = LastSystemMessage();
+        ok = false;
+    }
+    CloseHandle(file);
+    if (ok && !MoveFileExW(temp.c_str(), path.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        why = LastSystemMessage();
+        ok = false;
+    }
+    if (!ok) DeleteFileW(temp.c_str());
+    return ok;
+}
+
+}  // namespace pc

@@ -1,0 +1,143 @@
+#include "pc/windows/windows_pc.h"
+
+#include <algorithm>
+#include <csignal>
+
+#include "pc/windows/console_events.h"
+#include "pc/windows/console_keys.h"
+
+namespace pc::windows {
+namespace detail {
+namespace {
+
+// Cells drawn in step with the display are shown in slices of this much display time, small
+// enough that a window visibly grows through its boxes.
+constexpr Duration kPaceSlice = std::chrono::milliseconds(4);
+
+}  // namespace
+
+Devices::Devices(ConsoleSession& session, const std::filesystem::path& dir)
+    : session_(session),
+      view_(session.output()),
+      printer_(dir),
+      start_(std::chrono::steady_clock::now()),
+      paceUntil_(start_) {}
+
+void Devices::show() {
+    view_.flush(pc_->video());
+}
+
+void Devices::heedConsoleEvents() {
+    const ConsoleEvent event = PendingConsoleEvent();
+    if (event == ConsoleEvent::none) return;
+    Ending e;
+    e.kind = Ending::Kind::signal;
+    e.signal = event == ConsoleEvent::interrupt ? SIGINT : SIGTERM;
+    pc_->stop(std::move(e));
+}
+
+void Devices::readEvents() {
+    for (;;) {
+        DWORD waiting = 0;
+        if (!GetNumberOfConsoleInputEvents(session_.input(), &waiting) || waiting == 0) return;
+        INPUT_RECORD records[64];
+        DWORD got = 0;
+        if (!ReadConsoleInputW(session_.input(), records, 64, &got)) return;
+        for (DWORD i = 0; i < got; ++i) {
+            if (records[i].EventType == WINDOW_BUFFER_SIZE_EVENT) {
+                show();  // painted anew at the new size
+                continue;
+            }
+            if (records[i].EventType != KEY_EVENT) continue;
+            const KEY_EVENT_RECORD& key = records[i].Event.KeyEvent;
+            // Ctrl-C comes as an event of its own; a console that sends it as a key all the
+            // same gets the same ending.
+            if (key.bKeyDown && key.uChar.UnicodeChar == 3 &&
+                (key.dwControlKeyState & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED))) {
+                Ending e;
+                e.kind = Ending::Kind::signal;
+                e.signal = SIGINT;
+                pc_->stop(std::move(e));
+            }
+            for (std::string& k : KeysFromConsole(key)) typeAhead_.push_back(std::move(k));
+        }
+    }
+}
+
+std::string Devices::inkey() {
+    heedConsoleEvents();
+    readEvents();
+    if (typeAhead_.empty()) return "";
+    std::string key = std::move(typeAhead_.front());
+    typeAhead_.pop_front();
+    return key;
+}
+
+void Devices::sleepUntil(Time until, bool forKey) {
+    for (;;) {
+        heedConsoleEvents();
+        readEvents();
+        if (forKey && !typeAhead_.empty() && view_.fits()) return;
+        DWORD timeout = INFINITE;
+        if (!forKey) {
+            const auto left = until - std::chrono::steady_clock::now();
+            if (left <= Duration::zero()) return;
+            // Rounded up: a wait of less than a millisecond must not spin.
+            timeout = static_cast<DWORD>(
+                std::chrono::ceil<std::chrono::milliseconds>(left).count());
+        }
+        const HANDLE handles[] = {ConsoleEventHandle(), session_.input()};
+        WaitForMultipleObjects(2, handles, FALSE, timeout);
+    }
+}
+
+std::string Devices::waitKey() {
+    show();
+    sleepUntil(Time::max(), true);
+    return inkey();
+}
+
+void Devices::wait(Duration d) {
+    show();
+    sleepUntil(std::chrono::steady_clock::now() + d, false);
+}
+
+void Devices::paceCells(int cells) {
+    const Time now = std::chrono::steady_clock::now();
+    paceUntil_ = std::max(paceUntil_, now) + cells * kCellTime;
+    if (paceUntil_ - now < kPaceSlice) return;
+    show();
+    sleepUntil(paceUntil_, false);
+}
+
+Duration Devices::now() const {
+    return std::chrono::steady_clock::now() - start_;
+}
+
+void Devices::tone(double, Duration length) {
+    wait(length);
+}
+
+void Devices::beep() {
+    wait(kBeepLength);
+}
+
+bool Devices::write(std::string_view bytes, std::string& why) {
+    show();
+    return printer_.write(bytes, why);
+}
+
+bool Devices::endJob(std::string& why) {
+    show();
+    return printer_.endJob(why);
+}
+
+}  // namespace detail
+
+WindowsPc::WindowsPc(ConsoleSession& session, const std::filesystem::path& dir)
+    : Devices(session, dir), Pc(*this, *this, *this, *this, dir), screenManager_(video()) {
+    Devices::pc_ = this;
+    setResident(&screenManager_);
+}
+
+}  // namespace pc::windows

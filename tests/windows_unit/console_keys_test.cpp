@@ -1,0 +1,7 @@
+#include "pc/windows/console_keys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+TEST(ConsoleKeys, Placeholder) {}
+}
