@@ -66,7 +66,8 @@ std::optional<std::string> KeyFromCharacter(wchar_t ch) {
 
 std::optional<std::string> KeyFromEvent(const KEY_EVENT_RECORD& e) {
     const DWORD state = e.dwControlKeyState;
-    const wchar_t ch = e.uChar.UnicodeChar;
+    // Esc is its character, also from a console that sends the key without it (Wine's).
+    const wchar_t ch = e.wVirtualKeyCode == VK_ESCAPE ? L'\x1b' : e.uChar.UnicodeChar;
     // A character made with Alt and the keypad's digits comes as Alt is let go.
     if (!e.bKeyDown) {
         if (e.wVirtualKeyCode == VK_MENU && ch != 0) return KeyFromCharacter(ch);

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pc/terminal/child_process.h"
 #include "pc/terminal/system_printer.h"
@@ -36,9 +37,12 @@ inline std::string Repeat(std::string_view glyph, int count) {
 class ProgramTest : public TerminalTest {
 protected:
     // Starts `program` in a fresh pane of 80 by 25; an earlier pane of the test is closed.
-    void start(const std::string& program) {
-        tmux_ = std::make_unique<TmuxSession>();
-        tmux_->start(dir.path(), {Built(program)});
+    void start(const std::string& program) { startCommand({Built(program)}); }
+    // The same for a command of the test's own, in a pane of the size given.
+    void startCommand(const std::vector<std::string>& command,
+                      const std::vector<std::string>& env = {}, int cols = 80, int rows = 25) {
+        tmux_ = std::make_unique<TmuxSession>(cols, rows);
+        tmux_->start(dir.path(), command, env);
     }
     TmuxSession& tmux() { return *tmux_; }
 
