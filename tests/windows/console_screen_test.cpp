@@ -84,21 +84,7 @@ TEST_F(ConsoleTest, ARaceOfTwoDogsAndItsReport) {
     };
     for (std::size_t i = 0; i < std::size(dogs); ++i) {
         SCOPED_TRACE(dogs[i].name);
-        ASSERT_TRUE(ShowsAt(4, 37, "30.00")) << "the form of a new dog";
-        tmux().sendText(dogs[i].name);
-        tmux().sendKeys({"Enter"});
-        tmux().sendText(dogs[i].rest);
-        ASSERT_TRUE(ShowsAt(19, 4, "Enter dog's number, followed by a space and his name"));
-        tmux().sendKeys({"Escape"});
-        ASSERT_TRUE(Shows("Are you finished handicapping this dog? (Y/N)", 25));
-        tmux().sendKeys({"y"});
-        ASSERT_TRUE(Shows("Is this information correct? (Y/N)", 19));
-        tmux().sendKeys({"y"});
-        ASSERT_TRUE(Shows("The rating of this dog is " + std::to_string(dogs[i].rating)));
-        ASSERT_TRUE(Shows("Add this dog to the list? (Y/N)", 21));
-        tmux().sendKeys({"y"});
-        ASSERT_TRUE(Shows("Do you want to handicap another dog? (Y/N)", 21));
-        tmux().sendKeys({i + 1 < std::size(dogs) ? "y" : "n"});
+        ASSERT_NO_FATAL_FAILURE(enterDog(dogs[i].name, dogs[i].rest, dogs[i].rating, i + 1 < std::size(dogs)));
     }
     // Ranked by rating, the faster dog first. Wine sends the window to the terminal as it
     // changes, so each row is waited for.
