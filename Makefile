@@ -4,6 +4,8 @@ JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD  ?= build
 ASAN   ?= build-asan
 PREFIX ?= /usr/local
+# Seconds a test may take when its label gives it no time-out of its own.
+TIMEOUT ?= 300
 
 .PHONY: all deps build run test test-plain test-asan test-fuzz bench fuzz docs install package windows clean
 
@@ -24,7 +26,7 @@ run: build
 test: test-plain test-asan test-fuzz
 
 test-plain: build windows
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout $(TIMEOUT)
 	@cat $(BUILD)/soak-figures.txt
 
 $(ASAN)/CMakeCache.txt: | deps
@@ -32,7 +34,7 @@ $(ASAN)/CMakeCache.txt: | deps
 
 test-asan: deps $(ASAN)/CMakeCache.txt
 	cmake --build $(ASAN) -j $(JOBS)
-	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN) && ctest --output-on-failure -j $(JOBS) --timeout $(TIMEOUT)
 	@cat $(ASAN)/soak-figures.txt
 
 # The benchmarks measure the programs against nano and dialog, which they install first.

@@ -9,15 +9,27 @@
 #include <string>
 #include <string_view>
 
-#include "pc/terminal/help_text.h"
+#include "pc/command_line.h"
 #include "pc/terminal/last_screen.h"
 #include "pc/terminal/program_switch.h"
 #include "pc/terminal/signals.h"
 #include "pc/terminal/terminal_pc.h"
 #include "pc/terminal/terminal_session.h"
+#include "screenmgr/with_screen_manager.h"
 
 namespace pc::terminal {
 namespace {
+
+// Where printed copies go and how the screen shows in a terminal, for --help.
+constexpr const char* kMachineNotes =
+    "  printout.txt   printed output, when no default printer is set up with CUPS\n"
+    "                 (lpstat -d). Every printed copy is added to its end byte for\n"
+    "                 byte, CR LF line ends and form feeds included, whole or not at\n"
+    "                 all; nothing is overwritten.\n"
+    "                 With a default printer the copies go there, raw.\n"
+    "\n"
+    "The screen is 80 by 25: a larger terminal shows it in the middle, a smaller one\n"
+    "asks to be made larger. Ctrl-C (or Ctrl-\\) ends the program at once.\n";
 
 void Say(std::FILE* to, const std::string& text) {
     std::fputs(text.c_str(), to);
@@ -33,16 +45,11 @@ int Stopped(TerminalSession& session, const std::string& name, const std::string
 
 int RunInTerminal(int argc, char** argv, Program self, const std::function<void(Pc&)>& program) {
     const std::string name(ProgramFile(self));
-    if (argc > 1) {
-        const std::string_view first = argv[1];
-        const bool known = first == "--help" || first == "--version";
-        if (known && argc == 2) {
-            Say(stdout, first == "--help" ? HelpText(self) : VersionText(self));
-            return 0;
-        }
-        Say(stderr, name + ": unknown argument \"" + (known ? argv[2] : argv[1]) + "\"\nTry \"" +
-                        name + " --help\".\n");
-        return 2;
+    const CommandLineAnswer answer = AnswerCommandLine(argc, argv, self, kMachineNotes);
+    if (!answer.run) {
+        Say(stdout, answer.out);
+        Say(stderr, answer.err);
+        return answer.status;
     }
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
         Say(stderr, name + ": runs full screen and needs a terminal for its input and output\n");
@@ -61,7 +68,7 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
         Say(stderr, name + ": cannot use this terminal: " + why + "\n");
         return 1;
     }
-    TerminalPc pc(*session, ".");
+    screenmgr::WithScreenManager<TerminalPc> pc(*session, ".");
     if (const char* library = std::getenv(kScreenLibraryVariable)) pc.screenManager().load(library);
 
     Ending ending;

@@ -14,7 +14,6 @@
 #include "pc/terminal/key_table.h"
 #include "pc/terminal/system_printer.h"
 #include "pc/terminal/terminal_session.h"
-#include "screenmgr/screen_manager.h"
 
 namespace pc::terminal {
 
@@ -63,12 +62,8 @@ public:
     // Files, cap.cfg and printout.txt among them, are in `dir`.
     TerminalPc(TerminalSession& session, const std::filesystem::path& dir);
 
-    screenmgr::ScreenManager& screenManager() { return screenManager_; }
     // Brings the terminal up to date with video memory.
     void show() { Devices::show(); }
-
-private:
-    screenmgr::ScreenManager screenManager_;
 };
 
 }  // namespace pc::terminal

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "pc/windows/system_error.h"
+#include "system_error.h"  // beside this file: a part of the PC layer built for Windows
 
 namespace pc {
 namespace {

@@ -1,4 +1,4 @@
-#include "pc/windows/system_error.h"
+#include "system_error.h"
 
 #include <windows.h>
 

@@ -8,16 +8,29 @@
 #include <string>
 #include <string_view>
 
-#include "pc/terminal/help_text.h"
+#include "pc/command_line.h"
 #include "pc/windows/console_events.h"
 #include "pc/windows/console_session.h"
 #include "pc/windows/handback.h"
 #include "pc/windows/program_switch.h"
 #include "pc/windows/system_error.h"
 #include "pc/windows/windows_pc.h"
+#include "screenmgr/with_screen_manager.h"
 
 namespace pc::windows {
 namespace {
+
+// Where printed copies go and how the screen shows in a console window, for --help.
+constexpr const char* kMachineNotes =
+    "  printout.txt   printed output, when Windows has no default printer. Every\n"
+    "                 printed copy is added to its end byte for byte, CR LF line\n"
+    "                 ends and form feeds included, whole or not at all; nothing is\n"
+    "                 overwritten.\n"
+    "                 With a default printer each copy is printed there.\n"
+    "\n"
+    "The screen is 80 by 25: a larger console window shows it in the middle, a\n"
+    "smaller one is made 80 by 25 where the console lets it. Ctrl-C ends the program\n"
+    "at once.\n";
 
 void Say(std::FILE* to, const std::string& text) {
     std::fputs(text.c_str(), to);
@@ -63,16 +76,11 @@ int End(ConsoleSession& session, const std::string& name, const Ending& ending,
 
 int RunInConsole(int argc, char** argv, Program self, const std::function<void(Pc&)>& program) {
     std::string name(ProgramFile(self));
-    if (argc > 1) {
-        const std::string_view first = argv[1];
-        const bool known = first == "--help" || first == "--version";
-        if (known && argc == 2) {
-            Say(stdout, first == "--help" ? terminal::HelpText(self) : terminal::VersionText(self));
-            return 0;
-        }
-        Say(stderr, name + ": unknown argument \"" + (known ? argv[2] : argv[1]) + "\"\nTry \"" +
-                        name + " --help\".\n");
-        return 2;
+    const CommandLineAnswer answer = AnswerCommandLine(argc, argv, self, kMachineNotes);
+    if (!answer.run) {
+        Say(stdout, answer.out);
+        Say(stderr, answer.err);
+        return answer.status;
     }
     const HANDLE handback = TakeHandbackHandle();
     std::string why;
@@ -87,7 +95,7 @@ int RunInConsole(int argc, char** argv, Program self, const std::function<void(P
     }
     std::string library = HandedOnLibrary();
     for (;;) {
-        WindowsPc pc(*session, ".");
+        screenmgr::WithScreenManager<WindowsPc> pc(*session, ".");
         if (!library.empty()) pc.screenManager().load(library);
         Ending ending;
         try {

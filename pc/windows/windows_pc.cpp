@@ -135,9 +135,8 @@ bool Devices::endJob(std::string& why) {
 }  // namespace detail
 
 WindowsPc::WindowsPc(ConsoleSession& session, const std::filesystem::path& dir)
-    : Devices(session, dir), Pc(*this, *this, *this, *this, dir), screenManager_(video()) {
+    : Devices(session, dir), Pc(*this, *this, *this, *this, dir) {
     Devices::pc_ = this;
-    setResident(&screenManager_);
 }
 
 }  // namespace pc::windows

@@ -12,7 +12,6 @@
 #include "pc/windows/console_session.h"
 #include "pc/windows/console_view.h"
 #include "pc/windows/printout_printer.h"
-#include "screenmgr/screen_manager.h"
 
 namespace pc::windows {
 
@@ -60,12 +59,8 @@ public:
     // Files, cap.cfg and printout.txt among them, are in `dir`.
     WindowsPc(ConsoleSession& session, const std::filesystem::path& dir);
 
-    screenmgr::ScreenManager& screenManager() { return screenManager_; }
     // Brings the window up to date with video memory.
     void show() { Devices::show(); }
-
-private:
-    screenmgr::ScreenManager screenManager_;
 };
 
 }  // namespace pc::windows

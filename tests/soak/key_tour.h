@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "pc/headless/headless_pc.h"
+#include "tests/headless/headless_pc.h"
 #include "tests/support/temp_dir.h"
 
 namespace testing_support {

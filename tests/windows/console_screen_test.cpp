@@ -25,7 +25,7 @@ void ExpectColourMenu(const StyledCells& cells, int top, int left) {
     EXPECT_EQ(at(12, 30).back, kAnsiBlue);
 }
 
-class ConsoleScreenTest : public ConsoleTest {
+class WindowsScreenTest : public WindowsConsoleTest {
 protected:
     // Wine sends the window to the terminal as it changes: the bar is drawn last of the menu.
     ::testing::AssertionResult BarOnFirstItem(int top, int left) {
@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(ConsoleScreenTest, TitleAndMenuWithTheirColours) {
+TEST_F(WindowsScreenTest, TitleAndMenuWithTheirColours) {
     dir.write("cap.cfg", "C\r\n");
     startExe("DOGRUN2");
     ASSERT_TRUE(Shows("The Tallbrook Handicapper"));
@@ -56,7 +56,7 @@ TEST_F(ConsoleScreenTest, TitleAndMenuWithTheirColours) {
     EXPECT_TRUE(Shows("PROMPT>"));
 }
 
-TEST_F(ConsoleScreenTest, ALargerWindowShowsTheBorderAroundTheScreen) {
+TEST_F(WindowsScreenTest, ALargerWindowShowsTheBorderAroundTheScreen) {
     dir.write("cap.cfg", "C\r\n");
     startExe("DOGRUN2", 90, 30);
     ASSERT_TRUE(AtHandicapperMenu());
@@ -71,7 +71,7 @@ TEST_F(ConsoleScreenTest, ALargerWindowShowsTheBorderAroundTheScreen) {
     ASSERT_TRUE(tmux().waitForExit(kLimit)) << tmux().screen();
 }
 
-TEST_F(ConsoleTest, ARaceOfTwoDogsAndItsReport) {
+TEST_F(WindowsConsoleTest, ARaceOfTwoDogsAndItsReport) {
     dir.write("cap.cfg", "C\r\n");
     startExe("DOGRUN2");
     ASSERT_NO_FATAL_FAILURE(beginRace("saratoga", "112087", ""));
@@ -97,7 +97,7 @@ TEST_F(ConsoleTest, ARaceOfTwoDogsAndItsReport) {
     EXPECT_EQ(At(cells, 4, 3).back, kAnsiBlue);
 }
 
-TEST_F(ConsoleTest, CtrlCEndsTheProgramWithTheConsoleGivenBack) {
+TEST_F(WindowsConsoleTest, CtrlCEndsTheProgramWithTheConsoleGivenBack) {
     dir.write("cap.cfg", "C\r\n");
     startExe("DOGRUN2");
     ASSERT_TRUE(AtHandicapperMenu());
@@ -115,7 +115,7 @@ TEST_F(ConsoleTest, CtrlCEndsTheProgramWithTheConsoleGivenBack) {
     EXPECT_EQ(programProcesses(), 0);
 }
 
-TEST_F(ConsoleTest, AClosedWindowEndsTheProgram) {
+TEST_F(WindowsConsoleTest, AClosedWindowEndsTheProgram) {
     dir.write("cap.cfg", "C\r\n");
     startExe("DOGRUN2");
     ASSERT_TRUE(AtHandicapperMenu());

@@ -9,7 +9,7 @@
 namespace terminal_testing {
 namespace {
 
-TEST_F(ConsoleTest, TenSwitchesBackAndForthKeepTwoProcessesAtMost) {
+TEST_F(WindowsConsoleTest, TenSwitchesBackAndForthKeepTwoProcessesAtMost) {
     dir.write("cap.cfg", "C\r\n");
     startExe("DOGRUN2");
     int most = 0;
@@ -41,7 +41,7 @@ TEST_F(ConsoleTest, TenSwitchesBackAndForthKeepTwoProcessesAtMost) {
     EXPECT_EQ(programProcesses(), 0);
 }
 
-TEST_F(ConsoleTest, TheCalculatorsEndingIsTheRunsEnding) {
+TEST_F(WindowsConsoleTest, TheCalculatorsEndingIsTheRunsEnding) {
     // Ctrl-C in the calculator started by the switch ends both programs, with the console
     // given back.
     dir.write("cap.cfg", "C\r\n");
@@ -60,7 +60,7 @@ TEST_F(ConsoleTest, TheCalculatorsEndingIsTheRunsEnding) {
     EXPECT_EQ(programProcesses(), 0);
 }
 
-TEST_F(ConsoleTest, AMissingCalculatorStopsWithItsName) {
+TEST_F(WindowsConsoleTest, AMissingCalculatorStopsWithItsName) {
     // The handicapper alone in a folder of its own: the calculator is not beside it.
     testing_support::TempDir folder;
     std::filesystem::copy_file(Exe("DOGRUN2"), folder / "DOGRUN2.exe");
@@ -78,7 +78,7 @@ TEST_F(ConsoleTest, AMissingCalculatorStopsWithItsName) {
     ExpectRestored(tmux());
 }
 
-TEST_F(ConsoleTest, ADailyDoublePrintedIntoPrintoutTxtByteForByte) {
+TEST_F(WindowsConsoleTest, ADailyDoublePrintedIntoPrintoutTxtByteForByte) {
     dir.write("cap.cfg", "C\r\n");
     dir.write("printout.txt", "an earlier copy\r\n\f");
     startExe("oddcal");

@@ -20,7 +20,7 @@ inline constexpr int kAnsiBlue = 4, kAnsiBrightWhite = 15, kAnsiLightGrey = 7;
 // Ctrl-C ends a Windows program with STATUS_CONTROL_C_EXIT, of which Wine keeps the low byte.
 inline constexpr int kControlCExit = 0xC000013A & 0xFF;
 
-class ConsoleTest : public ProgramTest {
+class WindowsConsoleTest : public ProgramTest {
 protected:
     static std::filesystem::path Exe(const std::string& program) {
         return std::filesystem::path(DOGRUN_WINDOWS_BIN_DIR) / (program + ".exe");

@@ -1,6 +1,6 @@
-#include "pc/terminal/help_text.h"
+#include "pc/command_line.h"
 
-namespace pc::terminal {
+namespace pc {
 namespace {
 
 constexpr const char* kFiles =
@@ -8,19 +8,9 @@ constexpr const char* kFiles =
     "  cap.cfg        one line: C for a colour monitor, M for monochrome.\n"
     "                 DOGRUN2 creates it with M when it is missing and rewrites it\n"
     "                 from SET MONITOR TYPE; oddcal only reads it and cannot start\n"
-    "                 without it.\n"
-    "  printout.txt   printed output, when no default printer is set up with CUPS\n"
-    "                 (lpstat -d). Every printed copy is added to its end byte for\n"
-    "                 byte, CR LF line ends and form feeds included, whole or not at\n"
-    "                 all; nothing is overwritten.\n"
-    "                 With a default printer the copies go there, raw.\n"
-    "\n"
-    "The screen is 80 by 25: a larger terminal shows it in the middle, a smaller one\n"
-    "asks to be made larger. Ctrl-C (or Ctrl-\\) ends the program at once.\n";
+    "                 without it.\n";
 
-}  // namespace
-
-std::string HelpText(Program self) {
+std::string HelpText(Program self, std::string_view machineNotes) {
     if (self == Program::handicapper)
         return std::string(
                    "Usage: DOGRUN2 [--help | --version]\n"
@@ -39,7 +29,7 @@ std::string HelpText(Program self) {
                    "              Esc finishes the form.\n"
                    "  Questions   Y or N.\n"
                    "\n") +
-               kFiles;
+               kFiles + std::string(machineNotes);
     return std::string(
                "Usage: oddcal [--help | --version]\n"
                "\n"
@@ -55,11 +45,31 @@ std::string HelpText(Program self) {
                "              last character, Esc the whole entry.\n"
                "  Questions   the letters the screen names.\n"
                "\n") +
-           kFiles;
+           kFiles + std::string(machineNotes);
 }
 
 std::string VersionText(Program self) {
     return std::string(ProgramFile(self)) + " " + DOGRUN_VERSION + "\n";
 }
 
-}  // namespace pc::terminal
+}  // namespace
+
+CommandLineAnswer AnswerCommandLine(int argc, char** argv, Program self,
+                                    std::string_view machineNotes) {
+    CommandLineAnswer answer;
+    if (argc <= 1) return answer;
+    answer.run = false;
+    const std::string name(ProgramFile(self));
+    const std::string_view first = argv[1];
+    const bool known = first == "--help" || first == "--version";
+    if (known && argc == 2) {
+        answer.out = first == "--help" ? HelpText(self, machineNotes) : VersionText(self);
+        return answer;
+    }
+    answer.status = 2;
+    answer.err = name + ": unknown argument \"" + (known ? argv[2] : argv[1]) + "\"\nTry \"" +
+                 name + " --help\".\n";
+    return answer;
+}
+
+}  // namespace pc

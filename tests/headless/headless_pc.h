@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "pc/pc.h"
-#include "screenmgr/screen_manager.h"
+#include "screenmgr/with_screen_manager.h"
 
 namespace pc::headless {
 
@@ -25,7 +25,7 @@ struct ToneRecord {
     bool beep;
 };
 
-class HeadlessPc;
+class ScriptedPc;
 
 namespace detail {
 class Backend : public Keyboard, public Clock, public Sound, public Printer {
@@ -56,14 +56,15 @@ public:
     std::function<void()> onKeyWait;       // called before every waiting read
     std::function<void(Duration)> onWait;  // called at the start of every clock wait
     std::function<void()> onPrint;         // called before every write to the printer
-    HeadlessPc* pc = nullptr;
+    ScriptedPc* pc = nullptr;
 };
 }  // namespace detail
 
-class HeadlessPc : private detail::Backend, public Pc {
+// The headless PC itself, without a resident program.
+class ScriptedPc : private detail::Backend, public Pc {
 public:
     // Files are read and written in `dir`.
-    explicit HeadlessPc(std::filesystem::path dir);
+    explicit ScriptedPc(std::filesystem::path dir);
 
     // Script: each character of `keys` is one key, arriving as its own burst.
     void type(std::string_view keys);
@@ -89,17 +90,15 @@ public:
     const std::string& unfinishedJob() const { return Backend::currentJob; }
     void failPrinter(std::string why) { Backend::printerFault = std::move(why); }
 
-    screenmgr::ScreenManager& screenManager() { return screenManager_; }
-
     // The characters of a row as bytes; the part of a row from a column.
     std::string row(int r) const { return video().rowText(r); }
     std::string text(int r, int col, int length) const { return row(r).substr(col - 1, length); }
     std::uint8_t attr(int r, int col) const { return video().at(r, col).attr; }
     // The whole screen, 25 lines, for a failing test to show.
     std::string dump() const;
-
-private:
-    screenmgr::ScreenManager screenManager_;
 };
+
+// What the tests run the programs on.
+using HeadlessPc = screenmgr::WithScreenManager<ScriptedPc>;
 
 }  // namespace pc::headless

@@ -1,4 +1,4 @@
-#include "pc/headless/headless_pc.h"
+#include "tests/headless/headless_pc.h"
 
 namespace pc::headless {
 namespace detail {
@@ -63,31 +63,29 @@ bool Backend::endJob(std::string& why) {
 
 }  // namespace detail
 
-HeadlessPc::HeadlessPc(std::filesystem::path dir)
-    : Pc(*this, *this, *this, *this, std::move(dir)), screenManager_(video()) {
+ScriptedPc::ScriptedPc(std::filesystem::path dir) : Pc(*this, *this, *this, *this, std::move(dir)) {
     Backend::pc = this;
-    setResident(&screenManager_);
 }
 
-void HeadlessPc::type(std::string_view keys) {
+void ScriptedPc::type(std::string_view keys) {
     for (const char c : keys) script.push_back({std::string(1, c)});
 }
 
-void HeadlessPc::key(std::string k) {
+void ScriptedPc::key(std::string k) {
     script.push_back({std::move(k)});
 }
 
-void HeadlessPc::typeAhead(std::vector<std::string> keys) {
+void ScriptedPc::typeAhead(std::vector<std::string> keys) {
     script.push_back(std::move(keys));
 }
 
-std::size_t HeadlessPc::keysLeft() const {
+std::size_t ScriptedPc::keysLeft() const {
     std::size_t n = buffer.size();
     for (const auto& burst : script) n += burst.size();
     return n;
 }
 
-std::string HeadlessPc::dump() const {
+std::string ScriptedPc::dump() const {
     std::string s;
     for (int r = 1; r <= kRows; ++r) s += row(r) + "\n";
     return s;
