@@ -51,7 +51,8 @@ fuzz:
 	  -DDOGRUN_FUZZ=ON -DDOGRUN_TESTS=OFF -DDOGRUN_BENCH=OFF
 	cmake --build $(FUZZ) -j $(JOBS) --target key_fuzzer
 	mkdir -p $(FUZZ)/corpus
-	$(FUZZ)/bin/key_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(FUZZ)/corpus \
+	$(FUZZ)/bin/key_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	  -dict=tests/fuzz/keys.dict $(FUZZ)/corpus \
 	  2>$(FUZZ)/fuzz.log || { tail -40 $(FUZZ)/fuzz.log; exit 1; }
 	@grep -E '^Done [0-9]+ runs' $(FUZZ)/fuzz.log | sed 's/^/key fuzzer: /'
 

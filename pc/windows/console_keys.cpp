@@ -54,13 +54,11 @@ std::optional<std::uint8_t> AltCode(const KEY_EVENT_RECORD& e) {
     return std::nullopt;
 }
 
-// A typed character as the PC's key: control characters as they are, the rest only as one of
-// the upper 128 characters of code page 437, so that the glyphs of the control codes (a note
-// for 13, an arrow for 27) never act as Enter or Esc.
+// A typed character as the PC's key: control characters as they are (Ctrl-Backspace is 127
+// and Ctrl-Enter 10, as on the PC).
 std::optional<std::string> KeyFromCharacter(wchar_t ch) {
-    if (ch < 128) return std::string(1, static_cast<char>(ch));
-    const auto code = UnicodeToCp437(static_cast<char32_t>(ch));
-    if (!code || *code < 128) return std::nullopt;
+    const auto code = TypedCp437(static_cast<char32_t>(ch));
+    if (!code) return std::nullopt;
     return std::string(1, static_cast<char>(*code));
 }
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <random>
 
 #include "system_error.h"  // beside this file: a part of the PC layer built for Windows
 
@@ -24,6 +25,53 @@ struct HandleCloser {
         if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
     }
 };
+
+// The temporary file a new version of `name` is written to before it takes the old one's
+// place, named after the file and after us, so that one a killed run left behind is known for
+// ours: ".cap.cfg.dogrun2-" and six letters or digits.
+std::string TemporaryPrefix(std::string_view name) {
+    return "." + std::string(name) + ".dogrun2-";
+}
+constexpr std::size_t kUniqueLength = 6;
+
+// Makes the temporary file, held open for as long as it is written: shared with nobody but
+// for its move into place, which tells a file being written from one left behind.
+HANDLE CreateTemporary(const std::filesystem::path& dir, std::string_view name, std::wstring& temp) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    for (int tries = 0; tries < 100; ++tries) {
+        std::string unique = TemporaryPrefix(name);
+        for (std::size_t i = 0; i < kUniqueLength; ++i) unique += kLetters[random() % 36];
+        temp = (dir / unique).wstring();
+        const HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE,
+                                        nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+// Removes the temporary files of `name` that nobody holds: those of a run that was killed while
+// it wrote the file. One being written this moment is held open by its writer, and cannot be
+// opened for deleting while it is.
+void RemoveStaleTemporaries(const std::filesystem::path& dir, std::string_view name) {
+    const std::string prefix = TemporaryPrefix(name);
+    const std::wstring query = (dir / (prefix + "*")).wstring();
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileExW(query.c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        const std::filesystem::path candidate = dir / found.cFileName;
+        if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
+            candidate.filename().string().size() != prefix.size() + kUniqueLength)
+            continue;
+        const HANDLE stale = CreateFileW(candidate.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                                         FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT,
+                                         nullptr);
+        if (stale != INVALID_HANDLE_VALUE) CloseHandle(stale);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
 
 }  // namespace
 
@@ -92,20 +140,12 @@ bool Files::replace(std::string_view name, std::string_view content, std::string
         why = "the file is read-only";
         return false;
     }
-    // A temporary file of a name of its own beside the file, which then takes its place.
+    RemoveStaleTemporaries(dir_, name);
     std::wstring temp;
-    HANDLE file = INVALID_HANDLE_VALUE;
-    for (int n = 0; file == INVALID_HANDLE_VALUE; ++n) {
-        std::string tempName(".");
-        tempName.append(name).append(".").append(std::to_string(GetCurrentProcessId()));
-        tempName.append("-").append(std::to_string(n)).append(".tmp");
-        temp = (dir_ / tempName).wstring();
-        file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE && (GetLastError() != ERROR_FILE_EXISTS || n > 100)) {
-            why = LastSystemMessage();
-            return false;
-        }
+    const HANDLE file = CreateTemporary(dir_, name, temp);
+    if (file == INVALID_HANDLE_VALUE) {
+        why = LastSystemMessage();
+        return false;
     }
     bool ok = true;
     for (std::string_view rest = content; ok && !rest.empty();) {
@@ -121,13 +161,14 @@ bool Files::replace(std::string_view name, std::string_view content, std::string
         why = LastSystemMessage();
         ok = false;
     }
-    CloseHandle(file);
+    // Moved while it is still held open, so that no one takes it for a stale one meanwhile.
     if (ok && !MoveFileExW(temp.c_str(), path.c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         why = LastSystemMessage();
         ok = false;
     }
-    if (!ok) DeleteFileW(temp.c_str());
+    if (!ok) DeleteFileW(temp.c_str());  // gone as the handle closes
+    CloseHandle(file);
     return ok;
 }
 

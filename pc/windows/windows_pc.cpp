@@ -39,10 +39,10 @@ void Devices::heedConsoleEvents() {
 void Devices::readEvents() {
     for (;;) {
         DWORD waiting = 0;
-        if (!GetNumberOfConsoleInputEvents(session_.input(), &waiting) || waiting == 0) return;
+        if (!GetNumberOfConsoleInputEvents(session_.input(), &waiting) || waiting == 0) break;
         INPUT_RECORD records[64];
         DWORD got = 0;
-        if (!ReadConsoleInputW(session_.input(), records, 64, &got)) return;
+        if (!ReadConsoleInputW(session_.input(), records, 64, &got)) break;
         for (DWORD i = 0; i < got; ++i) {
             if (records[i].EventType == WINDOW_BUFFER_SIZE_EVENT) {
                 show();  // painted anew at the new size
@@ -59,18 +59,23 @@ void Devices::readEvents() {
                 e.signal = SIGINT;
                 pc_->stop(std::move(e));
             }
-            for (std::string& k : KeysFromConsole(key)) typeAhead_.push_back(std::move(k));
+            for (std::string& k : KeysFromConsole(key)) typeAhead_.push(std::move(k));
         }
     }
+    // Keys lost to a full buffer ring the bell, as the PC's keyboard did.
+    if (typeAhead_.takeBell()) beep();
 }
 
 std::string Devices::inkey() {
     heedConsoleEvents();
     readEvents();
-    if (typeAhead_.empty()) return "";
-    std::string key = std::move(typeAhead_.front());
-    typeAhead_.pop_front();
-    return key;
+    return typeAhead_.pop();
+}
+
+bool Devices::keyWaiting() {
+    heedConsoleEvents();
+    readEvents();
+    return !typeAhead_.empty();
 }
 
 void Devices::sleepUntil(Time until, bool forKey) {

@@ -4,13 +4,13 @@
 // printer. Every wait first brings the window up to date and sleeps in the system on the
 // console's input and its Ctrl-C event; Ctrl-C or a closing window stops the program.
 #include <chrono>
-#include <deque>
 #include <filesystem>
 #include <string>
 
 #include "pc/pc.h"
 #include "pc/windows/console_session.h"
 #include "pc/windows/console_view.h"
+#include "pc/type_ahead.h"
 #include "pc/windows/printout_printer.h"
 
 namespace pc::windows {
@@ -23,6 +23,7 @@ public:
     // Keyboard
     std::string inkey() override;
     std::string waitKey() override;
+    bool keyWaiting() override;
     // Clock
     void wait(Duration d) override;
     void paceCells(int cells) override;
@@ -48,7 +49,7 @@ protected:
     ConsoleView view_;
     PrintoutPrinter printer_;
     Pc* pc_ = nullptr;
-    std::deque<std::string> typeAhead_;
+    TypeAhead typeAhead_;
     Time start_;
     Time paceUntil_;
 };

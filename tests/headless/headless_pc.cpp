@@ -5,10 +5,8 @@ namespace detail {
 
 std::string Backend::inkey() {
     if (buffer.empty()) return "";
-    std::string k = std::move(buffer.front());
-    buffer.pop_front();
     ++keysRead;
-    return k;
+    return buffer.pop();
 }
 
 std::string Backend::waitKey() {
@@ -19,8 +17,9 @@ std::string Backend::waitKey() {
             e.kind = Ending::Kind::scriptEnd;
             pc->stop(std::move(e));
         }
-        for (auto& k : script.front()) buffer.push_back(std::move(k));
+        for (auto& k : script.front()) buffer.push(std::move(k));
         script.pop_front();
+        if (buffer.takeBell()) beep();
     }
     return inkey();
 }

@@ -5,7 +5,8 @@
 // Keys of the script arrive one burst at a time, each when the program waits for a key, so a
 // key is never eaten by a read that does not wait (the menu's discard of type-ahead, the flush
 // after a refused key). A burst of several keys is type-ahead: the first is read by the wait,
-// the others stay in the buffer. When the script is used up and the program waits, the run
+// the others stay in the buffer, which holds as many keys as the PC's did: a burst larger than
+// that loses the rest with one beep. When the script is used up and the program waits, the run
 // ends with Ending::Kind::scriptEnd.
 #include <deque>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "pc/pc.h"
+#include "pc/type_ahead.h"
 #include "screenmgr/with_screen_manager.h"
 
 namespace pc::headless {
@@ -33,6 +35,7 @@ public:
     // Keyboard
     std::string inkey() override;
     std::string waitKey() override;
+    bool keyWaiting() override { return !buffer.empty(); }
     // Clock
     void wait(Duration d) override;
     void paceCells(int cells) override { now_ += cells * kCellTime; }
@@ -45,7 +48,7 @@ public:
     bool endJob(std::string& why) override;
 
     std::deque<std::vector<std::string>> script;
-    std::deque<std::string> buffer;
+    TypeAhead buffer;
     std::size_t keysRead = 0;
     Duration now_{};
     std::vector<ToneRecord> tones;
