@@ -11,7 +11,7 @@
 #include "pc/windows/console_session.h"
 #include "pc/windows/console_view.h"
 #include "pc/type_ahead.h"
-#include "pc/windows/printout_printer.h"
+#include "pc/windows/spooler_printer.h"
 
 namespace pc::windows {
 
@@ -47,7 +47,7 @@ protected:
 
     ConsoleSession& session_;
     ConsoleView view_;
-    PrintoutPrinter printer_;
+    SpoolerPrinter printer_;
     Pc* pc_ = nullptr;
     TypeAhead typeAhead_;
     Time start_;
