@@ -10,10 +10,10 @@ constexpr const char* kFiles =
     "                 from SET MONITOR TYPE; oddcal only reads it and cannot start\n"
     "                 without it.\n";
 
-std::string HelpText(Program self, std::string_view machineNotes) {
+std::string HelpText(Program self, const MachineNotes& notes) {
     if (self == Program::handicapper)
         return std::string(
-                   "Usage: DOGRUN2 [--help | --version]\n"
+                   "Usage: DOGRUN2 [--quiet | --help | --version]\n"
                    "\n"
                    "The Tallbrook Handicapper for greyhounds. Takes a race and up to 16 dogs\n"
                    "from the race programme, rates and ranks them, and prints the Handicapper\n"
@@ -29,9 +29,9 @@ std::string HelpText(Program self, std::string_view machineNotes) {
                    "              Esc finishes the form.\n"
                    "  Questions   Y or N.\n"
                    "\n") +
-               kFiles + std::string(machineNotes);
+               std::string(notes.sound) + kFiles + std::string(notes.printing);
     return std::string(
-               "Usage: oddcal [--help | --version]\n"
+               "Usage: oddcal [--quiet | --help | --version]\n"
                "\n"
                "The Stakewise wager calculator for greyhound racing. Estimates what win,\n"
                "place and show tickets return at the common tote-board odds, and lays out\n"
@@ -45,7 +45,7 @@ std::string HelpText(Program self, std::string_view machineNotes) {
                "              last character, Esc the whole entry.\n"
                "  Questions   the letters the screen names.\n"
                "\n") +
-           kFiles + std::string(machineNotes);
+           std::string(notes.sound) + kFiles + std::string(notes.printing);
 }
 
 std::string VersionText(Program self) {
@@ -55,15 +55,19 @@ std::string VersionText(Program self) {
 }  // namespace
 
 CommandLineAnswer AnswerCommandLine(int argc, char** argv, Program self,
-                                    std::string_view machineNotes) {
+                                    const MachineNotes& notes) {
     CommandLineAnswer answer;
     if (argc <= 1) return answer;
+    const std::string_view first = argv[1];
+    if (argc == 2 && first == kQuietOption) {
+        answer.quiet = true;
+        return answer;
+    }
     answer.run = false;
     const std::string name(ProgramFile(self));
-    const std::string_view first = argv[1];
-    const bool known = first == "--help" || first == "--version";
+    const bool known = first == "--help" || first == "--version" || first == kQuietOption;
     if (known && argc == 2) {
-        answer.out = first == "--help" ? HelpText(self, machineNotes) : VersionText(self);
+        answer.out = first == "--help" ? HelpText(self, notes) : VersionText(self);
         return answer;
     }
     answer.status = 2;

@@ -3,7 +3,7 @@
 # As root it installs what is missing with apt-get; otherwise it names the command. Extra
 # packages for one target (the fuzzer's compiler, say) may be named as arguments.
 set -euo pipefail
-packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux valgrind
+packages=(cmake g++ make libncurses-dev libasound2-dev libgtest-dev libbenchmark-dev tmux valgrind
           mingw-w64 groff-base wine wine64 "$@")
 command -v dpkg-query >/dev/null 2>&1 || exit 0   # not Debian: let the build speak
 missing=()

@@ -20,8 +20,15 @@
 namespace pc::terminal {
 namespace {
 
-// Where printed copies go and how the screen shows in a terminal, for --help.
-constexpr const char* kMachineNotes =
+// How the sound plays, where printed copies go and how the screen shows in a terminal, for
+// --help.
+constexpr MachineNotes kMachineNotes{
+    "Sound: the tones and tunes play on ALSA's default device, as the PC speaker\n"
+    "played them. Without a sound device, and over a remote login (SSH_CONNECTION\n"
+    "or SSH_TTY set), tones keep their length in silence and only the standard\n"
+    "beep rings the terminal's bell. --quiet plays no tones and rings no bell; the\n"
+    "other program, started from the menu, is quiet too.\n"
+    "\n",
     "  printout.txt   printed output, when no default printer is set up with CUPS\n"
     "                 (lpstat -d). Every printed copy is added to its end byte for\n"
     "                 byte, CR LF line ends and form feeds included, whole or not at\n"
@@ -29,7 +36,7 @@ constexpr const char* kMachineNotes =
     "                 With a default printer the copies go there, raw.\n"
     "\n"
     "The screen is 80 by 25: a larger terminal shows it in the middle, a smaller one\n"
-    "asks to be made larger. Ctrl-C (or Ctrl-\\) ends the program at once.\n";
+    "asks to be made larger. Ctrl-C (or Ctrl-\\) ends the program at once.\n"};
 
 void Say(std::FILE* to, const std::string& text) {
     std::fputs(text.c_str(), to);
@@ -41,6 +48,12 @@ int Stopped(TerminalSession& session, const std::string& name, const std::string
     session.restore();
     Say(stderr, name + ": " + why + "\n");
     return 1;
+}
+
+// Sound is for the one who sits at the computer: over a remote login the sound device would be
+// the remote machine's.
+bool RemoteLogin() {
+    return std::getenv("SSH_CONNECTION") || std::getenv("SSH_TTY");
 }
 
 int RunInTerminal(int argc, char** argv, Program self, const std::function<void(Pc&)>& program) {
@@ -68,7 +81,10 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
         Say(stderr, name + ": cannot use this terminal: " + why + "\n");
         return 1;
     }
-    screenmgr::WithScreenManager<TerminalPc> pc(*session, ".");
+    screenmgr::WithScreenManager<TerminalPc> pc(*session, ".",
+                                                answer.quiet    ? SpeakerOutput::silent
+                                                : RemoteLogin() ? SpeakerOutput::bell
+                                                                : SpeakerOutput::device);
     if (const char* library = std::getenv(kScreenLibraryVariable)) pc.screenManager().load(library);
 
     Ending ending;
@@ -89,6 +105,7 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
             return Stopped(*session, name, ending.message);
         case Ending::Kind::signal:
             session->restore();
+            pc.releaseSound();
             // The process ends by the signal itself, so that whoever started it knows that it
             // was stopped rather than done: a shell's loop around it stops at Ctrl-C.
             EndBy(ending.signal);
@@ -98,9 +115,11 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
             if (!CanStart(next, why))
                 return Stopped(*session, name, "cannot start " + next.string() + ": " + why);
             pc.show();
+            // The other program opens the sound device for itself.
+            pc.releaseSound();
             // The screen stays as it is, so that the shell never shows in between.
             session->releaseForExec();
-            why = StartInPlace(next, pc.screenManager().loadedLibrary());
+            why = StartInPlace(next, pc.screenManager().loadedLibrary(), answer.quiet);
             return Stopped(*session, name, "cannot start " + next.string() + ": " + why);
         }
     }

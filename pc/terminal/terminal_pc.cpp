@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "pc/terminal/signals.h"
+#include "pc/tone_player.h"
 
 namespace pc::terminal {
 namespace detail {
@@ -31,10 +32,14 @@ constexpr std::size_t kReadSlice = 64 * 1024;
 
 }  // namespace
 
-Devices::Devices(TerminalSession& session, const std::filesystem::path& dir)
+Devices::Devices(TerminalSession& session, const std::filesystem::path& dir,
+                 SpeakerOutput speaker)
     : session_(session),
       view_(session.level(), session.utf8(), session.outputFd()),
       printer_(dir),
+      sound_(speaker == SpeakerOutput::device ? AlsaSound::Open(AlsaSound::kDefaultDevice)
+                                              : nullptr),
+      bell_(speaker != SpeakerOutput::silent),
       decoder_(
           session.utf8(), [](const char* sequence) { return key_defined(sequence); },
           session.namedKeyCodes()),
@@ -157,11 +162,25 @@ Duration Devices::now() const {
     return std::chrono::steady_clock::now() - start_;
 }
 
-void Devices::tone(double, Duration length) {
-    wait(length);
+void Devices::sound(std::span<const Note> notes) {
+    show();
+    // A device that failed is let go: the rest of the run goes without sound.
+    if (!PlayNotes(sound_.get(), notes, [this] { return now(); },
+                   [this](Duration until) { sleepUntil(start_ + until); }))
+        sound_.reset();
+}
+
+void Devices::tone(double hz, Duration length) {
+    const Note note{hz, length, {}};
+    sound({&note, 1});
+}
+
+void Devices::play(const std::vector<Note>& notes) {
+    sound(notes);
 }
 
 void Devices::beep() {
+    if (sound_ || !bell_) return tone(kBeepHz, kBeepLength);
     show();
     ::beep();
     sleepUntil(std::chrono::steady_clock::now() + kBeepLength);
@@ -179,8 +198,9 @@ bool Devices::endJob(std::string& why) {
 
 }  // namespace detail
 
-TerminalPc::TerminalPc(TerminalSession& session, const std::filesystem::path& dir)
-    : Devices(session, dir), Pc(*this, *this, *this, *this, dir) {
+TerminalPc::TerminalPc(TerminalSession& session, const std::filesystem::path& dir,
+                       SpeakerOutput speaker)
+    : Devices(session, dir, speaker), Pc(*this, *this, *this, *this, dir) {
     Devices::pc_ = this;
 }
 

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "pc/command_line.h"
 #include "pc/windows/console_events.h"
 #include "pc/windows/system_error.h"
 
@@ -55,7 +56,7 @@ bool CanStart(const std::filesystem::path& path, std::string& why) {
     return true;
 }
 
-SwitchedRun RunSwitched(const std::filesystem::path& path, const std::string& library) {
+SwitchedRun RunSwitched(const std::filesystem::path& path, const std::string& library, bool quiet) {
     SwitchedRun run;
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     HANDLE reading = nullptr, writing = nullptr;
@@ -71,6 +72,7 @@ SwitchedRun RunSwitched(const std::filesystem::path& path, const std::string& li
     SetEnvironmentVariableW(kScreenLibraryVariable, library.empty() ? nullptr : libraryW.c_str());
 
     std::wstring commandLine = L"\"" + path.wstring() + L"\"";
+    if (quiet) commandLine += L" " + std::filesystem::path(kQuietOption).wstring();
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};

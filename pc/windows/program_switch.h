@@ -29,8 +29,9 @@ struct SwitchedRun {
     std::optional<Handback> handback;  // none when it ended without one (it crashed)
     DWORD exitCode = 0;
 };
-// Starts `path` in this console with `library` as the loaded screen library and waits for it.
-SwitchedRun RunSwitched(const std::filesystem::path& path, const std::string& library);
+// Starts `path` in this console with `library` as the loaded screen library, quiet or not, and
+// waits for it.
+SwitchedRun RunSwitched(const std::filesystem::path& path, const std::string& library, bool quiet);
 
 // In a program started by the switch: where its ending goes back, taken from the environment;
 // null in a program the user started.

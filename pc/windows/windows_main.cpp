@@ -1,6 +1,7 @@
 #include "pc/run_program.h"
 
 #include <windows.h>
+#include <timeapi.h>
 
 #include <csignal>
 #include <cstdio>
@@ -20,17 +21,24 @@
 namespace pc::windows {
 namespace {
 
-// Where printed copies go and how the screen shows in a console window, for --help.
-constexpr const char* kMachineNotes =
+// How the sound plays, where printed copies go and how the screen shows in a console window,
+// for --help.
+constexpr MachineNotes kMachineNotes{
+    "Sound: the tones and tunes play on the wave output (the default sound device),\n"
+    "as the PC speaker played them; without one they keep their length in silence.\n"
+    "--quiet plays no tones; the other program, started from the menu, is quiet too.\n"
+    "\n",
     "  printout.txt   printed output, when Windows has no default printer. Every\n"
     "                 printed copy is added to its end byte for byte, CR LF line\n"
     "                 ends and form feeds included, whole or not at all; nothing is\n"
     "                 overwritten.\n"
-    "                 With a default printer each copy is printed there.\n"
+    "                 With a default printer each copy is printed there, a\n"
+    "                 document of its own, in a monospaced font that fits 80\n"
+    "                 columns to the page.\n"
     "\n"
     "The screen is 80 by 25: a larger console window shows it in the middle, a\n"
     "smaller one is made 80 by 25 where the console lets it. Ctrl-C ends the program\n"
-    "at once.\n";
+    "at once.\n"};
 
 void Say(std::FILE* to, const std::string& text) {
     std::fputs(text.c_str(), to);
@@ -93,9 +101,13 @@ int RunInConsole(int argc, char** argv, Program self, const std::function<void(P
         Say(stderr, name + ": " + why + "\n");
         return 1;
     }
+    // The system's timer ticks every millisecond while the program runs, so that its waits,
+    // tones and the drawing of its windows keep the PC's time (by default a wait may last 15 ms
+    // longer than asked); Windows goes back to its own tick when the process ends.
+    timeBeginPeriod(1);
     std::string library = HandedOnLibrary();
     for (;;) {
-        screenmgr::WithScreenManager<WindowsPc> pc(*session, ".");
+        screenmgr::WithScreenManager<WindowsPc> pc(*session, ".", answer.quiet);
         if (!library.empty()) pc.screenManager().load(library);
         Ending ending;
         try {
@@ -116,7 +128,9 @@ int RunInConsole(int argc, char** argv, Program self, const std::function<void(P
         if (!CanStart(next, why)) return Stopped(*session, name, "cannot start " + next.string() + ": " + why);
         // The screen stays as it is while the other program starts, so that the prompt never
         // shows in between.
-        const SwitchedRun run = RunSwitched(next, pc.screenManager().loadedLibrary());
+        // The other program opens the sound device for itself, quiet as this one.
+        pc.releaseSound();
+        const SwitchedRun run = RunSwitched(next, pc.screenManager().loadedLibrary(), answer.quiet);
         if (!run.started) return Stopped(*session, name, "cannot start " + next.string() + ": " + run.why);
         const std::string other(ProgramFile(ending.next));
         if (!run.handback)

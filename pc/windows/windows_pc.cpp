@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 
+#include "pc/tone_player.h"
 #include "pc/windows/console_events.h"
 #include "pc/windows/console_keys.h"
 
@@ -16,10 +17,11 @@ constexpr Duration kPaceSlice = std::chrono::milliseconds(4);
 
 }  // namespace
 
-Devices::Devices(ConsoleSession& session, const std::filesystem::path& dir)
+Devices::Devices(ConsoleSession& session, const std::filesystem::path& dir, bool quiet)
     : session_(session),
       view_(session.output()),
       printer_(dir),
+      sound_(quiet ? nullptr : WaveSound::Open()),
       start_(std::chrono::steady_clock::now()),
       paceUntil_(start_) {}
 
@@ -119,12 +121,25 @@ Duration Devices::now() const {
     return std::chrono::steady_clock::now() - start_;
 }
 
-void Devices::tone(double, Duration length) {
-    wait(length);
+void Devices::sound(std::span<const Note> notes) {
+    show();
+    // A device that failed is let go: the rest of the run goes without sound.
+    if (!PlayNotes(sound_.get(), notes, [this] { return now(); },
+                   [this](Duration until) { sleepUntil(start_ + until, false); }))
+        sound_.reset();
+}
+
+void Devices::tone(double hz, Duration length) {
+    const Note note{hz, length, {}};
+    sound({&note, 1});
+}
+
+void Devices::play(const std::vector<Note>& notes) {
+    sound(notes);
 }
 
 void Devices::beep() {
-    wait(kBeepLength);
+    tone(kBeepHz, kBeepLength);
 }
 
 bool Devices::write(std::string_view bytes, std::string& why) {
@@ -139,8 +154,8 @@ bool Devices::endJob(std::string& why) {
 
 }  // namespace detail
 
-WindowsPc::WindowsPc(ConsoleSession& session, const std::filesystem::path& dir)
-    : Devices(session, dir), Pc(*this, *this, *this, *this, dir) {
+WindowsPc::WindowsPc(ConsoleSession& session, const std::filesystem::path& dir, bool quiet)
+    : Devices(session, dir, quiet), Pc(*this, *this, *this, *this, dir) {
     Devices::pc_ = this;
 }
 

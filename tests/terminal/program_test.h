@@ -37,10 +37,11 @@ inline std::string Repeat(std::string_view glyph, int count) {
 class ProgramTest : public TerminalTest {
 protected:
     // Starts `program` in a fresh pane of 80 by 25; an earlier pane of the test is closed.
-    void start(const std::string& program) { startCommand({Built(program)}); }
-    // The same for a command of the test's own, in a pane of the size given.
-    void startCommand(const std::vector<std::string>& command,
-                      const std::vector<std::string>& env = {}, int cols = 80, int rows = 25) {
+    void start(const std::string& program) { start(std::vector<std::string>{Built(program)}); }
+    // Starts `command` (a program and its arguments) so, with `env` ("NAME=value") added, in a
+    // pane of the size given.
+    void start(const std::vector<std::string>& command, const std::vector<std::string>& env = {},
+               int cols = 80, int rows = 25) {
         tmux_ = std::make_unique<TmuxSession>(cols, rows);
         tmux_->start(dir.path(), command, env);
     }

@@ -144,6 +144,8 @@ void TmuxSession::start(const std::filesystem::path& dir, const std::vector<std:
     // end all the same, while the command gets the signal as usual.
     script += "trap : INT QUIT\n";
     script += "export TERM=tmux-256color LANG=C.UTF-8\nunset LC_ALL LC_CTYPE LINES COLUMNS\n";
+    script += "export ALSA_CONFIG_PATH=" +
+              Quoted(std::string(DOGRUN_SOURCE_DIR) + "/tests/terminal/silent_alsa.conf") + "\n";
     for (const std::string& e : env) script += "export " + Quoted(e) + "\n";
     // The reporter gives the command's process id and tells how it ended.
     script += Quoted(std::string(DOGRUN_BIN_DIR) + "/run_reporting") + " " +

@@ -31,7 +31,7 @@ protected:
                   const std::filesystem::path& folder = DOGRUN_WINDOWS_BIN_DIR) {
         ASSERT_TRUE(std::filesystem::exists(folder / (program + ".exe")))
             << (folder / (program + ".exe")) << " is not built: make windows builds it";
-        startCommand({"wine", (folder / (program + ".exe")).string()}, environment(), cols, rows);
+        start({"wine", (folder / (program + ".exe")).string()}, environment(), cols, rows);
     }
 
     // The Windows processes of this test's programs, DOGRUN2.exe or oddcal.exe, found by the

@@ -1,0 +1,51 @@
+#pragma once
+// The speaker's sound on the Windows wave output (winmm's waveOut): the samples of the tone
+// stream handed over in blocks as they come due, each block played right after the one before.
+// A system without a sound device has no wave output to open, and the tones keep their time in
+// silence; a device that fails while playing is let go as quietly.
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+#include "pc/tone_stream.h"
+
+namespace pc::windows {
+
+class WaveSound {
+public:
+    // How often the program, waiting for a tone, hands the device what has come due, and how
+    // far ahead: the wave output wants its blocks early, and the system's timer may wake the
+    // program a few milliseconds late.
+    static constexpr Duration kFeedInterval = std::chrono::milliseconds(5);
+    static constexpr Duration kAhead = std::chrono::milliseconds(40);
+    static_assert(kAhead > kSoundLead);
+
+    // The default wave output ready to play; null when there is none or it takes none of the
+    // speaker's samples.
+    static std::unique_ptr<WaveSound> Open();
+    WaveSound(const WaveSound&) = delete;
+    WaveSound& operator=(const WaveSound&) = delete;
+    ~WaveSound();
+
+    // Lays a tone (0 Hz: a rest) for the device to play; gives the time at which the program is
+    // done with it, on the clock of `now`.
+    Duration add(double hz, Duration length, Duration now) { return stream_.add(hz, length, now); }
+    // Hands the device the samples due by `now`; false when the device has failed.
+    bool feed(Duration now);
+
+private:
+    explicit WaveSound(HWAVEOUT device) : device_(device) {}
+    // Takes back the blocks the device has played.
+    void reclaim();
+
+    struct Block {
+        WAVEHDR header{};
+        std::vector<std::int16_t> samples;
+    };
+    HWAVEOUT device_;
+    ToneStream stream_;
+    std::vector<std::unique_ptr<Block>> playing_;
+};
+
+}  // namespace pc::windows
