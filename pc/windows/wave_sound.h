@@ -15,10 +15,10 @@ namespace pc::windows {
 class WaveSound {
 public:
     // How often the program, waiting for a tone, hands the device what has come due, and how
-    // far ahead: the wave output wants its blocks early, and the system's timer may wake the
-    // program a few milliseconds late.
+    // far ahead: the wave output starts playing only with enough of a run in hand (Wine's with
+    // less than some 50 ms leaves a hole in the first note).
     static constexpr Duration kFeedInterval = std::chrono::milliseconds(5);
-    static constexpr Duration kAhead = std::chrono::milliseconds(40);
+    static constexpr Duration kAhead = std::chrono::milliseconds(100);
     static_assert(kAhead > kSoundLead);
 
     // The default wave output ready to play; null when there is none or it takes none of the

@@ -58,7 +58,7 @@ TEST_F(WindowsScreenTest, TitleAndMenuWithTheirColours) {
 
 TEST_F(WindowsScreenTest, ALargerWindowShowsTheBorderAroundTheScreen) {
     dir.write("cap.cfg", "C\r\n");
-    startExe("DOGRUN2", 90, 30);
+    startExe("DOGRUN2", {}, {}, 90, 30);
     ASSERT_TRUE(AtHandicapperMenu());
     // The screen stands in the middle: 5 columns and 2 rows of border before it.
     ASSERT_TRUE(BarOnFirstItem(3, 6));

@@ -65,7 +65,7 @@ TEST_F(WindowsConsoleTest, AMissingCalculatorStopsWithItsName) {
     testing_support::TempDir folder;
     std::filesystem::copy_file(Exe("DOGRUN2"), folder / "DOGRUN2.exe");
     dir.write("cap.cfg", "M\r\n");
-    startExe("DOGRUN2", 80, 25, folder.path());
+    startExe("DOGRUN2", {}, {}, 80, 25, folder.path());
     ASSERT_TRUE(AtHandicapperMenu());
     tmux().sendKeys({"3"});
     ASSERT_TRUE(Shows("Run the Stakewise? (Y/N)"));

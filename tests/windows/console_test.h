@@ -26,12 +26,18 @@ protected:
         return std::filesystem::path(DOGRUN_WINDOWS_BIN_DIR) / (program + ".exe");
     }
 
-    // Starts `program` (DOGRUN2 or oddcal) under Wine from `folder` (the build's by default).
-    void startExe(const std::string& program, int cols = 80, int rows = 25,
+    // Starts `program` (DOGRUN2 or oddcal) under Wine with `args`, `env` added, in a window
+    // of `cols` by `rows`, from `folder` (the build's by default).
+    void startExe(const std::string& program, const std::vector<std::string>& args = {},
+                  const std::vector<std::string>& env = {}, int cols = 80, int rows = 25,
                   const std::filesystem::path& folder = DOGRUN_WINDOWS_BIN_DIR) {
-        ASSERT_TRUE(std::filesystem::exists(folder / (program + ".exe")))
-            << (folder / (program + ".exe")) << " is not built: make windows builds it";
-        start({"wine", (folder / (program + ".exe")).string()}, environment(), cols, rows);
+        const std::filesystem::path exe = folder / (program + ".exe");
+        ASSERT_TRUE(std::filesystem::exists(exe)) << exe << " is not built: make windows builds it";
+        std::vector<std::string> command{"wine", exe.string()};
+        command.insert(command.end(), args.begin(), args.end());
+        std::vector<std::string> all = environment();
+        all.insert(all.end(), env.begin(), env.end());
+        start(command, all, cols, rows);
     }
 
     // The Windows processes of this test's programs, DOGRUN2.exe or oddcal.exe, found by the
