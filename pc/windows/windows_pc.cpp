@@ -15,6 +15,13 @@ namespace {
 // enough that a window visibly grows through its boxes.
 constexpr Duration kPaceSlice = std::chrono::milliseconds(4);
 
+// A wait's time-out for the system, rounded up: a wait of less than a millisecond must not spin.
+DWORD MillisecondsUntil(std::chrono::steady_clock::time_point wake,
+                        std::chrono::steady_clock::time_point now) {
+    if (wake == std::chrono::steady_clock::time_point::max()) return INFINITE;
+    return static_cast<DWORD>(std::chrono::ceil<std::chrono::milliseconds>(wake - now).count());
+}
+
 }  // namespace
 
 Devices::Devices(ConsoleSession& session, const std::filesystem::path& dir, bool quiet)
@@ -85,16 +92,20 @@ void Devices::sleepUntil(Time until, bool forKey) {
         heedConsoleEvents();
         readEvents();
         if (forKey && !typeAhead_.empty() && view_.fits()) return;
-        DWORD timeout = INFINITE;
-        if (!forKey) {
-            const auto left = until - std::chrono::steady_clock::now();
-            if (left <= Duration::zero()) return;
-            // Rounded up: a wait of less than a millisecond must not spin.
-            timeout = static_cast<DWORD>(
-                std::chrono::ceil<std::chrono::milliseconds>(left).count());
+        const Time now = std::chrono::steady_clock::now();
+        if (!forKey && now >= until) return;
+        Time wake = forKey ? Time::max() : until;
+        // The wave output is let go once it has played a run out, also while the program waits
+        // for a key.
+        if (const auto open = sound_ ? sound_->openUntil() : std::nullopt) {
+            if (now >= start_ + *open) {
+                sound_->closeIfPlayedOut();
+                continue;
+            }
+            wake = std::min(wake, start_ + *open);
         }
         const HANDLE handles[] = {ConsoleEventHandle(), session_.input()};
-        WaitForMultipleObjects(2, handles, FALSE, timeout);
+        WaitForMultipleObjects(2, handles, FALSE, MillisecondsUntil(wake, now));
     }
 }
 

@@ -1,6 +1,9 @@
 // The console window of the programs under Wine: the title and the menu with their colours, a
 // larger window with the border colour around the screen, a race of two dogs and its report,
 // Ctrl-C and a closed window ending the program with the console given back.
+#include <unistd.h>
+
+#include <cstdio>
 #include <thread>
 
 #include "tests/windows/console_test.h"
@@ -112,19 +115,34 @@ TEST_F(WindowsConsoleTest, CtrlCEndsTheProgramWithTheConsoleGivenBack) {
     for (const auto& row : cells)
         for (const StyledCell& c : row) ASSERT_NE(c.back, kAnsiBlue) << tmux().screen();
     ExpectRestored(tmux());
-    EXPECT_EQ(programProcesses(), 0);
+    EXPECT_TRUE(programProcesses().empty());
+}
+
+TEST_F(WindowsConsoleTest, WaitingForAKeyCostsNoProcessorTime) {
+    dir.write("cap.cfg", "C\r\n");
+    startExe("DOGRUN2");
+    ASSERT_TRUE(AtHandicapperMenu());
+    const auto processes = programProcesses();
+    ASSERT_EQ(processes.size(), 1u);
+    const long before = ProcessorTicks(processes[0]);
+    std::this_thread::sleep_for(5s);
+    const long used = ProcessorTicks(processes[0]) - before;
+    std::printf("processor time at the menu over 5 s: %ld ms\n", used * 1000 / ::sysconf(_SC_CLK_TCK));
+    EXPECT_LE(used * 1000 / ::sysconf(_SC_CLK_TCK), 50) << "the wait sleeps in the system";
+    tmux().sendKeys({"4"});
+    ASSERT_TRUE(tmux().waitForExit(kLimit)) << tmux().screen();
 }
 
 TEST_F(WindowsConsoleTest, AClosedWindowEndsTheProgram) {
     dir.write("cap.cfg", "C\r\n");
     startExe("DOGRUN2");
     ASSERT_TRUE(AtHandicapperMenu());
-    ASSERT_EQ(programProcesses(), 1);
+    ASSERT_EQ(programProcesses().size(), 1u);
     tmux().killSession();
     const auto until = std::chrono::steady_clock::now() + kLimit;
-    while (programProcesses() > 0 && std::chrono::steady_clock::now() < until)
+    while (!programProcesses().empty() && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(programProcesses(), 0);
+    EXPECT_TRUE(programProcesses().empty());
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST_F(WindowsConsoleTest, TenSwitchesBackAndForthKeepTwoProcessesAtMost) {
             ASSERT_TRUE(Shows("The Tallbrook Handicapper")) << "the handicapper starts afresh";
             ASSERT_TRUE(AtHandicapperMenu());
         }
-        const int processes = programProcesses();
+        const int processes = static_cast<int>(programProcesses().size());
         most = std::max(most, processes);
         EXPECT_LE(processes, 2);
         EXPECT_GE(processes, 1);
@@ -38,7 +38,7 @@ TEST_F(WindowsConsoleTest, TenSwitchesBackAndForthKeepTwoProcessesAtMost) {
     ASSERT_TRUE(tmux().waitForExit(kLimit)) << tmux().screen();
     EXPECT_EQ(tmux().exitStatus(), 0) << tmux().errorOutput();
     EXPECT_TRUE(Shows("Good luck at the track!"));
-    EXPECT_EQ(programProcesses(), 0);
+    EXPECT_TRUE(programProcesses().empty());
 }
 
 TEST_F(WindowsConsoleTest, TheCalculatorsEndingIsTheRunsEnding) {
@@ -51,13 +51,13 @@ TEST_F(WindowsConsoleTest, TheCalculatorsEndingIsTheRunsEnding) {
     ASSERT_TRUE(Shows("Run the Stakewise? (Y/N)"));
     tmux().sendKeys({"y"});
     ASSERT_TRUE(AtCalculatorMenu());
-    EXPECT_EQ(programProcesses(), 2);
+    EXPECT_EQ(programProcesses().size(), 2u);
     tmux().sendKeys({"C-c"});
     ASSERT_TRUE(tmux().waitForExit(kLimit)) << tmux().screen();
     EXPECT_EQ(tmux().exitStatus(), kControlCExit);
     EXPECT_EQ(tmux().screen().find("STAKEWISE MENU"), std::string::npos) << tmux().screen();
     ExpectRestored(tmux());
-    EXPECT_EQ(programProcesses(), 0);
+    EXPECT_TRUE(programProcesses().empty());
 }
 
 TEST_F(WindowsConsoleTest, AMissingCalculatorStopsWithItsName) {

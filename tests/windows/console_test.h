@@ -5,8 +5,10 @@
 // window, cells and colours. All tests of a run share one Wine prefix (made by the test run's
 // first step): Wine's first start in a new prefix is slow.
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,8 +44,8 @@ protected:
 
     // The Windows processes of this test's programs, DOGRUN2.exe or oddcal.exe, found by the
     // mark that their environment carries (other tests may run the same programs meanwhile).
-    int programProcesses() const {
-        int count = 0;
+    std::vector<std::filesystem::path> programProcesses() const {
+        std::vector<std::filesystem::path> found;
         for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
             const std::string pid = entry.path().filename().string();
             if (pid.empty() || !std::isdigit(static_cast<unsigned char>(pid[0]))) continue;
@@ -52,9 +54,25 @@ protected:
             std::string program = Read(entry.path() / "cmdline");
             program = program.substr(0, program.find('\0'));
             for (char& c : program) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (program.ends_with("dogrun2.exe") || program.ends_with("oddcal.exe")) ++count;
+            if (program.ends_with("dogrun2.exe") || program.ends_with("oddcal.exe"))
+                found.push_back(entry.path());
         }
-        return count;
+        return found;
+    }
+
+    // The processor time a process has used so far, in clock ticks.
+    static long ProcessorTicks(const std::filesystem::path& process) {
+        std::istringstream stat(Read(process / "stat"));
+        std::string field;
+        long user = 0, system = 0;
+        // After the name in parentheses: the state is the third field, user and system time
+        // the fourteenth and fifteenth.
+        std::getline(stat, field, ')');
+        for (int i = 3; i <= 15 && stat >> field; ++i) {
+            if (i == 14) user = std::atol(field.c_str());
+            if (i == 15) system = std::atol(field.c_str());
+        }
+        return user + system;
     }
 
 private:
