@@ -1,31 +1,23 @@
 #pragma once
-// The command line of both programs, the same on every machine: --help and --version are
-// answered on standard output without taking over the screen, --quiet runs the program without
-// sound; anything else is refused.
+// The command line of either program, the same on every machine: the options it knows, each by
+// a short and a long name.
+#include <optional>
 #include <string>
-#include <string_view>
-
-#include "pc/ending.h"
+#include <vector>
 
 namespace pc {
 
+// The option that silences a program: no tones, no bell. The switch hands it on.
 inline constexpr const char* kQuietOption = "--quiet";
 
-struct CommandLineAnswer {
-    bool run = true;     // nothing to answer: the program runs,
-    bool quiet = false;  // without a tone or a bell
-    int status = 0;   // otherwise the program ends at once with this status,
-    std::string out;  // having said this on standard output
-    std::string err;  // and this on standard error
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool quiet = false;  // no tones and no bell, in the program after the switch too
+    // The first argument that is no option of the program (an empty one too), if any.
+    std::optional<std::string> unknown;
 };
 
-// What the help says of the machine it runs on: how the sound plays, and where printed copies
-// go and how the screen shows (after what it says of cap.cfg).
-struct MachineNotes {
-    std::string_view sound;
-    std::string_view printing;
-};
-
-CommandLineAnswer AnswerCommandLine(int argc, char** argv, Program self, const MachineNotes& notes);
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 }  // namespace pc

@@ -70,7 +70,7 @@ bool SystemPrinter::appendToPrintout(std::string& why) {
     const int fd =
         ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0)
-        return fail(why, std::string("cannot open ") + kPrintoutFile + ": " +
+        return fail(why, "cannot open " + file.string() + ": " +
                              (errno == ENXIO ? "nothing reads from it" : std::strerror(errno)));
     // The writes do wait, for a reader or a device that takes its time.
     ::fcntl(fd, F_SETFL, O_APPEND);
@@ -92,7 +92,7 @@ bool SystemPrinter::appendToPrintout(std::string& why) {
     const bool halfLeft = err != 0 && ordinary && ::ftruncate(fd, st.st_size) != 0;
     if (::close(fd) != 0 && err == 0) err = errno;
     if (err == 0) return true;
-    return fail(why, std::string("cannot write ") + kPrintoutFile + ": " + std::strerror(err) +
+    return fail(why, "cannot write " + file.string() + ": " + std::strerror(err) +
                          (halfLeft ? "; the unfinished copy is still at its end" : ""));
 }
 

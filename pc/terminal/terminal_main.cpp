@@ -2,26 +2,31 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "pc/command_line.h"
+#include "pc/help_text.h"
 #include "pc/terminal/last_screen.h"
 #include "pc/terminal/program_switch.h"
 #include "pc/terminal/signals.h"
 #include "pc/terminal/terminal_pc.h"
 #include "pc/terminal/terminal_session.h"
+#include "pc/terminal/window_size.h"
 #include "screenmgr/with_screen_manager.h"
 
 namespace pc::terminal {
 namespace {
 
-// How the sound plays, where printed copies go and how the screen shows in a terminal, for
-// --help.
+// How the sound plays, where printed copies go, how the screen shows and how the program ends
+// in a terminal, for --help.
 constexpr MachineNotes kMachineNotes{
     "Sound: the tones and tunes play on ALSA's default device, as the PC speaker\n"
     "played them. Without a sound device, and over a remote login (SSH_CONNECTION\n"
@@ -35,8 +40,16 @@ constexpr MachineNotes kMachineNotes{
     "                 all; nothing is overwritten.\n"
     "                 With a default printer the copies go there, raw.\n"
     "\n"
-    "The screen is 80 by 25: a larger terminal shows it in the middle, a smaller one\n"
-    "asks to be made larger. Ctrl-C (or Ctrl-\\) ends the program at once.\n"};
+    "The screen is 80 by 25: a larger terminal shows it in the middle; a smaller one\n"
+    "is asked to grow to it (and back at the end), and where it does not, the program\n"
+    "asks for it to be made larger. Ctrl-C (or Ctrl-\\) ends the program at once.\n"
+    "\n"
+    "Exit status:\n"
+    "  0        quit from the menu\n"
+    "  1        stopped by a fault, which is named on standard error\n"
+    "  2        an unknown argument\n"
+    "  128+N    ended by signal N: 130 for Ctrl-C, 131 for Ctrl-\\, 143 for SIGTERM\n"
+    "After the switch to the other program, the status is that program's.\n"};
 
 void Say(std::FILE* to, const std::string& text) {
     std::fputs(text.c_str(), to);
@@ -50,6 +63,36 @@ int Stopped(TerminalSession& session, const std::string& name, const std::string
     return 1;
 }
 
+// How long a terminal asked to grow is given to do it: it answers only by its new size.
+constexpr std::chrono::milliseconds kResizeWait(300);
+
+// The terminal's size before this program (or the one before it) made it grow, asked back once
+// when the program ends, whichever way it ends.
+struct OldSize {
+    explicit OldSize(std::optional<WindowSize> s) : size(s) {}
+    OldSize(const OldSize&) = delete;
+    OldSize& operator=(const OldSize&) = delete;
+    ~OldSize() { giveBack(); }
+    void giveBack() {
+        if (size) AskForSize(STDOUT_FILENO, *size);
+        size.reset();
+    }
+    // The program started in this one's place gives it back instead; should it fail to
+    // start, this one still does.
+    void handOn() const {
+        if (size) ::setenv(kOldSizeVariable, SizeText(*size).c_str(), 1);
+    }
+    std::optional<WindowSize> size;
+};
+
+// The old size handed on across the switch, taken out of the environment again.
+std::optional<WindowSize> HandedOnSize() {
+    const char* text = std::getenv(kOldSizeVariable);
+    const std::optional<WindowSize> size = text ? ReadSize(text) : std::nullopt;
+    ::unsetenv(kOldSizeVariable);
+    return size;
+}
+
 // Sound is for the one who sits at the computer: over a remote login the sound device would be
 // the remote machine's.
 bool RemoteLogin() {
@@ -58,12 +101,8 @@ bool RemoteLogin() {
 
 int RunInTerminal(int argc, char** argv, Program self, const std::function<void(Pc&)>& program) {
     const std::string name(ProgramFile(self));
-    const CommandLineAnswer answer = AnswerCommandLine(argc, argv, self, kMachineNotes);
-    if (!answer.run) {
-        Say(stdout, answer.out);
-        Say(stderr, answer.err);
-        return answer.status;
-    }
+    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto status = AnswerCommandLine(line, self, kMachineNotes)) return *status;
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
         Say(stderr, name + ": runs full screen and needs a terminal for its input and output\n");
         return 1;
@@ -76,13 +115,26 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
         Say(stderr, name + ": cannot watch for signals: " + why + "\n");
         return 1;
     }
+    // Declared before the session, so that the old size is asked back after the terminal is.
+    OldSize oldSize(HandedOnSize());
     const auto session = TerminalSession::Open(nullptr, stdout, stdin, why);
     if (!session) {
         Say(stderr, name + ": cannot use this terminal: " + why + "\n");
         return 1;
     }
-    screenmgr::WithScreenManager<TerminalPc> pc(*session, ".",
-                                                answer.quiet    ? SpeakerOutput::silent
+    // A terminal too small for the screen is asked to grow before anything is shown, so that
+    // the notice only comes where it did not. After the switch the size to give back at the
+    // end is still the one the terminal had before the first program.
+    if (const auto old = GrowToPcScreen(STDOUT_FILENO, kResizeWait)) {
+        if (!oldSize.size) oldSize.size = old;
+    }
+    TakeResize();  // the screen is laid out for the size the terminal has now
+    // The files are named in full in every message, the directory with them.
+    std::error_code ec;
+    std::filesystem::path dir = std::filesystem::current_path(ec);
+    if (ec) dir = ".";  // a directory taken away meanwhile: its files will say so
+    screenmgr::WithScreenManager<TerminalPc> pc(*session, dir,
+                                                line.quiet      ? SpeakerOutput::silent
                                                 : RemoteLogin() ? SpeakerOutput::bell
                                                                 : SpeakerOutput::device);
     if (const char* library = std::getenv(kScreenLibraryVariable)) pc.screenManager().load(library);
@@ -105,6 +157,7 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
             return Stopped(*session, name, ending.message);
         case Ending::Kind::signal:
             session->restore();
+            oldSize.giveBack();
             pc.releaseSound();
             // The process ends by the signal itself, so that whoever started it knows that it
             // was stopped rather than done: a shell's loop around it stops at Ctrl-C.
@@ -119,7 +172,8 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
             pc.releaseSound();
             // The screen stays as it is, so that the shell never shows in between.
             session->releaseForExec();
-            why = StartInPlace(next, pc.screenManager().loadedLibrary(), answer.quiet);
+            oldSize.handOn();
+            why = StartInPlace(next, pc.screenManager().loadedLibrary(), line.quiet);
             return Stopped(*session, name, "cannot start " + next.string() + ": " + why);
         }
     }

@@ -8,8 +8,10 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pc/command_line.h"
+#include "pc/help_text.h"
 #include "pc/windows/console_events.h"
 #include "pc/windows/console_session.h"
 #include "pc/windows/handback.h"
@@ -21,8 +23,8 @@
 namespace pc::windows {
 namespace {
 
-// How the sound plays, where printed copies go and how the screen shows in a console window,
-// for --help.
+// How the sound plays, where printed copies go, how the screen shows and how the program ends
+// in a console window, for --help.
 constexpr MachineNotes kMachineNotes{
     "Sound: the tones and tunes play on the wave output (the default sound device),\n"
     "as the PC speaker played them; without one they keep their length in silence.\n"
@@ -37,8 +39,15 @@ constexpr MachineNotes kMachineNotes{
     "                 columns to the page.\n"
     "\n"
     "The screen is 80 by 25: a larger console window shows it in the middle, a\n"
-    "smaller one is made 80 by 25 where the console lets it. Ctrl-C ends the program\n"
-    "at once.\n"};
+    "smaller one is made 80 by 25 where the console lets it. Ctrl-C (or Ctrl-Break,\n"
+    "or closing the window) ends the program at once.\n"
+    "\n"
+    "Exit status:\n"
+    "  0          quit from the menu\n"
+    "  1          stopped by a fault, which is named on standard error\n"
+    "  2          an unknown argument\n"
+    "  0xC000013A ended by Ctrl-C, Ctrl-Break or the window closing\n"
+    "After the switch to the other program, the status is that program's.\n"};
 
 void Say(std::FILE* to, const std::string& text) {
     std::fputs(text.c_str(), to);
@@ -84,12 +93,8 @@ int End(ConsoleSession& session, const std::string& name, const Ending& ending,
 
 int RunInConsole(int argc, char** argv, Program self, const std::function<void(Pc&)>& program) {
     std::string name(ProgramFile(self));
-    const CommandLineAnswer answer = AnswerCommandLine(argc, argv, self, kMachineNotes);
-    if (!answer.run) {
-        Say(stdout, answer.out);
-        Say(stderr, answer.err);
-        return answer.status;
-    }
+    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto status = AnswerCommandLine(line, self, kMachineNotes)) return *status;
     const HANDLE handback = TakeHandbackHandle();
     std::string why;
     if (!WatchConsoleEvents()) {
@@ -107,7 +112,7 @@ int RunInConsole(int argc, char** argv, Program self, const std::function<void(P
     timeBeginPeriod(1);
     std::string library = HandedOnLibrary();
     for (;;) {
-        screenmgr::WithScreenManager<WindowsPc> pc(*session, ".", answer.quiet);
+        screenmgr::WithScreenManager<WindowsPc> pc(*session, ".", line.quiet);
         if (!library.empty()) pc.screenManager().load(library);
         Ending ending;
         try {
@@ -130,7 +135,7 @@ int RunInConsole(int argc, char** argv, Program self, const std::function<void(P
         // shows in between.
         // The other program opens the sound device for itself, quiet as this one.
         pc.releaseSound();
-        const SwitchedRun run = RunSwitched(next, pc.screenManager().loadedLibrary(), answer.quiet);
+        const SwitchedRun run = RunSwitched(next, pc.screenManager().loadedLibrary(), line.quiet);
         if (!run.started) return Stopped(*session, name, "cannot start " + next.string() + ": " + run.why);
         const std::string other(ProgramFile(ending.next));
         if (!run.handback)

@@ -36,7 +36,8 @@ std::string Copies(std::string_view printout) {
         const std::size_t end = printout.find("\f\r\n");
         const std::size_t length = end == std::string_view::npos ? printout.size() : end + 3;
         const std::string_view copy = printout.substr(0, length);
-        marks += (marks.empty() ? "" : " ") + std::string(1, copy[0]);
+        if (!marks.empty()) marks += ' ';
+        marks += copy[0];
         if (copy != Copy(copy[0])) marks += "...";
         printout.remove_prefix(length);
     }
@@ -64,7 +65,7 @@ TEST(PrintoutFaults, TheDiskFullPartWayThroughACopyLeavesTheEarlierCopiesAndNoHa
     const std::string why = InChild(faults_testing::FileSizeLimit(limit), [&] {
         return PrintCopies(dir.path(), {Copy('1'), Copy('2'), Copy('3')});
     });
-    EXPECT_EQ(why, "cannot write printout.txt: File too large");
+    EXPECT_EQ(why, "cannot write " + (dir / "printout.txt").string() + ": File too large");
     EXPECT_EQ(Copies(dir.read("printout.txt")), "E 1");
     EXPECT_EQ(Listing(dir.path()), "printout.txt");
 }
@@ -83,7 +84,7 @@ TEST(PrintoutFaults, AFileOrDirectoryTheUserMayNotWriteIsReportedAndLeftAlone) {
         if (c.fileThere) dir.write("printout.txt", Copy('E'));
         const std::string why = InChild(faults_testing::AsNobody(),
                                         [&] { return PrintCopies(dir.path(), {Copy('1')}); });
-        EXPECT_EQ(why, "cannot open printout.txt: Permission denied");
+        EXPECT_EQ(why, "cannot open " + (dir / "printout.txt").string() + ": Permission denied");
         EXPECT_EQ(Listing(dir.path()), c.fileThere ? "printout.txt" : "");
         if (c.fileThere) {
             EXPECT_EQ(Copies(dir.read("printout.txt")), "E");
@@ -95,7 +96,7 @@ TEST(PrintoutFaults, ANamedPipeTakesCopiesWhileSomethingReadsFromItAndIsAFaultOt
     testing_support::TempDir dir;
     ASSERT_EQ(::mkfifo((dir / "printout.txt").c_str(), 0644), 0);
     EXPECT_EQ(PrintCopies(dir.path(), {Copy('1')}),
-              "cannot open printout.txt: nothing reads from it");
+              "cannot open " + (dir / "printout.txt").string() + ": nothing reads from it");
 
     const int reader = ::open((dir / "printout.txt").c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);

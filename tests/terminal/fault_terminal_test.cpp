@@ -133,7 +133,9 @@ TEST_F(FaultTerminalTest, TheDiskFullWhilePrintingStopsWithAMessageAndKeepsWhatW
     ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
     EXPECT_EQ(tmux.exitStatus(), 1);
     EXPECT_EQ(tmux.errorOutput(),
-              "DOGRUN2: The printer reported a fault: cannot write printout.txt: File too large. "
+              "DOGRUN2: The printer reported a fault: cannot write " +
+                  (std::filesystem::canonical(dir.path()) / "printout.txt").string() +
+                  ": File too large. "
               "Printing stopped; what was printed before is kept.\n");
     EXPECT_EQ(dir.read("printout.txt"), earlier);
     EXPECT_EQ(leftBehind(), "cap.cfg printout.txt");
@@ -182,6 +184,22 @@ TEST_F(FaultTerminalTest, AnOtherProgramThatCannotStartIsNamedAndTheTerminalGive
                   std::string(c.from) + ": cannot start " + other.string() + ": " + c.why + "\n");
         ExpectRestored(tmux);
         EXPECT_EQ(dir.read("cap.cfg"), "C\r\n");
+    }
+}
+
+TEST_F(FaultTerminalTest, ACapCfgThatCannotBeReadIsNamedInFull) {
+    install("DOGRUN2");
+    install("oddcal");
+    std::filesystem::create_directory(dir / "cap.cfg");
+    const std::string path = (std::filesystem::canonical(dir.path()) / "cap.cfg").string();
+    for (const char* program : {"DOGRUN2", "oddcal"}) {
+        SCOPED_TRACE(program);
+        TmuxSession tmux;
+        tmux.start(dir.path(), {(dir / program).string()});
+        ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+        EXPECT_EQ(tmux.exitStatus(), 1);
+        EXPECT_NE(tmux.errorOutput().find(" " + path), std::string::npos) << tmux.errorOutput();
+        ExpectRestored(tmux);
     }
 }
 

@@ -50,13 +50,13 @@ TEST_F(SystemPrinterTest, WithoutAPrinterJobsAreAddedToPrintout) {
 TEST_F(SystemPrinterTest, FaultsOfThePrintoutFileAreReported) {
     std::filesystem::create_directory(dir / "printout.txt");
     SystemPrinter blocked(dir.path(), none);
-    EXPECT_NE(Print(blocked, {{"x"}}).find("cannot open printout.txt"), std::string::npos);
+    EXPECT_NE(Print(blocked, {{"x"}}).find("cannot open " + (dir / "printout.txt").string()), std::string::npos);
 
     testing_support::TempDir full;
     std::filesystem::create_symlink("/dev/full", full / "printout.txt");
     SystemPrinter disk(full.path(), none);
     const std::string why = Print(disk, {{"x"}});
-    EXPECT_NE(why.find("cannot write printout.txt"), std::string::npos) << why;
+    EXPECT_NE(why.find("cannot write " + (full / "printout.txt").string()), std::string::npos) << why;
     EXPECT_NE(why.find("No space left"), std::string::npos) << why;
 }
 

@@ -1,0 +1,79 @@
+#include "pc/help_text.h"
+
+#include <cstdio>
+
+namespace pc {
+namespace {
+
+constexpr const char* kOptionsAndFiles =
+    "Options:\n"
+    "  -h, --help     show this help and exit\n"
+    "  -V, --version  show the version and exit\n"
+    "  --quiet        play no tones and ring no bell\n"
+    "\n"
+    "Files, in the current directory:\n"
+    "  cap.cfg        one line: C for a colour monitor, M for monochrome.\n"
+    "                 DOGRUN2 creates it with M when it is missing and rewrites it\n"
+    "                 from SET MONITOR TYPE; oddcal only reads it and cannot start\n"
+    "                 without it.\n";
+
+}  // namespace
+
+std::string HelpText(Program self, const MachineNotes& notes) {
+    if (self == Program::handicapper)
+        return std::string(
+                   "Usage: DOGRUN2 [--quiet] [-h | --help | -V | --version]\n"
+                   "\n"
+                   "The Tallbrook Handicapper for greyhounds. Takes a race and up to 16 dogs\n"
+                   "from the race programme, rates and ranks them, and prints the Handicapper\n"
+                   "Rating Report. THE STAKEWISE on its menu starts the wager calculator\n"
+                   "oddcal, which must stand beside it.\n"
+                   "\n"
+                   "Keys:\n"
+                   "  Menu        Up and Down (or H and P) move the bar, Enter or the item's\n"
+                   "              digit chooses.\n"
+                   "  Forms       typed characters fill the field; Left, Right, Home, End move\n"
+                   "              in it, Backspace moves left, Ins and Del insert and delete;\n"
+                   "              Up goes to the previous field, Down and Enter to the next;\n"
+                   "              Esc finishes the form.\n"
+                   "  Questions   Y or N.\n"
+                   "\n") +
+               std::string(notes.sound) + kOptionsAndFiles + std::string(notes.printing);
+    return std::string(
+               "Usage: oddcal [--quiet] [-h | --help | -V | --version]\n"
+               "\n"
+               "The Stakewise wager calculator for greyhound racing. Estimates what win,\n"
+               "place and show tickets return at the common tote-board odds, and lays out\n"
+               "the daily double, perfecta/exacta and trifecta combinations to play.\n"
+               "RETURN TO HANDICAPPER on its menu starts DOGRUN2, which must stand beside it.\n"
+               "\n"
+               "Keys:\n"
+               "  Menu        Up and Down (or H and P) move the bar, Enter or the item's digit\n"
+               "              chooses.\n"
+               "  Entries     type the value and press Enter; Backspace or Left takes back the\n"
+               "              last character, Esc the whole entry.\n"
+               "  Questions   the letters the screen names.\n"
+               "\n") +
+           std::string(notes.sound) + kOptionsAndFiles + std::string(notes.printing);
+}
+
+std::string VersionText(Program self) {
+    return std::string(ProgramFile(self)) + " " + DOGRUN_VERSION + "\n";
+}
+
+std::optional<int> AnswerCommandLine(const CommandLine& line, Program self,
+                                     const MachineNotes& notes) {
+    const std::string name(ProgramFile(self));
+    if (line.unknown) {
+        const std::string text = name + ": unknown argument \"" + *line.unknown + "\"\nTry \"" +
+                                 name + " --help\".\n";
+        std::fputs(text.c_str(), stderr);
+        return 2;
+    }
+    if (!line.help && !line.version) return std::nullopt;
+    std::fputs((line.help ? HelpText(self, notes) : VersionText(self)).c_str(), stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace pc
