@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,13 @@ constexpr MachineNotes kMachineNotes{
 void Say(std::FILE* to, const std::string& text) {
     std::fputs(text.c_str(), to);
     std::fflush(to);
+}
+
+// The files are named in full in every message, the folder with them.
+std::filesystem::path CurrentFolder() {
+    std::error_code ec;
+    std::filesystem::path dir = std::filesystem::current_path(ec);
+    return ec ? "." : dir;  // a folder taken away meanwhile: its files will say so
 }
 
 std::array<Cell, kCells> Screen(const VideoMemory& video) {
@@ -112,7 +120,7 @@ int RunInConsole(int argc, char** argv, Program self, const std::function<void(P
     timeBeginPeriod(1);
     std::string library = HandedOnLibrary();
     for (;;) {
-        screenmgr::WithScreenManager<WindowsPc> pc(*session, ".", line.quiet);
+        screenmgr::WithScreenManager<WindowsPc> pc(*session, CurrentFolder(), line.quiet);
         if (!library.empty()) pc.screenManager().load(library);
         Ending ending;
         try {
