@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv) {
     return pc::RunProgram(argc, argv, pc::Program::calculator,
-                                       [](pc::Pc& pc) { calculator::Calculator(pc).run(); });
+                          [](pc::Pc& pc) { calculator::Calculator(pc).run(); });
 }

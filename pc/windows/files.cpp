@@ -97,7 +97,8 @@ Files::ReadResult Files::read(std::string_view name, std::size_t limit) const {
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
         r.status = IsMissing(error) ? ReadResult::Status::missing : ReadResult::Status::failed;
-        r.why = windows::SystemMessage(error);
+        // A missing file is told in the same words as on the other machines.
+        r.why = IsMissing(error) ? "No such file or directory" : windows::SystemMessage(error);
         return r;
     }
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
@@ -140,9 +141,12 @@ bool Files::replace(std::string_view name, std::string_view content, std::string
         why = "the file is read-only";
         return false;
     }
-    RemoveStaleTemporaries(dir_, name);
+    // The temporary file stands beside the file, in its folder.
+    const std::filesystem::path folder = path.parent_path();
+    const std::string fileName = path.filename().string();
+    RemoveStaleTemporaries(folder, fileName);
     std::wstring temp;
-    const HANDLE file = CreateTemporary(dir_, name, temp);
+    const HANDLE file = CreateTemporary(folder, fileName, temp);
     if (file == INVALID_HANDLE_VALUE) {
         why = LastSystemMessage();
         return false;
@@ -170,6 +174,35 @@ bool Files::replace(std::string_view name, std::string_view content, std::string
     if (!ok) DeleteFileW(temp.c_str());  // gone as the handle closes
     CloseHandle(file);
     return ok;
+}
+
+bool Files::makeFolder(std::string_view name, std::string& why) const {
+    const std::wstring path = (dir_ / std::string(name)).wstring();
+    if (CreateDirectoryW(path.c_str(), nullptr)) return true;
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (error == ERROR_ALREADY_EXISTS && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return true;
+    why = error == ERROR_ALREADY_EXISTS ? "it is not a folder" : windows::SystemMessage(error);
+    return false;
+}
+
+std::vector<std::string> Files::list(std::string_view folder) const {
+    std::vector<std::string> names;
+    const std::wstring query = (dir_ / std::string(folder) / "*").wstring();
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileExW(query.c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, 0);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        std::string name = std::filesystem::path(found.cFileName).string();
+        if (!name.starts_with('.') &&
+            !(found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)))
+            names.push_back(std::move(name));
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return names;
 }
 
 }  // namespace pc

@@ -28,10 +28,11 @@ const Dog kDogs[] = {
 
 class RaceTerminalTest : public ProgramTest {
 protected:
-    // A run of the handicapper from its start to the menu after one printed copy.
-    void handicapTheRace() {
+    // A run of the handicapper from its start to the menu after one printed copy; `card` the
+    // key that chooses in the window of the race's cards, once there are some.
+    void handicapTheRace(const std::string& card = "") {
         start("DOGRUN2");
-        ASSERT_NO_FATAL_FAILURE(beginRace("saratoga", "122426", "fifth race 5/16 mile"));
+        ASSERT_NO_FATAL_FAILURE(beginRace("saratoga", "122426", "fifth race 5/16 mile", card));
         for (std::size_t i = 0; i < std::size(kDogs); ++i) {
             SCOPED_TRACE(kDogs[i].name);
             ASSERT_NO_FATAL_FAILURE(enterDog(kDogs[i].name, kDogs[i].rest(), kDogs[i].rating,
@@ -83,8 +84,9 @@ TEST_F(RaceTerminalTest, ThreeDogsRankedShownAndPrintedTwice) {
     ASSERT_NO_FATAL_FAILURE(handicapTheRace());
     EXPECT_EQ(printout(), report);
 
-    // A second run of the program adds its copy after the first.
-    ASSERT_NO_FATAL_FAILURE(handicapTheRace());
+    // A second run of the program adds its copy after the first. The first race is kept as a
+    // card: this one is a new race.
+    ASSERT_NO_FATAL_FAILURE(handicapTheRace("2"));
     EXPECT_EQ(printout(), report + report);
     tmux().sendKeys({"4"});
     ASSERT_TRUE(tmux().waitForExit(kLimit)) << tmux().screen();
