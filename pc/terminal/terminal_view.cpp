@@ -17,10 +17,6 @@ constexpr int kResentGap = 3;
 
 }  // namespace
 
-bool CursorIsBlock(const CursorState& cursor) {
-    return cursor.endLine - cursor.startLine >= 3;
-}
-
 TerminalView::TerminalView(const TerminalCapabilities& capabilities, bool utf8, int terminalFd)
     : level_(capabilities.level),
       utf8_(utf8),
@@ -186,9 +182,9 @@ void TerminalView::showNotice() {
 }
 
 void TerminalView::placeCursor(TerminalWriter& writer, const CursorState& cursor) {
-    const CursorMode mode = !cursor.visible         ? CursorMode::hidden
-                            : CursorIsBlock(cursor) ? CursorMode::block
-                                                    : CursorMode::underline;
+    const CursorMode mode = !cursor.visible    ? CursorMode::hidden
+                            : cursor.isBlock() ? CursorMode::block
+                                               : CursorMode::underline;
     const int row = cursor.row - 1, col = cursor.col - 1;
     if (mode != CursorMode::hidden) advanceTo(writer, row, col);
     writer.placeCursor(top_ + row, left_ + col, mode);

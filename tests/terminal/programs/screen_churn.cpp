@@ -1,15 +1,15 @@
 // Screen after screen of random changes of every kind, for the real-terminal tests, each change
-// sent to the terminal as it comes. Every so many changes video memory is written to churn-<n>.txt (the border
-// colour, the cursor as shown or not, row and column, then one line a cell: character and
-// attribute) and the churn waits for a key; after the last, a key ends it, leaving the screen
-// in view.
+// sent to the terminal as it comes. Every so many changes video memory is written to
+// churn-<n>.txt (the border colour, the cursor as shown or not, row and column, then one line a
+// cell: character and attribute) and the churn waits for a key; after the last, a key ends it,
+// leaving the screen in view.
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 
-#include "pc/terminal/terminal_main.h"
+#include "pc/run_program.h"
 #include "tests/support/screen_churn.h"
 
 namespace {
@@ -45,7 +45,7 @@ void Churn(pc::Pc& pc) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return pc::terminal::RunInTerminal(argc, argv, pc::Program::handicapper, [](pc::Pc& pc) {
+    return pc::RunProgram(argc, argv, pc::Program::handicapper, [](pc::Pc& pc) {
         Churn(pc);
         pc.quit();
     });
