@@ -2,12 +2,12 @@
 // terminal, anything else refused.
 #include <gtest/gtest.h>
 
-#include "pc/terminal/child_process.h"
+#include "tests/support/run_command.h"
 
 namespace {
 
-pc::terminal::ChildResult RunDemo(const std::vector<std::string>& args) {
-    return pc::terminal::RunChild(std::string(DOGRUN_BIN_DIR) + "/window_demo", args, "");
+testing_support::CommandResult RunDemo(const std::vector<std::string>& args) {
+    return testing_support::RunCommand(std::string(DOGRUN_BIN_DIR) + "/window_demo", args, "");
 }
 
 TEST(CommandLine, HelpAndVersionOnStandardOutput) {

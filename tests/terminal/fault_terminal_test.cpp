@@ -116,7 +116,7 @@ protected:
     }
 };
 
-TEST_F(FaultTerminalTest, TheDiskFullWhilePrintingStopsWithAMessageAndKeepsWhatWasPrinted) {
+TEST_F(FaultTerminalTest, TheDiskFullWhilePrintingAsksToTryAgainAndKeepsWhatWasPrinted) {
     install("DOGRUN2");
     install("oddcal");
     dir.write("cap.cfg", "M\r\n");
@@ -129,11 +129,18 @@ TEST_F(FaultTerminalTest, TheDiskFullWhilePrintingStopsWithAMessageAndKeepsWhatW
     tmux.start(dir.path(), {"sh", "-c", "ulimit -f 3 && exec \"$0\"", (dir / "DOGRUN2").string()});
     PrintFirstCopy(tmux);
     ASSERT_FALSE(HasFatalFailure());
+    // The reason above the question; trying again meets the same fault, going on comes to the
+    // report's next question as after a copy printed.
+    for (const char* key : {"y", "n"}) {
+        Answer(tmux, "Printer fault. Try again? (Y/N)", {key});
+        ASSERT_TRUE(tmux.waitFor("cannot write printout.txt: File too large; the copy was taken out again")) << tmux.screen();
+        EXPECT_EQ(dir.read("printout.txt"), earlier);
+    }
+    Answer(tmux, "Another Copy? (Y/N)", {"n"});
+    Answer(tmux, "Strike any key to return to Main Menu.", {"x"});
+    Answer(tmux, "THE HANDICAPPER MENU", {"4"});
     ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
-    EXPECT_EQ(tmux.exitStatus(), 1);
-    EXPECT_EQ(tmux.errorOutput(),
-              "DOGRUN2: The printer reported a fault: cannot write printout.txt: File too large. "
-              "Printing stopped; what was printed before is kept.\n");
+    EXPECT_EQ(tmux.exitStatus(), 0);
     EXPECT_EQ(dir.read("printout.txt"), earlier);
     EXPECT_EQ(leftBehind(), "cap.cfg printout.txt");
     ExpectRestored(tmux);

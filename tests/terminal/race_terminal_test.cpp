@@ -94,7 +94,6 @@ protected:
 };
 
 TEST_F(RaceTerminalTest, ThreeDogsRankedShownAndPrintedTwice) {
-    if (PrintsOnPaper()) GTEST_SKIP() << "CUPS has a default printer: the copies would go to it";
     dir.write("cap.cfg", "C\r\n");
     const std::string report = Golden("terminal/golden/race_three_dogs.txt");
 

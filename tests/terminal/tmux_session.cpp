@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "pc/cp437.h"
-#include "pc/terminal/child_process.h"
+#include "tests/support/run_command.h"
 
 namespace terminal_testing {
 namespace {
@@ -133,7 +133,7 @@ TmuxSession::~TmuxSession() {
 std::string TmuxSession::tmux(const std::vector<std::string>& args) const {
     std::vector<std::string> all = {"-u", "-L", socket_, "-f", "/dev/null"};
     all.insert(all.end(), args.begin(), args.end());
-    return pc::terminal::RunChild(TmuxPath(), all, "").out;
+    return testing_support::RunCommand(TmuxPath(), all, "").out;
 }
 
 void TmuxSession::start(const std::filesystem::path& dir, const std::vector<std::string>& command,
@@ -144,6 +144,9 @@ void TmuxSession::start(const std::filesystem::path& dir, const std::vector<std:
     // end all the same, while the command gets the signal as usual.
     script += "trap : INT QUIT\n";
     script += "export TERM=tmux-256color LANG=C.UTF-8\nunset LC_ALL LC_CTYPE LINES COLUMNS\n";
+    // Copies go into printout.txt whatever printers this machine has: the print server named
+    // is not there, and no default printer is named, unless `env` says otherwise.
+    script += "export CUPS_SERVER=" + Quoted(state + "/no-print-server") + "\nunset PRINTER LPDEST\n";
     for (const std::string& e : env) script += "export " + Quoted(e) + "\n";
     // The reporter gives the command's process id and tells how it ended.
     script += Quoted(std::string(DOGRUN_BIN_DIR) + "/run_reporting") + " " +

@@ -1,14 +1,13 @@
 #pragma once
-// Running a system command for the printer: a program named by its absolute path with a fixed
-// list of arguments, no shell in between, given bytes on its standard input; what it writes
-// is kept rather than shown on the screen the program owns.
+// Running a command for a test: a program named by its absolute path with a fixed list of
+// arguments, no shell in between, given bytes on its standard input; what it writes is kept.
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace pc::terminal {
+namespace testing_support {
 
-struct ChildResult {
+struct CommandResult {
     bool started = false;
     std::string why;  // why it did not start
     int status = -1;  // the exit status, or 128 + the signal that ended it
@@ -17,7 +16,7 @@ struct ChildResult {
 
 // `args` are the arguments after the program's name. The command gets this program's
 // environment, with `settings` ("NAME=value") in place of any of the same names.
-ChildResult RunChild(const std::string& path, const std::vector<std::string>& args,
+CommandResult RunCommand(const std::string& path, const std::vector<std::string>& args,
                      std::string_view input, const std::vector<std::string>& settings = {});
 
-}  // namespace pc::terminal
+}  // namespace testing_support
