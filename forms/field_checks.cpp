@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/calendar.h"
 #include "common/number_form.h"
 #include "forms/form_engine.h"
 
@@ -22,12 +23,13 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A date limit YYMMDD written as MM/DD/YY.
-std::string DateText(float yymmdd) {
-    char six[16];
-    std::snprintf(six, sizeof six, "%06ld", static_cast<long>(yymmdd));
-    const std::string d(six);
-    return d.substr(2, 2) + "/" + d.substr(4, 2) + "/" + d.substr(0, 2);
+// A date limit, a day number, written as MM/DD/YYYY: with two-digit years the limits of the
+// window would read as if the last came first.
+std::string DateText(float dayNumber) {
+    const common::Date d = common::DateOfDayNumber(static_cast<std::int32_t>(dayNumber));
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", d.month, d.day, d.year);
+    return text;
 }
 
 }  // namespace
@@ -115,19 +117,26 @@ void FormEngine::CheckFieldValue() {
 
     const std::string month = value.substr(0, 2);
     const std::string day = value.substr(3, 2);
-    const double dateNumber = common::ReadNumber(value.substr(6, 2) + month + day);
+    const std::string year = value.substr(6, 2);
+    const int fullYear = common::FullYear(common::RoundToInt16(common::ReadNumber(year)));
 
-    // The month needs its leading zero; the day is not held against the length of its month.
+    // The month needs its leading zero; the day must be one of its month in that year (a year
+    // left blank reads as 00, the leap year 2000).
     const double monthNumber = common::ReadNumber(month);
     if (!IsDigit(month[0]) || !IsDigit(month[1]) || monthNumber < 1 || monthNumber > 12)
         return ShowFieldError("Invalid MONTH in date entered. Please re-enter.");
     const double dayNumber = common::ReadNumber(day);
-    if (day.find(' ') != std::string::npos || dayNumber < 1 || dayNumber > 31)
+    if (day.find(' ') != std::string::npos || dayNumber < 1 ||
+        dayNumber > common::DaysInMonth(fullYear, static_cast<int>(monthNumber)))
         return ShowFieldError("Invalid DAY in date entered.  Please re-enter.");
 
     // An earliest date after the latest one means no range (the date of a dog's last race).
+    // Within a range the year needs both its digits: a date without a year is in none.
     if (def.minimum == 0 && def.maximum == 0) return;
-    if (def.minimum <= def.maximum && (dateNumber < def.minimum || dateNumber > def.maximum))
+    if (def.minimum > def.maximum) return;
+    const double date = common::DayNumberOf(fullYear, static_cast<int>(monthNumber),
+                                            static_cast<int>(dayNumber));
+    if (year.find(' ') != std::string::npos || date < def.minimum || date > def.maximum)
         ShowFieldError("The date should be between " + DateText(def.minimum) + " and " +
                        DateText(def.maximum));
 }

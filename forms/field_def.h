@@ -16,8 +16,9 @@ struct FieldDef {
     // One character per position: "U", "L", "X", "#", "8" and "9" are places the user fills;
     // every other character is a literal shown as part of the value.
     std::string_view editPicture;
-    // Limits of an "N" field; for a "D" field the earliest and latest dates as YYMMDD. Both 0
-    // where not used.
+    // Limits of an "N" field; for a "D" field the earliest and latest dates as day numbers (1
+    // January 1980 is day 1), an earliest date after the latest meaning no range. Both 0 where
+    // not used.
     float minimum = 0;
     float maximum = 0;
     std::int16_t foreground = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "common/calendar.h"
+
 namespace forms {
 namespace {
 
@@ -60,8 +62,12 @@ constexpr FieldDef Date(int row, int column, float earliest, float latest) {
             2};
 }
 
-// The dog form. The date of the last race has no latest date: its earliest date above 0
-// accepts every valid date.
+// The date of a dog's last race has no latest date: its earliest date, 10/01/87, above the
+// latest, 0, accepts every valid date.
+constexpr float kLastRaceEarliest = common::DayNumberOf(1987, 10, 1);
+constexpr float kNoLatest = 0;
+
+// The dog form.
 constexpr std::array<FieldDef, 15> DogForm(int lastDateColumn, int shipperColumn) {
     return {
         Text(2, 50, "UUUUUUUUUUUUUUUUUUUUUUUUUUUUU"),  // dog's number and name
@@ -77,7 +83,7 @@ constexpr std::array<FieldDef, 15> DogForm(int lastDateColumn, int shipperColumn
         Number(14, 73, "#", 1, 9),
         YesNo(16, 18),                        // beaten favourite
         YesNo(16, 39),                        // top kennel
-        Date(16, lastDateColumn, 871001, 0),  // date of the last race
+        Date(16, lastDateColumn, kLastRaceEarliest, kNoLatest),  // date of the last race
         YesNo(16, shipperColumn),             // first race at this track
     };
 }
@@ -86,7 +92,9 @@ constexpr auto kDogFormColour = DogForm(52, 77);
 
 constexpr std::array<FieldDef, 3> kRaceForm = {
     Text(9, 21, "UUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUU"),
-    Date(11, 21, 870101, 991231),
+    // The race date: any date a two-digit year can name.
+    Date(11, 21, common::DayNumberOf(common::kFirstYear, 1, 1),
+         common::DayNumberOf(common::kLastYear, 12, 31)),
     Text(13, 16, "UUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUU"),
 };
 

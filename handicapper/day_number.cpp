@@ -1,14 +1,12 @@
 #include "handicapper/day_number.h"
 
-#include <array>
+#include <cstdio>
 
+#include "common/calendar.h"
 #include "common/number_form.h"
 
 namespace handicapper {
 namespace {
-
-// Days of the year before the first of each month, in a year without 29 February.
-constexpr std::array<int, 12> kCumDays{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
 // Characters `first` to `first + count - 1` (1-based) of a text; what the text lacks is blank,
 // so a short or empty date reads as zeros instead of running off its end.
@@ -23,30 +21,51 @@ int Number(std::string_view text) {
     return common::RoundToInt16(common::ReadNumber(text));
 }
 
+bool HasDigit(std::string_view part) {
+    return part.find_first_of("0123456789") != std::string_view::npos;
+}
+
+struct Parts {
+    std::string month, day, year;
+};
+
+Parts PartsOf(std::string_view date) {
+    return {Chars(date, 1, 2), Chars(date, 4, 2), Chars(date, 7, 2)};
+}
+
+bool Dated(const Parts& p) {
+    return HasDigit(p.month) && HasDigit(p.day) && HasDigit(p.year);
+}
+
 }  // namespace
 
-std::string YYMMDD(std::string_view date) {
-    return Chars(date, 7, 2) + Chars(date, 1, 2) + Chars(date, 4, 2);
-}
-
 std::string MMDDYY(std::string_view date) {
-    return Chars(date, 1, 2) + Chars(date, 4, 2) + Chars(date, 7, 2);
+    const Parts p = PartsOf(date);
+    return p.month + p.day + p.year;
 }
 
-std::int16_t DayNumber(std::string_view mmddyy) {
-    int y = Number(mmddyy.size() > 4 ? mmddyy.substr(4) : std::string_view{});
-    if (y >= 1900) y -= 1900;
-    const int m = Number(Chars(mmddyy, 1, 2));
-    const int d = Number(Chars(mmddyy, 3, 2));
+std::int32_t DayNumber(std::string_view mmddyy) {
+    const int y = Number(mmddyy.size() > 4 ? mmddyy.substr(4) : std::string_view{});
+    return common::DayNumberOf(y < 100 ? common::FullYear(y) : y, Number(Chars(mmddyy, 1, 2)),
+                               Number(Chars(mmddyy, 3, 2)));
+}
 
-    int n = (y - 80) * 365;
-    // The leap days before the year, dividing toward zero as C++ does. Before 1980 that can be
-    // a day out; the days between dates count exactly from 1980 to 1999.
-    n += y >= 80 ? (y - 77) / 4 : (y - 80) / 4;
-    // An empty date has month 0, which has no days before it.
-    n += (m >= 1 && m <= 12 ? kCumDays[m - 1] : 0) + d;
-    if (y % 4 == 0 && m > 2) n += 1;
-    return static_cast<std::int16_t>(n);
+std::string IsoDate(std::string_view date) {
+    const Parts p = PartsOf(date);
+    if (!Dated(p)) return "";
+    char iso[32];
+    std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", common::FullYear(Number(p.year)),
+                  Number(p.month), Number(p.day));
+    return iso;
+}
+
+bool DateEntered(std::string_view date) {
+    return IsoDate(date) > "1987-10-01";
+}
+
+std::optional<std::int32_t> DayOf(std::string_view date) {
+    if (!Dated(PartsOf(date))) return std::nullopt;
+    return DayNumber(MMDDYY(date));
 }
 
 }  // namespace handicapper

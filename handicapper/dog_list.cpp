@@ -7,13 +7,15 @@
 namespace handicapper {
 
 void AddDog(DogList& dogs, const forms::DogForm& dog, std::int16_t rating,
-            std::int16_t raceDayNumber) {
+            std::optional<std::int32_t> raceDayNumber) {
     if (dogs.dogCount >= kMaxDogs) return;
     DogEntry& entry = dogs.entries[dogs.dogCount++];
     entry.name = dog.dogName;
     entry.rating = rating;
     entry.shipperMark = dog.shipper == "Y" ? 1 : 0;
-    entry.layoffDays = raceDayNumber - DayNumber(MMDDYY(dog.lastRaceDate));
+    entry.layoffDays.reset();
+    if (raceDayNumber && DateEntered(dog.lastRaceDate))
+        entry.layoffDays = *raceDayNumber - *DayOf(dog.lastRaceDate);
     entry.classChange = dog.lastClass < dog.todayClass   ? 'D'
                         : dog.lastClass > dog.todayClass ? 'U'
                                                          : 'S';

@@ -3,6 +3,7 @@
 // the report ranks them by rating.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "forms/records.h"
@@ -13,10 +14,10 @@ struct DogEntry {
     std::string name;  // dogName as entered
     std::int16_t rating = 0;
     std::int16_t shipperMark = 0;  // 1 for a dog in its first race at this track
-    // Days from the last race to tonight's; negative when the last race is dated later. Held
-    // wider than 16 bits: a last race left undated (day number -29220) against a race late in
-    // 1999 is more than 32767 days back.
-    std::int32_t layoffDays = 0;
+    // Days from the last race to tonight's; negative when the last race is dated later. None
+    // when the date of the last race was not entered or the race has no date: the dog then has
+    // no layoff to show or count.
+    std::optional<std::int32_t> layoffDays;
     char classChange = 'S';  // 'D' down in class tonight, 'U' up, 'S' the same
 };
 
@@ -27,10 +28,10 @@ struct DogList {
     std::int16_t dogCount = 0;
 };
 
-// Lists the dog of the form with its rating, tonight's race being on day `raceDayNumber`.
-// The entry stops at 16 dogs, so a full list takes none.
+// Lists the dog of the form with its rating, tonight's race being on day `raceDayNumber`
+// (none for a race without a date). The entry stops at 16 dogs, so a full list takes none.
 void AddDog(DogList& dogs, const forms::DogForm& dog, std::int16_t rating,
-            std::int16_t raceDayNumber);
+            std::optional<std::int32_t> raceDayNumber);
 
 // Highest rating first; dogs of equal rating stay in the order they were added.
 void RankDogs(DogList& dogs);

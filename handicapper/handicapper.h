@@ -3,6 +3,7 @@
 // whole run. Start-up shows the title, then the main menu runs in a loop; every function of
 // the menu returns to that loop, which draws the menu afresh.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/colors.h"
@@ -29,7 +30,7 @@ public:
     forms::RaceInfo raceInfo;
     forms::DogForm dogForm;
     DogList dogs;
-    std::int16_t raceDayNumber = 0;
+    std::optional<std::int32_t> raceDayNumber;  // none for a race left without a date
 
     // The form engine, for a look at the form state.
     const forms::FormEngine& formEngine() const { return forms_; }

@@ -8,14 +8,6 @@
 #include "handicapper/report.h"
 
 namespace handicapper {
-namespace {
-
-// A date counts as entered only when it is after 10/01/87, the date the forms start with.
-bool Entered(const std::string& date) {
-    return YYMMDD(date) > "871001";
-}
-
-}  // namespace
 
 void Handicapper::correctForm() {
     forms_.state.loadDefaults = false;
@@ -30,7 +22,7 @@ void Handicapper::handicapRace() {
     forms_.state.loadDefaults = true;
     forms_.ShowForm();
 
-    while (!Entered(raceInfo.raceDate)) {
+    while (!DateEntered(raceInfo.raceDate)) {
         pc_.speaker().tone(800, pc::Ticks(5));
         common::ShowPromptLine(pc_, 25, back, fore,
                               " You haven't entered a race date. Do it now? (Y/N) ");
@@ -48,7 +40,7 @@ void Handicapper::handicapRace() {
     pc_.speaker().tone(800, pc::Ticks(5));
     common::ShowPromptLine(pc_, 25, back, fore, " Begin handicapping this race? (Y/N) ");
     if (common::AskYesNo(pc_) == 'N') return;
-    raceDayNumber = DayNumber(MMDDYY(raceInfo.raceDate));
+    raceDayNumber = DayOf(raceInfo.raceDate);
 
     handicapDogs();
     ShowRatingReport(pc_, colors, monitorKind, dogs, raceInfo);
@@ -86,7 +78,7 @@ std::int16_t Handicapper::enterDog() {
     for (;; forms_.state.loadDefaults = false) {
         forms_.ShowForm();
         forms::ClearHelpArea(pc_, colors);
-        if (!Entered(dogForm.lastRaceDate)) {
+        if (!DateEntered(dogForm.lastRaceDate)) {
             pc_.speaker().tone(1200, pc::Ticks(5));
             common::ShowPromptLine(pc_, 25, back, fore,
                                   "You haven't entered date of last race. Do it now? (Y/N) ");

@@ -69,8 +69,10 @@ void ShowRatingReport(pc::Pc& pc, const common::ColorSet& colors, common::Monito
         con.print(dog.name);
         con.locate(row, 34);
         con.print(FormatUsing(" ###", dog.rating));
-        con.locate(row, 43);
-        con.print(FormatUsing("#,###", dog.layoffDays));
+        if (dog.layoffDays) {
+            con.locate(row, 43);
+            con.print(FormatUsing("#,###", *dog.layoffDays));
+        }
         con.locate(row, 53);
         con.print(std::string(1, dog.classChange));
         if (dog.shipperMark == 1) {
@@ -104,7 +106,7 @@ void PrintRatingReport(pc::Pc& pc, const common::ColorSet& colors, const DogList
     for (int i = 1; i <= dogs.dogCount; ++i) {
         const DogEntry& dog = dogs.entries[i - 1];
         shippers += dog.shipperMark;
-        if (dog.layoffDays > 20) ++layoffs;
+        if (dog.layoffDays && *dog.layoffDays > 20) ++layoffs;
         // A shipper among the first three is a contender the form cannot vouch for.
         if (i <= 3 && dog.shipperMark == 1) caution = true;
     }
@@ -133,8 +135,10 @@ void PrintRatingReport(pc::Pc& pc, const common::ColorSet& colors, const DogList
         lp.print(dog.name);
         lp.tab(37);
         lp.print(FormatUsing(" ###", dog.rating));
-        lp.tab(46);
-        lp.print(FormatUsing("#,###", dog.layoffDays));
+        if (dog.layoffDays) {
+            lp.tab(46);
+            lp.print(FormatUsing("#,###", *dog.layoffDays));
+        }
         lp.tab(55);
         lp.print(std::string(1, dog.classChange));
         if (dog.shipperMark == 1) {

@@ -169,7 +169,7 @@ TEST_F(FieldChecksTest, EachValueRuleItsMessageAndColumn) {
     const std::string minSpeed = " The minimum value allowed in this field is  30";
     const std::string month = "Invalid MONTH in date entered. Please re-enter.";
     const std::string day = "Invalid DAY in date entered.  Please re-enter.";
-    const std::string raceRange = "The date should be between 01/01/87 and 12/31/99";
+    const std::string raceRange = "The date should be between 01/01/1987 and 12/31/2086";
     struct Case {
         int screen, field;
         std::string value;
@@ -189,15 +189,21 @@ TEST_F(FieldChecksTest, EachValueRuleItsMessageAndColumn) {
         {1, 2, "29.99", minSpeed, 17},
         {1, 1, "ANYTHING AT ALL              ", "", 0},
         {1, 12, "N", "", 0},
-        // The race date: 01/01/87 to 12/31/99.
+        // The race date: any date of the two-digit years, 01/01/1987 to 12/31/2086.
         {5, 2, "  /  /  ", "", 0},
         {5, 2, "01/01/87", "", 0},
         {5, 2, "12/31/99", "", 0},
-        {5, 2, "02/30/88", "", 0},  // the day is not held against its month
-        {5, 2, "02/31/88", "", 0},
-        {5, 2, "12/31/86", raceRange, 16},
-        {5, 2, "01/01/00", raceRange, 16},
-        {5, 2, "13/01/88", month, 17},
+        {5, 2, "01/01/00", "", 0},
+        {5, 2, "12/24/26", "", 0},
+        {5, 2, "12/31/86", "", 0},  // 2086
+        {5, 2, "02/29/24", "", 0},
+        {5, 2, "02/29/00", "", 0},
+        {5, 2, "02/30/26", day, 18},  // the day is held against its month and year
+        {5, 2, "04/31/26", day, 18},
+        {5, 2, "02/29/25", day, 18},
+        {5, 2, "12/24/  ", raceRange, 14},  // a date without its year is in no range
+        {5, 2, "12/24/2 ", raceRange, 14},
+        {5, 2, "13/01/26", month, 17},
         {5, 2, "00/01/88", month, 17},
         {5, 2, "1 /01/88", month, 17},
         {5, 2, " 1/01/88", month, 17},
@@ -210,8 +216,9 @@ TEST_F(FieldChecksTest, EachValueRuleItsMessageAndColumn) {
         {1, 14, "01/01/80", "", 0},
         {1, 14, "12/31/99", "", 0},
         {1, 14, "  /  /  ", "", 0},
+        {1, 14, "12/24/  ", "", 0},
         {1, 14, "13/01/80", month, 17},
-        {1, 14, "02/30/88", "", 0},
+        {1, 14, "02/30/88", day, 18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("screen " + std::to_string(c.screen) + " field " + std::to_string(c.field) +
@@ -240,7 +247,7 @@ TEST_F(FieldChecksTest, ADateFieldWithoutLimitsTakesAnyYear) {
     FieldDef d = Def('D', "88/88/88");
     d.literalCount = 2;
     run([&] {
-        for (const std::string value : {"12/31/05", "01/01/10", "06/15/  ", "02/31/9 "}) {
+        for (const std::string value : {"12/31/05", "01/01/10", "06/15/  ", "02/29/04", "02/29/  "}) {
             setField(d, value, 1);
             engine.CheckFieldValue();
         }

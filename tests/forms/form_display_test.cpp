@@ -296,11 +296,12 @@ TEST_F(ShowFormTest, TheRaceForm) {
     EXPECT_EQ(pc.video().border(), 1);
     EXPECT_EQ(pc.attr(3, 40), pc::MakeAttribute(15, 1));
 
-    // Corrected: letters go in as capitals, and a date before 1987 is refused on the way out.
+    // Corrected: letters go in as capitals, and a day that February 2026 lacks is refused on the
+    // way out.
     engine.state.loadDefaults = false;
     pc.type("saratoga");
     keys({kEnter});
-    pc.type("123186");
+    pc.type("023026");
     pc.type("010188");
     pc.type("a sprint");
     keys({kEsc});
@@ -310,7 +311,7 @@ TEST_F(ShowFormTest, TheRaceForm) {
         if (pc.keysRead() - before == 15) refused = pc.row(25);
     });
     EXPECT_EQ(show().kind, pc::Ending::Kind::quit);
-    EXPECT_EQ(refused.substr(15, 48), "The date should be between 01/01/87 and 12/31/99");
+    EXPECT_EQ(refused.substr(17, 46), "Invalid DAY in date entered.  Please re-enter.");
     EXPECT_EQ(race.trackName, "SARATOGA" + std::string(26, ' '));
     EXPECT_EQ(race.raceDate, "01/01/88");
     EXPECT_EQ(race.raceDescription, "A SPRINT" + std::string(48, ' '));

@@ -57,12 +57,13 @@ TEST(ScreenCatalogue, FieldTablesOfTheDogAndRaceForms) {
         {14, 73, 1, 'N', "#", 1, 9, 0},
         {16, 18, 1, 'Y', "U", 0, 0, 0},
         {16, 39, 1, 'Y', "U", 0, 0, 0},
-        {16, 53, 8, 'D', "88/88/88", 871001, 0, 2},
+        // Date limits are day numbers, 1 January 1980 being day 1: 10/01/87 and no latest.
+        {16, 53, 8, 'D', "88/88/88", 2831, 0, 2},
         {16, 78, 1, 'Y', "U", 0, 0, 0},
     };
     const std::vector<Def> raceForm = {
         {9, 21, 34, 'C', std::string(34, 'U'), 0, 0, 0},
-        {11, 21, 8, 'D', "88/88/88", 870101, 991231, 2},
+        {11, 21, 8, 'D', "88/88/88", 2558, 39082, 2},  // 01/01/1987 to 12/31/2086
         {13, 16, 56, 'C', std::string(56, 'U'), 0, 0, 0},
     };
     auto check = [](int screen, std::vector<Def> want) {

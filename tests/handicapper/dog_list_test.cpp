@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,8 @@ using handicapper::AddDog;
 using handicapper::DogList;
 using handicapper::RankDogs;
 
-std::int16_t RaceDay(const char* date) {
-    return handicapper::DayNumber(handicapper::MMDDYY(date));
+std::optional<std::int32_t> RaceDay(const char* date) {
+    return handicapper::DayOf(date);
 }
 
 TEST(DogListTest, AnAddedDogIsFilledFromItsForm) {
@@ -25,15 +26,21 @@ TEST(DogListTest, AnAddedDogIsFilledFromItsForm) {
         const char* lastRaceDate;
         char classChange;
         int shipperMark;
-        int layoffDays;
+        std::optional<int> layoffDays;
     } cases[] = {
-        {1, 3, "N", "10/21/87", "10/01/87", 'D', 0, 20},
-        {5, 2, "Y", "10/21/87", "09/30/87", 'U', 1, 21},
+        {1, 3, "N", "10/21/87", "10/02/87", 'D', 0, 19},
+        {5, 2, "Y", "10/21/87", "09/30/88", 'U', 1, -345},
         {4, 4, "N", "10/21/87", "10/26/87", 'S', 0, -5},  // last race after tonight's
         {7, 4, "Y", "03/01/88", "02/28/88", 'U', 1, 2},   // over 29 February
         {4, 7, "N", "01/02/88", "12/31/87", 'D', 0, 2},
-        // A last race left undated is day -29220: too far back for 16 bits late in 1999.
-        {2, 2, "N", "12/31/99", "  /  /  ", 'S', 0, 36525},
+        {2, 2, "N", "01/05/00", "12/20/99", 'S', 0, 16},  // over the turn of the century
+        {2, 2, "N", "03/01/24", "02/28/24", 'S', 0, 2},
+        {2, 2, "N", "12/24/26", "11/30/26", 'S', 0, 24},
+        // A last race not entered (the form's 10/01/87 or earlier, or no date at all), or a
+        // race without a date, gives no layoff.
+        {2, 2, "N", "10/21/87", "10/01/87", 'S', 0, std::nullopt},
+        {2, 2, "N", "12/31/99", "  /  /  ", 'S', 0, std::nullopt},
+        {2, 2, "N", "  /  /  ", "12/20/99", 'S', 0, std::nullopt},
     };
     for (const auto& c : cases) {
         forms::DogForm f;

@@ -249,4 +249,66 @@ TEST_F(RaceTest, RankedOnScreenAndPrinted) {
     EXPECT_EQ(pc.text(8, 28, 22), " THE HANDICAPPER MENU ");
 }
 
+// A race of today: two-digit years of this century, a layoff counted over month ends, and a dog
+// whose last race was left without a date, which has no layoff to show or count.
+TEST_F(RaceTest, ARaceOfTodayWithALayoffAndAnUndatedLastRace) {
+    pc.type("1");
+    raceForm("SHORELINE PARK", "122426");
+    pc.type("YY");
+    DogKeys today;
+    today.name = "1 TODAY";
+    today.lastRace = "113026";
+    dog(today, 'Y');
+    pc.type("Y");  // another dog
+    DogKeys undated;
+    undated.name = "2 NO DATE";
+    undated.lastRace = "      ";  // blanks over the form's 10/01/87
+    dogForm(undated);
+    pc.type("N");    // not now
+    pc.type("YYY");  // finished, correct, listed
+    pc.type("N");    // no other dog
+    pc.type("Yx");   // a copy, the printer ready
+    pc.type("N");    // no other copy
+    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);  // at "Strike any key"
+
+    EXPECT_TRUE(waitedWith("You haven't entered date of last race. Do it now? (Y/N) "));
+    EXPECT_EQ(program.raceDayNumber, 17160);
+    ASSERT_EQ(program.dogs.dogCount, 2);
+    EXPECT_EQ(program.dogs.entries[0].layoffDays, 24);
+    EXPECT_EQ(program.dogs.entries[1].layoffDays, std::nullopt);
+    // The rating screen, equal ratings in the order entered, and the printed rows: the name,
+    // the rating, the layoff (blank for the undated dog) and the class change.
+    auto screenRow = [](std::string name, std::string layoff) {
+        name.resize(31, ' ');
+        return name + " 121     " + layoff + "     D       ";
+    };
+    EXPECT_EQ(reportRow(1), screenRow("1 TODAY", "   24"));
+    EXPECT_EQ(reportRow(2), screenRow("2 NO DATE", "     "));
+    auto printedRow = [](std::string name, std::string layoff) {
+        name.resize(31, ' ');
+        return "     " + name + " 121     " + layoff + "    D \r\n";
+    };
+    ASSERT_EQ(pc.printJobs().size(), 1u);
+    const std::string& copy = pc.printJobs()[0];
+    EXPECT_NE(copy.find("TRACK: SHORELINE PARK   DATE: 12/24/26\r\n"), std::string::npos);
+    EXPECT_NE(copy.find(printedRow("1 TODAY", "   24")), std::string::npos) << copy;
+    EXPECT_NE(copy.find(printedRow("2 NO DATE", "     ")), std::string::npos) << copy;
+    EXPECT_NE(copy.find("    Total number of dogs with 21-day or more layoff:  1 \r\n"),
+              std::string::npos);
+}
+
+TEST_F(RaceTest, ALayoffOverTheTurnOfTheCentury) {
+    pc.type("1");
+    raceForm("SHORELINE PARK", "010500");
+    pc.type("YY");
+    DogKeys d;
+    d.lastRace = "122099";
+    dog(d, 'Y');
+    pc.type("N");
+    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);  // at the print question
+    ASSERT_EQ(program.dogs.dogCount, 1);
+    EXPECT_EQ(program.dogs.entries[0].layoffDays, 16);
+    EXPECT_EQ(pc.text(4, 43, 5), "   16");
+}
+
 }  // namespace

@@ -66,7 +66,7 @@ std::string Padded(std::string_view text, std::size_t length) {
 
 DogList ListOf(const std::vector<TestDog>& dogs, const char* raceDate) {
     DogList list;
-    const std::int16_t raceDay = handicapper::DayNumber(handicapper::MMDDYY(raceDate));
+    const std::optional<std::int32_t> raceDay = handicapper::DayOf(raceDate);
     for (const TestDog& d : dogs) {
         forms::DogForm f;
         f.dogName = Padded(d.name, 29);
@@ -79,19 +79,21 @@ DogList ListOf(const std::vector<TestDog>& dogs, const char* raceDate) {
     return list;
 }
 
-// The fifth race at Big Springs on 10/21/87, in the order the dogs were entered. Ranked, the
-// shippers stand third and fourth; the layoffs are 20, 21, -5 and 1234 days among others.
+// The fifth race at Big Springs on 12/24/26, in the order the dogs were entered. Ranked, the
+// shippers stand third and fourth; the layoffs are 20, 21, -5 and 1234 days among others, and
+// the last dog's last race was left without a date, so it has no layoff.
 const std::vector<TestDog> kBigSprings = {
-    {"1 LUCKY STAR", 98, 3, 3, "Y", "10/01/87"},
-    {"2 DESERT WIND", 121, 2, 3, "N", "09/30/87"},
-    {"3 MIDNIGHT EXPRESS", 87, 4, 2, "N", "10/26/87"},
-    {"4 SILVER ARROW", 104, 3, 3, "N", "10/14/87"},
-    {"5 RED RUM RUNNER", 104, 5, 3, "Y", "06/15/87"},
-    {"6 KING OF HEARTS", 62, 4, 5, "N", "06/04/84"},
+    {"1 LUCKY STAR", 98, 3, 3, "Y", "12/04/26"},
+    {"2 DESERT WIND", 121, 2, 3, "N", "12/03/26"},
+    {"3 MIDNIGHT EXPRESS", 87, 4, 2, "N", "12/29/26"},
+    {"4 SILVER ARROW", 104, 3, 3, "N", "12/17/26"},
+    {"5 RED RUM RUNNER", 104, 5, 3, "Y", "08/18/26"},
+    {"6 KING OF HEARTS", 62, 4, 5, "N", "08/08/23"},
+    {"7 NO DATE", 50, 4, 4, "N", "  /  /  "},
 };
 
 forms::RaceInfo BigSpringsRace() {
-    return {Padded("BIG SPRINGS", 34), "10/21/87",
+    return {Padded("BIG SPRINGS", 34), "12/24/26",
             Padded("  FIFTH RACE   5/16 MILE   GRADE C", 56)};
 }
 
@@ -153,7 +155,7 @@ std::uint8_t Reverse(MonitorKind kind) {
 }
 
 TEST_F(ReportTest, RankedRowsThenBackToTheMenu) {
-    DogList dogs = ListOf(kBigSprings, "10/21/87");
+    DogList dogs = ListOf(kBigSprings, "12/24/26");
     forms::RaceInfo race = BigSpringsRace();
     pc.type("Nx");
     int keyWaits = 0;
@@ -173,8 +175,9 @@ TEST_F(ReportTest, RankedRowsThenBackToTheMenu) {
             {"1 LUCKY STAR", "  98", "   20", 'S', 'Y'},
             {"3 MIDNIGHT EXPRESS", "  87", "   -5", 'U', ' '},
             {"6 KING OF HEARTS", "  62", "1,234", 'D', ' '},
+            {"7 NO DATE", "  50", "     ", 'S', ' '},
         };
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 7; ++i) {
             const int r = 4 + i;
             EXPECT_EQ(pc.text(r, 3, 29), Padded(rows[i].name, 29)) << r;
             EXPECT_EQ(pc.text(r, 34, 4), rows[i].rating) << r;
@@ -294,7 +297,8 @@ TEST_F(ReportTest, PrintedCopies) {
         forms::RaceInfo race;
     } cases[] = {
         // Shipper total 2 and the caution for the shipper in third place; the layoff of 20
-        // does not count, 21 does; -5 prints as three blanks and -5.
+        // does not count, 21 does; -5 prints as three blanks and -5; a dog without the date of
+        // its last race has a blank layoff and is not counted.
         {"shippers_third_and_fourth.txt", kBigSprings, BigSpringsRace()},
         // A shipper in fourth place is counted without a caution; the empty description
         // leaves a line of blanks; no layoff over 20 days.
@@ -326,7 +330,7 @@ TEST_F(ReportTest, PrintedCopies) {
 }
 
 TEST_F(ReportTest, TwoCopiesWithTheTrimmedTexts) {
-    DogList dogs = ListOf(kBigSprings, "10/21/87");
+    DogList dogs = ListOf(kBigSprings, "12/24/26");
     forms::RaceInfo race = BigSpringsRace();
     pc.type("yxYxNx");
     EXPECT_EQ(run(MonitorKind::monochrome, dogs, race).kind, pc::Ending::Kind::quit);
@@ -337,7 +341,7 @@ TEST_F(ReportTest, TwoCopiesWithTheTrimmedTexts) {
     EXPECT_EQ(pc.printJobs()[1], golden);
     EXPECT_EQ(race.trackName, "BIG SPRINGS");
     EXPECT_EQ(race.raceDescription, "FIFTH RACE   5/16 MILE   GRADE C");
-    EXPECT_EQ(race.raceDate, "10/21/87");
+    EXPECT_EQ(race.raceDate, "12/24/26");
 
     const std::uint8_t rev = Reverse(MonitorKind::monochrome);
     // " Make sure printer is ready and strike any key " (47 long, from column 16) has a blank
@@ -362,7 +366,7 @@ TEST_F(ReportTest, TwoCopiesWithTheTrimmedTexts) {
 }
 
 TEST_F(ReportTest, APrinterFaultAsksToTryAgainAndTheReportGoesOn) {
-    DogList dogs = ListOf(kBigSprings, "10/21/87");
+    DogList dogs = ListOf(kBigSprings, "12/24/26");
     forms::RaceInfo race = BigSpringsRace();
     pc.failPrinter("out of paper", 2);
     // Print: ready; the fault: try again, the fault again: go on; another copy: ready, printed;

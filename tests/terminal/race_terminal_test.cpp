@@ -1,4 +1,4 @@
-// A whole race in a real terminal, typed as a user types it: the race, three dogs with their
+// A whole race of today in a real terminal, typed as a user types it: the race, three dogs with their
 // ratings, the ranked report on the screen and one printed copy in printout.txt, which a
 // second run of the program adds to.
 #include "tests/terminal/program_test.h"
@@ -20,11 +20,11 @@ struct Dog {
 // In the order they are entered; the report ranks them the other way round.
 const Dog kDogs[] = {
     // Class 4 to 2 (up), box 5, one rail remark, a beaten favourite, 36 days off.
-    {"3 COMEBACK", "3520", "42", "5", "10", "2346", "YN", "101587", "N", 77},
+    {"3 COMEBACK", "3520", "42", "5", "10", "2346", "YN", "111826", "N", 77},
     // Class 2 to 3, box 1, two rail remarks, a top kennel, a shipper.
-    {"2 SLOWPOKE", "4400", "23", "1", "20", "1235", "NY", "111087", "Y", 114},
+    {"2 SLOWPOKE", "4400", "23", "1", "20", "1235", "NY", "121426", "Y", 114},
     // As the last, but faster and not a shipper.
-    {"1 FLASH", "3150", "23", "1", "20", "1235", "NY", "111087", "N", 121},
+    {"1 FLASH", "3150", "23", "1", "20", "1235", "NY", "121426", "N", 121},
 };
 
 class RaceTerminalTest : public ProgramTest {
@@ -32,7 +32,7 @@ protected:
     // A run of the handicapper from its start to the menu after one printed copy.
     void handicapTheRace() {
         start("DOGRUN2");
-        ASSERT_NO_FATAL_FAILURE(beginRace("saratoga", "112087", "fifth race 5/16 mile"));
+        ASSERT_NO_FATAL_FAILURE(beginRace("saratoga", "122426", "fifth race 5/16 mile"));
         for (std::size_t i = 0; i < std::size(kDogs); ++i) {
             const Dog& dog = kDogs[i];
             SCOPED_TRACE(dog.name);
