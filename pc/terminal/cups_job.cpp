@@ -13,10 +13,11 @@ namespace {
 // wait on the child process gives up at about the same time.
 constexpr int kConnectMs = 30'000;
 
-// In 80 columns a report line needs 6.7 inches at 12 characters to the inch; CUPS' text
-// filter sets 10 by default, which leaves 77 columns on A4 between its margins, so a line
-// of the report would wrap. 6 lines to the inch, the default, give a page of 60 lines or
-// more on A4 and Letter, more than the longest report.
+// CUPS' text filter sets 10 characters to the inch: the report's 80 columns would take 8
+// inches, more than most printers print across A4 (8.27 inches less their margins), and its
+// lines would wrap. At 12 to the inch ("cpi") they take 6.7 inches and fit A4 and Letter with
+// margins to spare. The filter's 6 lines to the inch give 60 lines or more to a page, more
+// than the longest report (52 lines with 16 dogs).
 constexpr const char* kCharactersPerInch = "12";
 
 CupsOutcome Outcome(CupsOutcome::Kind kind, std::string text = "") {
@@ -32,6 +33,18 @@ CupsOutcome Fault(const std::string& what) {
 // found is reported otherwise.
 bool NoDefaultAtAll() {
     return std::strcmp(cupsLastErrorString(), "No default destination.") == 0;
+}
+
+// The copy as CUPS is to have it. A queue without a driver (CUPS names its model "Local Raw
+// Printer") passes it on to a printer that takes text as it is, byte for byte. For any other
+// CUPS lays the text out in pages itself, and a line end after the last form feed would begin
+// a page of its own, a blank sheet after every report: that line end is left off.
+std::string_view AsLaidOut(std::string_view copy, const cups_dest_t& dest) {
+    const char* model = cupsGetOption("printer-make-and-model", dest.num_options, dest.options);
+    if (model && std::strcmp(model, "Local Raw Printer") == 0) return copy;
+    const std::size_t last = copy.find_last_not_of("\r\n");
+    if (last != std::string_view::npos && copy[last] == '\f') return copy.substr(0, last + 1);
+    return copy;
 }
 
 struct HttpClose {
@@ -73,13 +86,17 @@ CupsOutcome PrintWithCups(std::string_view title, std::string_view copy,
     }
     const std::string name = dest->name;
 
+    // The job goes to the server that named the destination; without one, to the printer
+    // itself.
     char resource[1024];
-    const std::unique_ptr<http_t, HttpClose> http(cupsConnectDest(
-        dest.get(), CUPS_DEST_FLAGS_NONE, kConnectMs, nullptr, resource, sizeof resource,
-        nullptr, nullptr));
+    const std::unique_ptr<http_t, HttpClose> own(
+        server ? nullptr
+               : cupsConnectDest(dest.get(), CUPS_DEST_FLAGS_NONE, kConnectMs, nullptr, resource,
+                                 sizeof resource, nullptr, nullptr));
+    http_t* const http = server ? server.get() : own.get();
     progress();
     if (!http) return Fault(name);
-    const std::unique_ptr<cups_dinfo_t, InfoFree> info(cupsCopyDestInfo(http.get(), dest.get()));
+    const std::unique_ptr<cups_dinfo_t, InfoFree> info(cupsCopyDestInfo(http, dest.get()));
     progress();
     if (!info) return Fault(name);
 
@@ -91,17 +108,18 @@ CupsOutcome PrintWithCups(std::string_view title, std::string_view copy,
     options.count = cupsAddOption("cpi", kCharactersPerInch, options.count, &options.options);
 
     const std::string job(title);
+    const std::string_view data = AsLaidOut(copy, *dest);
     int id = 0;
-    if (cupsCreateDestJob(http.get(), dest.get(), info.get(), &id, job.c_str(), options.count,
+    if (cupsCreateDestJob(http, dest.get(), info.get(), &id, job.c_str(), options.count,
                           options.options) >= IPP_STATUS_REDIRECTION_OTHER_SITE)
         return Fault(name);
     progress();
-    if (cupsStartDestDocument(http.get(), dest.get(), info.get(), id, job.c_str(),
+    if (cupsStartDestDocument(http, dest.get(), info.get(), id, job.c_str(),
                               CUPS_FORMAT_TEXT, 0, nullptr, 1) != HTTP_STATUS_CONTINUE ||
-        cupsWriteRequestData(http.get(), copy.data(), copy.size()) != HTTP_STATUS_CONTINUE)
+        cupsWriteRequestData(http, data.data(), data.size()) != HTTP_STATUS_CONTINUE)
         return Fault(name);
     progress();
-    if (cupsFinishDestDocument(http.get(), dest.get(), info.get()) >=
+    if (cupsFinishDestDocument(http, dest.get(), info.get()) >=
         IPP_STATUS_REDIRECTION_OTHER_SITE)
         return Fault(name);
     return Outcome(CupsOutcome::Kind::printed, name);

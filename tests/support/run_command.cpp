@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <sstream>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -63,7 +65,7 @@ void Exchange(Pipe& in, Pipe& out, Pipe& err, std::string_view input, CommandRes
 }  // namespace
 
 CommandResult RunCommand(const std::string& path, const std::vector<std::string>& args,
-                     std::string_view input, const std::vector<std::string>& settings) {
+                         std::string_view input, const std::vector<std::string>& settings) {
     CommandResult r;
     Pipe in, out, err;
     if (!in.open() || !out.open() || !err.open()) {
@@ -127,6 +129,16 @@ CommandResult RunCommand(const std::string& path, const std::vector<std::string>
     }
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return r;
+}
+
+std::string FindProgram(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(std::string(path ? path : "/usr/bin:/bin") + ":/usr/sbin:/sbin");
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        const std::string candidate = dir + "/" + name;
+        if (!dir.empty() && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return "";
 }
 
 }  // namespace testing_support

@@ -17,6 +17,10 @@ struct CommandResult {
 // `args` are the arguments after the program's name. The command gets this program's
 // environment, with `settings` ("NAME=value") in place of any of the same names.
 CommandResult RunCommand(const std::string& path, const std::vector<std::string>& args,
-                     std::string_view input, const std::vector<std::string>& settings = {});
+                         std::string_view input, const std::vector<std::string>& settings = {});
+
+// The absolute path of a program on the PATH or in the system's own sbin folders, "" when it
+// is in none of them.
+std::string FindProgram(const std::string& name);
 
 }  // namespace testing_support

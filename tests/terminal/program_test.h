@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pc/terminal/system_printer.h"
 #include "tests/terminal/terminal_test.h"
@@ -34,10 +35,11 @@ inline std::string Repeat(std::string_view glyph, int count) {
 
 class ProgramTest : public TerminalTest {
 protected:
-    // Starts `program` in a fresh pane of 80 by 25; an earlier pane of the test is closed.
-    void start(const std::string& program) {
+    // Starts `program` in a fresh pane of 80 by 25, with `env` ("NAME=value") added; an
+    // earlier pane of the test is closed.
+    void start(const std::string& program, const std::vector<std::string>& env = {}) {
         tmux_ = std::make_unique<TmuxSession>();
-        tmux_->start(dir.path(), {Built(program)});
+        tmux_->start(dir.path(), {Built(program)}, env);
     }
     TmuxSession& tmux() { return *tmux_; }
 

@@ -112,13 +112,7 @@ std::string CellText(const StyledCells& cells, int row, int col, int length) {
 }
 
 std::string TmuxSession::TmuxPath() {
-    const char* path = std::getenv("PATH");
-    std::istringstream dirs(path ? path : "/usr/bin:/bin");
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        const std::string candidate = dir + "/tmux";
-        if (!dir.empty() && ::access(candidate.c_str(), X_OK) == 0) return candidate;
-    }
-    return "";
+    return testing_support::FindProgram("tmux");
 }
 
 TmuxSession::TmuxSession(int cols, int rows) : cols_(cols), rows_(rows) {
