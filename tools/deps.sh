@@ -3,7 +3,12 @@
 # As root it installs what is missing with apt-get; otherwise it names the command. Extra
 # packages for one target (the fuzzer's compiler, say) may be named as arguments.
 set -euo pipefail
-packages=(cmake g++ make libncurses-dev libgtest-dev libbenchmark-dev tmux valgrind "$@")
+# Building: the compiler, ncurses, libcups. The tests: GoogleTest, tmux, valgrind, and a print
+# server of their own with a PDF printer whose pages they read back (cups,
+# printer-driver-cups-pdf, poppler-utils, tesseract-ocr).
+packages=(cmake g++ make libncurses-dev libcups2-dev
+          libgtest-dev libbenchmark-dev tmux valgrind
+          cups printer-driver-cups-pdf poppler-utils tesseract-ocr "$@")
 command -v dpkg-query >/dev/null 2>&1 || exit 0   # not Debian: let the build speak
 missing=()
 for p in "${packages[@]}"; do

@@ -99,7 +99,7 @@ PrintResult AppendToPrintout(const std::filesystem::path& file, std::string_view
                              Duration stallLimit) {
     // Not waiting for a reader: a named pipe that nothing reads from would hold the program.
     // The writes do not wait either, but in WriteAll, where a signal can end the wait.
-    Descriptor fd(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK,
+    Descriptor fd(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY,
                          0666));
     if (fd.get() < 0)
         return Fault(errno == ENXIO ? "nothing reads from printout.txt"
