@@ -1,7 +1,7 @@
 #pragma once
 // The print system as one test sees it: CUPS_SERVER names a server in the test's directory
-// that is not there, and a default printer is named or not; the environment is put back
-// afterwards.
+// that is not there, the user's and the system's lpoptions are looked for there too, and a
+// default printer is named or not; the environment is put back afterwards.
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -14,12 +14,14 @@ namespace testing_support {
 class PrintEnvironment {
 public:
     PrintEnvironment(const std::filesystem::path& dir, const char* printer) {
-        for (const char* name : {"CUPS_SERVER", "PRINTER", "LPDEST"}) {
+        for (const char* name : {"CUPS_SERVER", "CUPS_SERVERROOT", "HOME", "PRINTER", "LPDEST"}) {
             const char* v = std::getenv(name);
             saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
             ::unsetenv(name);
         }
         ::setenv("CUPS_SERVER", (dir / "no-print-server").c_str(), 1);
+        ::setenv("CUPS_SERVERROOT", dir.c_str(), 1);
+        ::setenv("HOME", dir.c_str(), 1);
         if (printer) ::setenv("PRINTER", printer, 1);
     }
     ~PrintEnvironment() {

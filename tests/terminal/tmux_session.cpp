@@ -139,8 +139,11 @@ void TmuxSession::start(const std::filesystem::path& dir, const std::vector<std:
     script += "trap : INT QUIT\n";
     script += "export TERM=tmux-256color LANG=C.UTF-8\nunset LC_ALL LC_CTYPE LINES COLUMNS\n";
     // Copies go into printout.txt whatever printers this machine has: the print server named
-    // is not there, and no default printer is named, unless `env` says otherwise.
-    script += "export CUPS_SERVER=" + Quoted(state + "/no-print-server") + "\nunset PRINTER LPDEST\n";
+    // is not there, and no default printer is named (the user's and the system's lpoptions
+    // are looked for here), unless `env` says otherwise.
+    script += "export CUPS_SERVER=" + Quoted(state + "/no-print-server") +
+              " CUPS_SERVERROOT=" + Quoted(state) + " HOME=" + Quoted(state) +
+              "\nunset PRINTER LPDEST\n";
     for (const std::string& e : env) script += "export " + Quoted(e) + "\n";
     // The reporter gives the command's process id and tells how it ended.
     script += Quoted(std::string(DOGRUN_BIN_DIR) + "/run_reporting") + " " +
