@@ -4,6 +4,8 @@ JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD  ?= build
 ASAN   ?= build-asan
 PREFIX ?= /usr/local
+# Seconds a test may take when its label gives it no time-out of its own.
+TIMEOUT ?= 300
 
 .PHONY: all deps build run test test-plain test-asan test-fuzz bench fuzz docs install package clean
 
@@ -24,7 +26,7 @@ run: build
 test: test-plain test-asan test-fuzz
 
 test-plain: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout $(TIMEOUT)
 	@cat $(BUILD)/soak-figures.txt
 
 $(ASAN)/CMakeCache.txt: | deps
@@ -32,7 +34,7 @@ $(ASAN)/CMakeCache.txt: | deps
 
 test-asan: deps $(ASAN)/CMakeCache.txt
 	cmake --build $(ASAN) -j $(JOBS)
-	cd $(ASAN) && ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN) && ctest --output-on-failure -j $(JOBS) --timeout $(TIMEOUT)
 	@cat $(ASAN)/soak-figures.txt
 
 # The benchmarks measure the programs against nano and dialog, which they install first.
@@ -49,7 +51,8 @@ fuzz:
 	  -DDOGRUN_FUZZ=ON -DDOGRUN_TESTS=OFF -DDOGRUN_BENCH=OFF
 	cmake --build $(FUZZ) -j $(JOBS) --target key_fuzzer
 	mkdir -p $(FUZZ)/corpus
-	$(FUZZ)/bin/key_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 $(FUZZ)/corpus \
+	$(FUZZ)/bin/key_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	  -dict=tests/fuzz/keys.dict $(FUZZ)/corpus \
 	  2>$(FUZZ)/fuzz.log || { tail -40 $(FUZZ)/fuzz.log; exit 1; }
 	@grep -E '^Done [0-9]+ runs' $(FUZZ)/fuzz.log | sed 's/^/key fuzzer: /'
 

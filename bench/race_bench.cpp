@@ -5,7 +5,7 @@
 #include <string>
 
 #include "handicapper/handicapper.h"
-#include "pc/headless/headless_pc.h"
+#include "tests/headless/headless_pc.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -56,6 +56,10 @@ int BarMenu(pc::Pc& pc, const BarMenuSetup& menu) {
     };
 
     for (int k = 1; k <= n; ++k) printItem(k);
+    // A refused key rings the bell; keys that were all waiting together (a paste) ring it once
+    // for the lot, so that the menu takes them at once rather than a quarter second a key.
+    bool moreWaiting = false;  // keys were waiting behind the last key taken
+    bool burstRang = false;    // the bell has rung for the keys waiting together
     for (;;) {
         con.color(menu.selectedFore, menu.selectedBack);
         printItem(choice);
@@ -63,6 +67,8 @@ int BarMenu(pc::Pc& pc, const BarMenuSetup& menu) {
         const int previous = choice;
         while (choice == previous) {
             const std::string key = pc.keyboard().waitKey();
+            if (!moreWaiting) burstRang = false;  // a key on its own starts a new burst
+            moreWaiting = pc.keyboard().keyWaiting();
             const int code = static_cast<unsigned char>(key.back());
             if (code == 72) choice = choice == 1 ? n : choice - 1;
             if (code == 80) choice = choice == n ? 1 : choice + 1;
@@ -72,7 +78,7 @@ int BarMenu(pc::Pc& pc, const BarMenuSetup& menu) {
                 const int v = code - 48;
                 if (v >= 1 && v <= n)
                     choice = v;
-                else
+                else if (!std::exchange(burstRang, true))
                     con.print("\a");
             }
         }

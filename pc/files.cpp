@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,59 @@ bool IsOrdinaryFile(const std::filesystem::path& p) {
 
 std::string SystemError(int err) {
     return std::strerror(err);
+}
+
+// The temporary file a new version of `name` is written to before it takes the old one's
+// place: hidden, named after the file and after us, so that one a killed run left behind is
+// known for ours.
+std::string TemporaryPrefix(std::string_view name) {
+    return "." + std::string(name) + ".dogrun2-";
+}
+constexpr std::string_view kUniqueSuffix = "XXXXXX";
+
+// Whether `fd` is still the file at `path`, and not one that has taken its name meanwhile.
+bool IsFileAt(int fd, const std::filesystem::path& path) {
+    struct stat open {
+    }, named{};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+// Makes the temporary file, locked for as long as it is open: the lock tells a file being
+// written from one left behind by a run that was killed. A file that another program took for
+// stale between its making and its lock is given up and another made.
+int CreateTemporary(const std::filesystem::path& dir, std::string_view name, std::string& temp) {
+    for (int tries = 1;; ++tries) {
+        temp = (dir / (TemporaryPrefix(name) + std::string(kUniqueSuffix))).string();
+        const int fd = ::mkstemp(temp.data());
+        if (fd < 0) return -1;
+        int locked;
+        do locked = ::flock(fd, LOCK_EX);
+        while (locked != 0 && errno == EINTR);
+        // Where the file system has no locks, no one can take the file for stale either.
+        if (locked != 0 || tries == 3 || IsFileAt(fd, temp)) return fd;
+        ::close(fd);
+    }
+}
+
+// Removes the temporary files of `name` that nobody holds: those of a run that was killed
+// while it wrote the file. A program writing the file at this moment holds its own locked.
+void RemoveStaleTemporaries(const std::filesystem::path& dir, std::string_view name) {
+    const std::string prefix = TemporaryPrefix(name);
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string candidate = entry.path().filename().string();
+        if (!candidate.starts_with(prefix) ||
+            candidate.size() != prefix.size() + kUniqueSuffix.size())
+            continue;
+        const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            IsFileAt(fd, entry.path()))
+            ::unlink(entry.path().c_str());
+        ::close(fd);
+    }
 }
 
 }  // namespace
@@ -78,8 +132,9 @@ bool Files::replace(std::string_view name, std::string_view content, std::string
         why = "the file is read-only";
         return false;
     }
-    std::string temp = (dir_ / ("." + std::string(name) + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
+    RemoveStaleTemporaries(dir_, name);
+    std::string temp;
+    const int fd = CreateTemporary(dir_, name, temp);
     if (fd < 0) {
         why = SystemError(errno);
         return false;
@@ -103,15 +158,14 @@ bool Files::replace(std::string_view name, std::string_view content, std::string
         why = SystemError(errno);
         ok = false;
     }
-    if (::close(fd) != 0 && ok) {
-        why = SystemError(errno);
-        ok = false;
-    }
+    // Renamed while its lock is still held, so that no one takes it for a stale one meanwhile;
+    // written and synced, the file is whole whatever its close says.
     if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
         why = SystemError(errno);
         ok = false;
     }
     if (!ok) ::unlink(temp.c_str());
+    ::close(fd);
     return ok;
 }
 

@@ -25,8 +25,9 @@ public:
     ReadResult read(std::string_view name, std::size_t limit) const;
 
     // Writes the file anew with exactly `content`. The new text goes to a temporary file
-    // beside it, which then takes the old one's place, so a crash or a full disk leaves
-    // either the old file or the new one, whole. A read-only file is not replaced.
+    // beside it (".cap.cfg.dogrun2-" and six characters), which then takes the old one's place,
+    // so a crash or a full disk leaves either the old file or the new one, whole. A temporary
+    // file that a killed run left behind is removed. A read-only file is not replaced.
     bool replace(std::string_view name, std::string_view content, std::string& why) const;
 
 private:

@@ -34,6 +34,8 @@ public:
     // The next key, waiting for one if need be; the display is brought up to date first and
     // the wait costs no processor time.
     virtual std::string waitKey() = 0;
+    // Whether a key is waiting in the type-ahead buffer. Never waits.
+    virtual bool keyWaiting() = 0;
     // Empties the type-ahead buffer.
     void flush() {
         while (!inkey().empty()) {

@@ -13,7 +13,7 @@
 #include "calculator/calculator.h"
 #include "handicapper/handicapper.h"
 #include "pc/cp437.h"
-#include "pc/headless/headless_pc.h"
+#include "tests/headless/headless_pc.h"
 
 namespace {
 

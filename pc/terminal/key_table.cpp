@@ -2,6 +2,8 @@
 
 #include <curses.h>
 
+#include <string_view>
+
 #include "pc/cp437.h"
 #include "pc/keyboard.h"
 
@@ -96,6 +98,8 @@ constexpr NamedKey kNamedKeys[] = {
     {"kDN", scan::kDown},
 };
 
+// Keypad 5 with Num Lock off (KEY_B2) is xterm's ESC [E, the Linux console's ESC [G and the
+// application keypad's ESC OE; the PC's keyboard gave nothing for it.
 constexpr KeySequence kSequences[] = {
     {"\x1b[1~", KEY_HOME},   {"\x1b[4~", KEY_END},    {"\x1b[7~", KEY_HOME},
     {"\x1b[8~", KEY_END},    {"\x1b[H", KEY_HOME},    {"\x1b[F", KEY_END},
@@ -111,7 +115,8 @@ constexpr KeySequence kSequences[] = {
     {"\x1b[21~", KEY_F(10)}, {"\x1b[23~", KEY_F(11)}, {"\x1b[24~", KEY_F(12)},
     {"\x1b[[A", KEY_F(1)},   {"\x1b[[B", KEY_F(2)},   {"\x1b[[C", KEY_F(3)},
     {"\x1b[[D", KEY_F(4)},   {"\x1b[[E", KEY_F(5)},   {"\x1b[Z", KEY_BTAB},
-    {"\x1bOM", KEY_ENTER},
+    {"\x1bOM", KEY_ENTER},   {"\x1b[E", KEY_B2},      {"\x1b[G", KEY_B2},
+    {"\x1bOE", KEY_B2},
 };
 
 }  // namespace
@@ -154,34 +159,18 @@ std::optional<std::string> KeyFromCharacter(char32_t ch) {
     return std::string(1, static_cast<char>(*code));
 }
 
-std::optional<std::string> KeyDecoder::take(int code) {
-    if (code >= KEY_MIN) {
-        missing_ = 0;
-        for (const auto& [namedCode, scan] : namedCodes_)
-            if (namedCode == code) return ExtendedKey(scan);
-        return KeyFromCurses(code);
-    }
-    const auto byte = static_cast<unsigned char>(code);
-    if (missing_ > 0) {
-        if ((byte & 0xC0) == 0x80) {
-            pending_ = (pending_ << 6) | (byte & 0x3F);
-            if (--missing_ > 0) return std::nullopt;
-            return KeyFromCharacter(pending_);
-        }
-        missing_ = 0;  // cut short: the byte starts afresh
-    }
-    if (byte < 0x80) return KeyFromCharacter(byte);
-    if (!utf8_) return std::nullopt;
-    if (byte >= 0xC2 && byte <= 0xDF) {
-        pending_ = byte & 0x1F;
-        missing_ = 1;
-    } else if (byte >= 0xE0 && byte <= 0xEF) {
-        pending_ = byte & 0x0F;
-        missing_ = 2;
-    } else if (byte >= 0xF0 && byte <= 0xF4) {
-        pending_ = byte & 0x07;
-        missing_ = 3;
-    }
+std::optional<std::string> KeyWithAlt(char ch) {
+    // The PC's codes of the letters with Alt follow the rows of its keyboard.
+    static constexpr std::string_view kRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+    static constexpr std::uint8_t kRowStarts[] = {16, 30, 44};
+    const char lower = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+    for (int r = 0; r < 3; ++r)
+        if (const auto at = kRows[r].find(lower); at != std::string_view::npos)
+            return ExtendedKey(static_cast<std::uint8_t>(kRowStarts[r] + at));
+    // Alt with 1 to 9 and 0, -, = are 120 to 131, the order of the keyboard's top row.
+    static constexpr std::string_view kTopRow = "1234567890-=";
+    if (const auto at = kTopRow.find(ch); at != std::string_view::npos)
+        return ExtendedKey(static_cast<std::uint8_t>(120 + at));
     return std::nullopt;
 }
 

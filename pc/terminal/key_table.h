@@ -5,8 +5,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace pc::terminal {
 
@@ -29,29 +27,14 @@ std::optional<std::string> KeyFromCurses(int cursesKey);
 // The PC key text of a typed character; nullopt for a character that code page 437 lacks.
 std::optional<std::string> KeyFromCharacter(char32_t ch);
 
-// Turns what curses reads (a byte, or a key code of a key it recognised) into PC keys one at a
-// time, putting UTF-8 characters together from their bytes. A broken sequence is dropped and
-// the reading goes on; without a UTF-8 locale only ASCII is taken.
-class KeyDecoder {
-public:
-    // `namedCodes` are the curses codes this terminal gave its named keys, with their scan
-    // codes.
-    explicit KeyDecoder(bool utf8, std::vector<std::pair<int, std::uint8_t>> namedCodes = {})
-        : utf8_(utf8), namedCodes_(std::move(namedCodes)) {}
-    // The key that `code` completes, if any.
-    std::optional<std::string> take(int code);
-
-private:
-    bool utf8_;
-    std::vector<std::pair<int, std::uint8_t>> namedCodes_;
-    char32_t pending_ = 0;
-    int missing_ = 0;  // continuation bytes still to come
-};
+// The PC key of a printable ASCII character typed with Alt (ESC and the character): the
+// letters and digits, - and = have one; nullopt for the others, which are dropped.
+std::optional<std::string> KeyWithAlt(char ch);
 
 // Sequences that terminals send for the editing and function keys whether or not their
 // terminal description says so: Home and End as ESC [1~ and ESC [4~ (tmux, the Linux console,
-// PuTTY), ESC [7~ and ESC [8~ (rxvt), ESC [H and ESC [F, the cursor keys in both modes, and the
-// older forms of F1 to F5.
+// PuTTY), ESC [7~ and ESC [8~ (rxvt), ESC [H and ESC [F, the cursor keys in both modes, the
+// older forms of F1 to F5, and keypad 5 with Num Lock off.
 struct KeySequence {
     const char* bytes;
     int cursesKey;

@@ -44,11 +44,16 @@ bool InstallSignalHandlers(std::string& why) {
         why = std::strerror(errno);
         return false;
     }
-    for (const int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGWINCH, SIGTSTP}) Handle(sig);
-    // A file that reaches the user's size limit would end the program with the terminal still
-    // taken; ignored, the write fails as on a full disk, and the program says so.
+    for (const int sig : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGALRM, SIGVTALRM, SIGPROF, SIGUSR1,
+                          SIGUSR2, SIGXCPU, SIGIO, SIGPWR, SIGSTKFLT, SIGWINCH, SIGTSTP})
+        Handle(sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Handle(sig);
+    // A write to a pipe whose reader has gone, or a file that reaches the user's size limit,
+    // would end the program with the terminal still taken; ignored, the write fails as on a
+    // full disk, and the program says so.
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, nullptr);
     ::sigaction(SIGXFSZ, &ignore, nullptr);
     return true;
 }

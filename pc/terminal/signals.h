@@ -1,7 +1,13 @@
 #pragma once
-// The signals a program in the terminal heeds. Ctrl-C (SIGINT), Ctrl-\ (SIGQUIT), SIGTERM and
-// SIGHUP end the run, SIGWINCH tells of a new terminal size, Ctrl-Z (SIGTSTP) asks the program
-// to step aside until it is continued, and SIGXFSZ is ignored. A handler only notes the signal
+// The signals a program in the terminal heeds. Every signal whose own action would end the
+// process from outside ends the run instead, with the terminal given back first: Ctrl-C
+// (SIGINT), Ctrl-\ (SIGQUIT), SIGTERM, SIGHUP, the timers' SIGALRM, SIGVTALRM and SIGPROF, the
+// user's SIGUSR1 and SIGUSR2, SIGXCPU at the processor time limit, SIGIO, SIGPWR, SIGSTKFLT and
+// the real-time signals. SIGWINCH tells of a new terminal size, and Ctrl-Z (SIGTSTP) asks the
+// program to step aside until it is continued. SIGPIPE and SIGXFSZ are ignored: a write to a
+// pipe without a reader, or past the file size limit, fails as a write does and the program says
+// so. The faults of the program itself (SIGSEGV, SIGABRT and the like) keep their own action,
+// which no handler could safely return from. A handler only notes the signal
 // and wakes the waits through a pipe, so the program is stopped at its next wait for a key or
 // for time and never in the middle of writing a file. Signals belong to the whole process, so
 // this is the one piece of state that is not in a program's object: a handler can reach
@@ -18,8 +24,8 @@ bool InstallSignalHandlers(std::string& why);
 int WakeDescriptor();
 void DrainWake();
 
-// The first of SIGINT, SIGQUIT, SIGTERM and SIGHUP that came in, or 0. It stays noted: once a
-// program is to stop, every later wait stops it too.
+// The first signal that came in to end the run, or 0. It stays noted: once a program is to
+// stop, every later wait stops it too.
 int StopSignal();
 
 // Whether the terminal was resized since the last call.

@@ -15,6 +15,7 @@
 #include "pc/terminal/signals.h"
 #include "pc/terminal/terminal_pc.h"
 #include "pc/terminal/terminal_session.h"
+#include "screenmgr/with_screen_manager.h"
 
 namespace pc::terminal {
 namespace {
@@ -63,7 +64,7 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
         Say(stderr, name + ": cannot use this terminal: " + why + "\n");
         return 1;
     }
-    TerminalPc pc(*session, ".");
+    screenmgr::WithScreenManager<TerminalPc> pc(*session, ".");
     if (const char* library = std::getenv(kScreenLibraryVariable)) pc.screenManager().load(library);
 
     Ending ending;

@@ -2,10 +2,14 @@
 
 #include <curses.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <string_view>
+#include <utility>
 
 #include "pc/terminal/signals.h"
 
@@ -17,13 +21,23 @@ namespace {
 // enough that a window visibly grows through its boxes.
 constexpr Duration kPaceSlice = std::chrono::milliseconds(4);
 
+// Long enough for the rest of a key's sequence to follow its ESC even over a network, short
+// enough that Esc on its own is taken at once.
+constexpr Duration kEscapeDelay = std::chrono::milliseconds(25);
+
+// The most read from the terminal at one go, so that a terminal that sends without end (a paste
+// of megabytes) still leaves the program its turn.
+constexpr std::size_t kReadSlice = 64 * 1024;
+
 }  // namespace
 
 Devices::Devices(TerminalSession& session, const std::filesystem::path& dir)
     : session_(session),
       view_(session.level(), session.utf8(), session.outputFd()),
       printer_(dir),
-      decoder_(session.utf8(), session.namedKeyCodes()),
+      decoder_(
+          session.utf8(), [](const char* sequence) { return key_defined(sequence); },
+          session.namedKeyCodes()),
       start_(std::chrono::steady_clock::now()),
       paceUntil_(start_) {}
 
@@ -51,21 +65,39 @@ void Devices::heedSignals() {
     }
 }
 
-int Devices::readKeys() {
-    // Bytes rather than wide characters: curses' own UTF-8 reading stalls for good on a byte
-    // that does not fit.
-    int read = 0;
-    for (int code; (code = wgetch(stdscr)) != ERR; ++read)
-        if (auto key = decoder_.take(code)) typeAhead_.push_back(std::move(*key));
-    return read;
+void Devices::readKeys() {
+    const KeySink keep = [this](std::string key) { typeAhead_.push(std::move(key)); };
+    char buf[4096];
+    for (std::size_t got = 0; got < kReadSlice && !gone_;) {
+        pollfd in{session_.inputFd(), POLLIN, 0};
+        if (::poll(&in, 1, 0) <= 0) break;
+        const ssize_t n = ::read(session_.inputFd(), buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        // A terminal in non-blocking mode that has nothing more for now.
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        if (n <= 0) {
+            gone_ = true;
+            break;
+        }
+        decoder_.take(std::string_view(buf, static_cast<std::size_t>(n)), keep);
+        lastByte_ = std::chrono::steady_clock::now();
+        got += static_cast<std::size_t>(n);
+    }
+    if (decoder_.pending() &&
+        (gone_ || std::chrono::steady_clock::now() - lastByte_ >= kEscapeDelay))
+        decoder_.timeOut(keep);
+    // Keys lost to a full buffer ring the bell, as the PC's keyboard did.
+    if (typeAhead_.takeBell()) beep();
 }
 
 std::string Devices::inkey() {
     readKeys();
-    if (typeAhead_.empty()) return "";
-    std::string key = std::move(typeAhead_.front());
-    typeAhead_.pop_front();
-    return key;
+    return typeAhead_.pop();
+}
+
+bool Devices::keyWaiting() {
+    readKeys();
+    return !typeAhead_.empty();
 }
 
 std::string Devices::waitKey() {
@@ -74,16 +106,23 @@ std::string Devices::waitKey() {
         show();
         readKeys();
         // While the notice stands in place of the screen, keys wait for the screen to come back.
-        if (!typeAhead_.empty() && view_.fits()) return inkey();
+        if (!typeAhead_.empty() && view_.fits()) return typeAhead_.pop();
+        // The terminal is gone (closed window, hung-up line): the keys it sent before are
+        // taken, then the program ends as on a hang-up.
+        if (gone_) stopFor(SIGHUP);
+        // The rest of a key that was begun is waited for only the short delay.
+        int timeoutMs = -1;
+        if (decoder_.pending()) {
+            const auto left = lastByte_ + kEscapeDelay - std::chrono::steady_clock::now();
+            timeoutMs = static_cast<int>(std::max<std::int64_t>(
+                0, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+        }
         pollfd fds[2] = {{session_.inputFd(), POLLIN, 0}, {WakeDescriptor(), POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0) {
+        if (::poll(fds, 2, timeoutMs) < 0) {
             if (errno == EINTR) continue;  // a signal: heeded above
             stopFor(SIGHUP);
         }
         if (fds[1].revents) DrainWake();
-        // The terminal is gone (closed window, hung-up line): the keys it sent before are
-        // still taken, then the program ends as on a hang-up.
-        if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) && readKeys() == 0) stopFor(SIGHUP);
     }
 }
 
@@ -138,9 +177,8 @@ PrintResult Devices::print(std::string_view title, std::string_view bytes) {
 }  // namespace detail
 
 TerminalPc::TerminalPc(TerminalSession& session, const std::filesystem::path& dir)
-    : Devices(session, dir), Pc(*this, *this, *this, *this, dir), screenManager_(video()) {
+    : Devices(session, dir), Pc(*this, *this, *this, *this, dir) {
     Devices::pc_ = this;
-    setResident(&screenManager_);
 }
 
 }  // namespace pc::terminal

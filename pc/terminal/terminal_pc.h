@@ -1,20 +1,20 @@
 #pragma once
 // The PC in a real terminal: the screen is a view of video memory, keys come from the
 // terminal, waits and tones take real time (a tone is silent but for the standard beep, which
-// rings the terminal's bell), and printed jobs go to the system's printer. Every wait first
-// brings the terminal up to date, sleeps in the operating system, and stops the program when
-// a signal says so; the terminal's new size is taken whenever it is resized.
+// rings the terminal's bell), and printed jobs go to the system's printer. Keys are read from
+// the terminal as bytes and put together by the key decoder. Every wait first brings the
+// terminal up to date, sleeps in the operating system, and stops the program when a signal says
+// so; the terminal's new size is taken whenever it is resized.
 #include <chrono>
-#include <deque>
 #include <filesystem>
 #include <string>
 
 #include "pc/pc.h"
 #include "pc/terminal/curses_view.h"
-#include "pc/terminal/key_table.h"
+#include "pc/terminal/key_decoder.h"
 #include "pc/terminal/system_printer.h"
 #include "pc/terminal/terminal_session.h"
-#include "screenmgr/screen_manager.h"
+#include "pc/type_ahead.h"
 
 namespace pc::terminal {
 
@@ -26,6 +26,7 @@ public:
     // Keyboard
     std::string inkey() override;
     std::string waitKey() override;
+    bool keyWaiting() override;
     // Clock
     void wait(Duration d) override;
     void paceCells(int cells) override;
@@ -42,7 +43,8 @@ protected:
 
     void show();
     [[noreturn]] void stopFor(int sig);
-    int readKeys();
+    // Takes what the terminal has sent by now into the type-ahead buffer, never waiting.
+    void readKeys();
     void sleepUntil(Time until);
     void heedSignals();
 
@@ -51,7 +53,9 @@ protected:
     SystemPrinter printer_;
     Pc* pc_ = nullptr;
     KeyDecoder decoder_;
-    std::deque<std::string> typeAhead_;
+    TypeAhead typeAhead_;
+    Time lastByte_;      // when the terminal last sent something
+    bool gone_ = false;  // the terminal is closed: it sends nothing more
     Time start_;
     Time paceUntil_;
 };
@@ -62,12 +66,8 @@ public:
     // Files, cap.cfg and printout.txt among them, are in `dir`.
     TerminalPc(TerminalSession& session, const std::filesystem::path& dir);
 
-    screenmgr::ScreenManager& screenManager() { return screenManager_; }
     // Brings the terminal up to date with video memory.
     void show() { Devices::show(); }
-
-private:
-    screenmgr::ScreenManager screenManager_;
 };
 
 }  // namespace pc::terminal

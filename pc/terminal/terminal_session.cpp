@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -17,14 +18,6 @@ namespace pc::terminal {
 struct CursesScreen {
     SCREEN* screen;
 };
-
-namespace {
-
-// Long enough for the rest of a key's sequence to follow its ESC even over a network, short
-// enough that Esc on its own is taken at once.
-constexpr int kEscapeDelayMs = 25;
-
-}  // namespace
 
 std::string TerminalCapability(const char* name) {
     const char* s = tigetstr(name);
@@ -49,6 +42,16 @@ void WriteToTerminal(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
+        // A terminal in non-blocking mode that takes no more for now (its reader is stalled):
+        // the rest goes out once it takes more, so that nothing of the screen is lost. A program
+        // that is to stop does not wait for it.
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (StopSignal() != 0) return;
+            pollfd fds[2] = {{fd, POLLOUT, 0}, {WakeDescriptor(), POLLIN, 0}};
+            if (::poll(fds, 2, -1) < 0 && errno != EINTR) return;
+            if (fds[1].revents) DrainWake();  // what the signal asks is heeded at the next wait
+            continue;
+        }
         if (n <= 0) return;  // a terminal that is gone takes nothing more
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
@@ -86,12 +89,12 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(const char* type, std::FI
         def_prog_mode();
     }
     intrflush(stdscr, FALSE);
+    // Keys are read past curses, as bytes, and looked up in its table of this terminal's keys;
+    // keypad mode has the terminal send them as its description says.
     keypad(stdscr, TRUE);
     meta(stdscr, TRUE);  // all eight bits of every byte, for UTF-8
-    nodelay(stdscr, TRUE);
     // The screen is brought up to date in one go even while keys are waiting.
     typeahead(-1);
-    set_escdelay(kEscapeDelayMs);
     for (const KeySequence& k : CommonKeySequences())
         if (key_defined(k.bytes) == 0) define_key(k.bytes, k.cursesKey);
     std::vector<std::pair<int, std::uint8_t>> named;

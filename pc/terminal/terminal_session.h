@@ -1,7 +1,7 @@
 #pragma once
 // The terminal taken over by a program: full screen on the alternate screen, keys one at a
-// time without echo (Ctrl-C still interrupts), the keypad's keys decoded, Esc on its own told
-// from the start of a key's sequence within a few milliseconds.
+// time without echo (Ctrl-C still interrupts), the keypad sending its keys as the terminal's
+// description has them, and that description's keys in curses' table for the key decoder.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -20,7 +20,9 @@ struct CursesScreen;  // curses' SCREEN, kept out of this header with curses' ma
 // Its padding ("$<2>") is taken out: the delays were for terminals on slow serial lines, and
 // the padding is not part of what a terminal understands.
 std::string TerminalCapability(const char* name);
-// Sends bytes of the terminal's own that curses has no call for, after curses' own output.
+// Sends bytes of the terminal's own that curses has no call for, after curses' own output. A
+// terminal in non-blocking mode that takes no more for now is waited for, unless the program
+// is to stop.
 void WriteToTerminal(int fd, std::string_view bytes);
 
 class TerminalSession {

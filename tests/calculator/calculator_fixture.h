@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "calculator/calculator.h"
-#include "pc/headless/headless_pc.h"
+#include "tests/headless/headless_pc.h"
 #include "tests/support/temp_dir.h"
 
 namespace calculator_testing {

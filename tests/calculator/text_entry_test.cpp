@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "pc/headless/headless_pc.h"
+#include "tests/headless/headless_pc.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pc/headless/headless_pc.h"
+#include "tests/headless/headless_pc.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -122,6 +122,39 @@ TEST_F(BarMenuTest, TypeAheadIsDiscardedUpToSixteenKeys) {
     pc.typeAhead(burst);
     pc.keyboard().waitKey();
     EXPECT_EQ(run(), 3);
+}
+
+TEST_F(BarMenuTest, RefusedKeysWaitingTogetherRingOnce) {
+    const std::string up = ExtendedKey(pc::scan::kUp);
+    // A paste of 200 refused keys and a choice: one bell, not 200 quarter seconds.
+    std::vector<std::string> paste(200, "x");
+    paste.push_back("4");
+    pc.typeAhead(paste);
+    EXPECT_EQ(run(), 4);
+    EXPECT_EQ(bells(), 1);
+
+    // A refused key typed after a burst rings again, even when the burst ended on a key that
+    // was taken.
+    testing_support::TempDir d;
+    pc::headless::HeadlessPc p(d.path());
+    p.typeAhead({"x", "x", up, "x"});
+    p.key(up);
+    p.key("x");
+    p.key("\r");
+    int got = 0;
+    p.run([&](pc::Pc& x) { got = common::BarMenu(x, HandicapperMenu()); });
+    int bellCount = 0;
+    for (const auto& t : p.tones()) bellCount += t.beep;
+    EXPECT_EQ(got, 3);
+    EXPECT_EQ(bellCount, 2);
+}
+
+TEST_F(BarMenuTest, KeysBeyondTheTypeAheadBufferAreLostWithOneBell) {
+    pc.typeAhead(std::vector<std::string>(300, "x"));
+    pc.key("2");
+    EXPECT_EQ(run(), 2);
+    EXPECT_EQ(pc.keysRead(), pc::TypeAhead::kCapacity + 1);
+    EXPECT_EQ(bells(), 2) << "one for the keys lost, one for the keys refused";
 }
 
 }  // namespace

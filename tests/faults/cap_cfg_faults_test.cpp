@@ -11,7 +11,7 @@
 
 #include "calculator/calculator.h"
 #include "handicapper/handicapper.h"
-#include "pc/headless/headless_pc.h"
+#include "tests/headless/headless_pc.h"
 #include "tests/faults/in_child.h"
 #include "tests/support/temp_dir.h"
 

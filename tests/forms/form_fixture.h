@@ -8,7 +8,7 @@
 #include "common/colors.h"
 #include "common/screen_command.h"
 #include "forms/form_engine.h"
-#include "pc/headless/headless_pc.h"
+#include "tests/headless/headless_pc.h"
 #include "tests/support/temp_dir.h"
 
 namespace forms_testing {

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "pc/headless/headless_pc.h"
+#include "tests/headless/headless_pc.h"
 #include "tests/handicapper/main_menu_check.h"
 #include "tests/support/temp_dir.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/colors.h"
-#include "pc/headless/headless_pc.h"
+#include "tests/headless/headless_pc.h"
 #include "screenmgr/library.h"
 
 namespace testing_support {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "handicapper/handicapper.h"
-#include "pc/headless/headless_pc.h"
+#include "tests/headless/headless_pc.h"
 #include "tests/handicapper/main_menu_check.h"
 #include "tests/support/temp_dir.h"
 

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "handicapper/handicapper.h"
-#include "pc/headless/headless_pc.h"
+#include "tests/headless/headless_pc.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "common/screen_command.h"
 #include "handicapper/day_number.h"
 #include "handicapper/report_format.h"
-#include "pc/headless/headless_pc.h"
+#include "tests/headless/headless_pc.h"
 #include "screenmgr/library.h"
 #include "tests/support/temp_dir.h"
 

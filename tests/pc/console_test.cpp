@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pc/headless/headless_pc.h"
+#include "tests/headless/headless_pc.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -1,8 +1,14 @@
 #include "pc/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "tests/support/temp_dir.h"
 
@@ -69,6 +75,36 @@ TEST_F(FilesTest, ReplaceInAMissingDirectoryFails) {
     std::string why;
     EXPECT_FALSE(nowhere.replace("cap.cfg", "M\r\n", why));
     EXPECT_FALSE(why.empty());
+}
+
+TEST_F(FilesTest, ATemporaryFileLeftByAKilledRunGoesAtTheNextWriteOfItsFile) {
+    dir.write("cap.cfg", "M\r\n");
+    dir.write(".cap.cfg.dogrun2-k1lled", "C\r");  // a run killed while it wrote
+    // One being written this moment by another program, which holds it locked.
+    dir.write(".cap.cfg.dogrun2-inhand", "C\r\n");
+    const int held = ::open((dir / ".cap.cfg.dogrun2-inhand").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    // Not ours, or not of this file: left as they are.
+    dir.write(".cap.cfg.a1b2c3", "");
+    dir.write("cap.cfg.dogrun2-a1b2c3", "");
+    dir.write(".cap.cfg.dogrun2-a1b2c3d", "");
+    dir.write(".race1.csv.dogrun2-a1b2c3", "");
+    fs::create_directory(dir / ".cap.cfg.dogrun2-subdir");
+    fs::create_symlink(dir / ".cap.cfg.dogrun2-k1lled", dir / ".cap.cfg.dogrun2-linked");
+
+    std::string why;
+    ASSERT_TRUE(files.replace("cap.cfg", "C\r\n", why)) << why;
+    ::close(held);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         ".cap.cfg.a1b2c3", ".cap.cfg.dogrun2-a1b2c3d", ".cap.cfg.dogrun2-inhand",
+                         ".cap.cfg.dogrun2-linked", ".cap.cfg.dogrun2-subdir",
+                         ".race1.csv.dogrun2-a1b2c3", "cap.cfg", "cap.cfg.dogrun2-a1b2c3"}));
+    EXPECT_EQ(dir.read("cap.cfg"), "C\r\n");
 }
 
 }  // namespace

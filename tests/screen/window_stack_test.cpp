@@ -5,7 +5,7 @@
 #include <chrono>
 
 #include "common/colors.h"
-#include "pc/headless/headless_pc.h"
+#include "tests/headless/headless_pc.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "screenmgr/library.h"
 
 namespace {
@@ -78,15 +80,21 @@ TEST(ScreenFile, ScreenNames) {
     EXPECT_EQ(screenmgr::ScreenNameOf("hdis1.SCR"), "HDIS1");
 }
 
-TEST(ScreenLibrary, TheFolderParsesAndIsWhatTheProgramsCarry) {
-    auto folder = screenmgr::ReadLibraryFolder(DOGRUN_SOURCE_DIR "/screens/dogrun2");
-    ASSERT_TRUE(std::holds_alternative<screenmgr::Library>(folder))
-        << std::get<screenmgr::ScreenFileError>(folder).text();
-    const auto& fromFiles = std::get<screenmgr::Library>(folder);
+TEST(ScreenLibrary, TheFoldersParseAndAreWhatTheTestsCarry) {
+    // The tests carry the shipped screens and the test screens, both as the library dogrun2.
+    std::vector<screenmgr::Screen> fromFiles;
+    for (const char* folder :
+         {DOGRUN_SOURCE_DIR "/screens/dogrun2", DOGRUN_SOURCE_DIR "/tests/screens/dogrun2"}) {
+        auto read = screenmgr::ReadLibraryFolder(folder);
+        ASSERT_TRUE(std::holds_alternative<screenmgr::Library>(read))
+            << std::get<screenmgr::ScreenFileError>(read).text();
+        for (auto& s : std::get<screenmgr::Library>(read).screens)
+            fromFiles.push_back(std::move(s));
+    }
     const auto builtIn = screenmgr::BuiltInLibrary("DOGRUN2");
     ASSERT_TRUE(builtIn.has_value());
-    ASSERT_EQ(builtIn->screens.size(), fromFiles.screens.size());
-    for (const auto& s : fromFiles.screens) {
+    ASSERT_EQ(builtIn->screens.size(), fromFiles.size());
+    for (const auto& s : fromFiles) {
         const screenmgr::Screen* b = builtIn->find(s.name);
         ASSERT_NE(b, nullptr) << s.name;
         EXPECT_TRUE(b->cells == s.cells) << s.name;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/screen_command.h"
-#include "pc/headless/headless_pc.h"
+#include "tests/headless/headless_pc.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

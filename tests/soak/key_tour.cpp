@@ -2,11 +2,14 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "calculator/calculator.h"
 #include "handicapper/handicapper.h"
 #include "pc/keyboard.h"
+#include "pc/terminal/key_decoder.h"
+#include "pc/terminal/key_table.h"
 
 namespace testing_support {
 namespace {
@@ -57,6 +60,67 @@ std::string ScreenName(const pc::headless::HeadlessPc& pc, const std::string& la
     return "other";
 }
 
+// What terminals send besides the keys of their descriptions, and some keys in their other
+// forms: each is its key or nothing through the key decoder, whole or split across reads.
+const std::string_view kTerminalStreams[] = {
+    "\x1b[25~",
+    "\x1b[E",
+    "\x1b[G",
+    "\x1bx",
+    "\x1bO1;3P",
+    "\x1b[I",
+    "\x1b[O",
+    "\x1b[200~1 flash\r\x1b[201~",
+    "\x1b[M !!",
+    "\x1b[<0;12;7M",
+    "\x1b[<0;12;7m",
+    "\x1b[1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16X",
+    "\x1b]11;rgb:0000/0000/0000\x07",
+    "\x1bP1$r0m\x1b\\",
+    "\x1b_x\x1b\\",
+    "\x1b^y\x1b\\",
+    "\x1b[[A",
+    "\x1b[1~",
+    "\x1bOH",
+    "\x1b[A",
+    "\x1bOB",
+    "\x1b[Z",
+    "\x1b",
+    "\x1b\x1b",
+    "\x1b[",
+    "\x1bO",
+};
+
+// The table of the sequences terminals commonly send, as curses' key_defined answers.
+int CommonKeyLookup(const char* sequence) {
+    const std::string_view s(sequence);
+    int found = 0;
+    for (const auto& k : pc::terminal::CommonKeySequences()) {
+        if (s == k.bytes) return k.cursesKey;
+        if (std::string_view(k.bytes).starts_with(s)) found = -1;
+    }
+    return found;
+}
+
+// The keys that terminal bytes give, read by read, through the terminal's key decoder.
+class TerminalDecoding {
+public:
+    Burst read(std::string_view bytes) {
+        Burst keys;
+        decoder_.take(bytes, [&](std::string k) { keys.push_back(std::move(k)); });
+        return keys;
+    }
+    // Nothing comes for longer than the escape delay.
+    Burst pause() {
+        Burst keys;
+        decoder_.timeOut([&](std::string k) { keys.push_back(std::move(k)); });
+        return keys;
+    }
+
+private:
+    pc::terminal::KeyDecoder decoder_{true, CommonKeyLookup};
+};
+
 class KeySource {
 public:
     virtual ~KeySource() = default;
@@ -68,6 +132,13 @@ public:
     RandomKeys(std::uint32_t seed, std::uint64_t keys) : rng_(seed), left_(keys) {}
     std::optional<Burst> next() override {
         if (left_ == 0) return std::nullopt;
+        if (pick(100) < 2) {  // now and then what a terminal sends beyond its keys
+            Burst burst = terminalStream();
+            if (!burst.empty() && burst.size() <= left_) {
+                left_ -= burst.size();
+                return burst;
+            }
+        }
         Burst burst{key()};
         if (pick(100) < 4)  // now and then the user types ahead
             for (int n = pick(12); n > 0 && left_ > burst.size(); --n) burst.push_back(key());
@@ -112,8 +183,20 @@ private:
         return std::string(1, static_cast<char>(127 + pick(129)));
     }
 
+    // One of the streams, whole or a byte a read, then a pause: the keys it gives.
+    Burst terminalStream() {
+        const std::string_view stream = kTerminalStreams[pick(std::size(kTerminalStreams))];
+        Burst keys;
+        const std::size_t step = pick(2) ? 1 : stream.size();
+        for (std::size_t i = 0; i < stream.size(); i += step)
+            for (auto& k : terminal_.read(stream.substr(i, step))) keys.push_back(std::move(k));
+        for (auto& k : terminal_.pause()) keys.push_back(std::move(k));
+        return keys;
+    }
+
     std::mt19937 rng_;
     std::uint64_t left_;
+    TerminalDecoding terminal_;
 };
 
 class ByteKeys : public KeySource {
@@ -141,6 +224,30 @@ private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t at_ = 0;
+};
+
+// Terminal bytes: a byte 0xFF ends a read, whose keys arrive together; 0xFE is also a pause
+// longer than the escape delay. Neither byte is ever part of what a terminal sends in UTF-8.
+class TerminalByteKeys : public KeySource {
+public:
+    TerminalByteKeys(const std::uint8_t* data, std::size_t size)
+        : bytes_(reinterpret_cast<const char*>(data), size) {}
+    std::optional<Burst> next() override {
+        while (!bytes_.empty()) {
+            const std::size_t end = std::min(bytes_.find_first_of("\xFE\xFF"), bytes_.size());
+            Burst burst = terminal_.read(bytes_.substr(0, end));
+            const bool pause = end < bytes_.size() && bytes_[end] == '\xFE';
+            bytes_.remove_prefix(std::min(end + 1, bytes_.size()));
+            if (pause || bytes_.empty())
+                for (auto& k : terminal_.pause()) burst.push_back(std::move(k));
+            if (!burst.empty()) return burst;
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::string_view bytes_;
+    TerminalDecoding terminal_;
 };
 
 TourFigures Tour(KeySource& source) {
@@ -218,6 +325,11 @@ TourFigures RunKeyTour(std::uint32_t seed, std::uint64_t keys) {
 
 TourFigures RunKeyTour(const std::uint8_t* data, std::size_t size) {
     ByteKeys source(data, size);
+    return Tour(source);
+}
+
+TourFigures RunTerminalKeyTour(const std::uint8_t* data, std::size_t size) {
+    TerminalByteKeys source(data, size);
     return Tour(source);
 }
 

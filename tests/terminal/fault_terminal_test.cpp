@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -281,6 +282,47 @@ TEST_F(FaultTerminalTest, CtrlSIsAKeyThatHoldsNoOutputBack) {
     EXPECT_EQ(tmux.endingSignal(), SIGTERM);
     ExpectRestored(tmux);
     EXPECT_NE(tmux.sttyAfter().find(" ixon"), std::string::npos) << "the shell's flow control";
+}
+
+TEST_F(FaultTerminalTest, EverySignalThatWouldEndTheProgramGivesTheTerminalBackFirst) {
+    install("oddcal");
+    dir.write("cap.cfg", "M\r\n");
+    // The pane's modes as a command that never touches them leaves them. No core is dumped
+    // (SIGXCPU would leave one) in the test's directory.
+    const auto run = [&](TmuxSession& tmux, const std::string& program) {
+        tmux.start(dir.path(), {"sh", "-c", "ulimit -c 0 && exec \"$0\"", program});
+    };
+    TmuxSession plain;
+    run(plain, "true");
+    ASSERT_TRUE(plain.waitForExit());
+    const std::string before = plain.sttyAfter();
+    ASSERT_NE(before.find(" icanon"), std::string::npos) << before;
+
+    for (const int signal : {SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU, SIGIO, SIGPWR,
+                             SIGSTKFLT, SIGRTMIN + 3, SIGPIPE}) {
+        SCOPED_TRACE(::strsignal(signal));
+        TmuxSession tmux;
+        run(tmux, (dir / "oddcal").string());
+        Answer(tmux, "7  RETURN TO HANDICAPPER", {"Down"});
+        const int pid = tmux.pid();
+        ASSERT_GT(pid, 0);
+        ASSERT_EQ(::kill(pid, signal), 0);
+        int ending = signal;
+        if (signal == SIGPIPE) {
+            // Ignored: the program goes on as if nothing had come, until it is told to end.
+            tmux.sendKeys({"1"});
+            Answer(tmux, "ESTIMATED PAYOFF ON $2 WAGER", {"x"});
+            ASSERT_TRUE(tmux.waitFor("7  RETURN TO HANDICAPPER")) << tmux.screen();
+            ASSERT_EQ(::kill(pid, SIGTERM), 0);
+            ending = SIGTERM;
+        }
+        EXPECT_TRUE(EndsSoon(pid)) << "the program is still running";
+        ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+        EXPECT_EQ(tmux.endingSignal(), ending);
+        EXPECT_EQ(tmux.sttyAfter(), before);
+        ExpectRestored(tmux);
+    }
+    EXPECT_EQ(leftBehind(), "cap.cfg");
 }
 
 // Where the program waits when it is stopped, and how it is stopped.

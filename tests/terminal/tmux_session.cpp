@@ -180,6 +180,11 @@ void TmuxSession::paste(std::string_view text) {
     tmux({"paste-buffer", "-d", "-b", "paste"});
 }
 
+void TmuxSession::pasteFile(const std::filesystem::path& file) {
+    tmux({"load-buffer", "-b", "paste", file.string()});
+    tmux({"paste-buffer", "-d", "-b", "paste"});
+}
+
 void TmuxSession::resize(int cols, int rows) {
     cols_ = cols;
     rows_ = rows;

@@ -60,6 +60,8 @@ public:
     void sendBytes(std::string_view bytes);
     // Pastes `text` as tmux does from its buffer: all of it at once, new lines as Enter.
     void paste(std::string_view text);
+    // Pastes what `file` holds in the same way, for a paste too large for a command line.
+    void pasteFile(const std::filesystem::path& file);
     void resize(int cols, int rows);
     // Closes the terminal under the command, as closing its window would: the pane alone, or
     // the whole session.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
-#include <vector>
 
 #include "pc/cp437.h"
 #include "pc/keyboard.h"
@@ -101,38 +100,6 @@ TEST(KeyTable, CharactersAsThePcDeliversThem) {
         EXPECT_FALSE(pc::terminal::KeyFromCharacter(ch).has_value()) << static_cast<int>(ch);
 }
 
-TEST(KeyDecoder, CharactersFromTheirBytes) {
-    struct Case {
-        bool utf8;
-        std::vector<int> codes;  // as curses reads them: bytes and key codes
-        std::vector<std::string> keys;
-    } cases[] = {
-        {true, {'a', 0xC3, 0xA9, 'z'}, {"a", "\x82", "z"}},
-        {true, {0xE2, 0x95, 0x90}, {"\xcd"}},
-        {true, {0xE2, 0x82, 0xAC, 'q'}, {"q"}},  // the euro sign is not in code page 437
-        // Broken sequences are dropped and what follows them is kept.
-        {true, {0xFF, 'w', 0xC3, 'z', 0xA9, 'x', 0x80}, {"w", "z", "x"}},
-        {true, {0xC3, KEY_UP, 0xA9}, {ExtendedKey(72)}},
-        {true, {0x1B, KEY_F(1), 0x7F}, {"\x1b", ExtendedKey(59), "\b"}},
-        // Outside a UTF-8 locale only ASCII is taken.
-        {false, {'a', 0xC3, 0xA9, 'z', 0x82}, {"a", "z"}},
-    };
-    for (const Case& c : cases) {
-        pc::terminal::KeyDecoder decoder(c.utf8);
-        std::vector<std::string> keys;
-        for (const int code : c.codes)
-            if (auto key = decoder.take(code)) keys.push_back(*key);
-        EXPECT_EQ(keys, c.keys) << ::testing::PrintToString(c.codes);
-    }
-}
-
-TEST(KeyDecoder, NamedKeysByTheCodesThisTerminalGaveThem) {
-    pc::terminal::KeyDecoder decoder(true, {{KEY_MAX + 7, 115}, {KEY_MAX + 9, 155}});
-    EXPECT_EQ(decoder.take(KEY_MAX + 7), ExtendedKey(115));
-    EXPECT_EQ(decoder.take(KEY_MAX + 9), ExtendedKey(155));
-    EXPECT_FALSE(decoder.take(KEY_MAX + 8).has_value());
-}
-
 TEST(KeyTable, CommonSequencesCoverTheOtherFormsOfHomeAndEnd) {
     struct Case {
         std::string_view bytes;
@@ -149,9 +116,10 @@ TEST(KeyTable, CommonSequencesCoverTheOtherFormsOfHomeAndEnd) {
             if (c.bytes == s.bytes) found = s.cursesKey;
         EXPECT_EQ(found, c.cursesKey) << c.bytes.substr(1);
     }
-    // Every sequence decodes to a PC key.
+    // Every sequence decodes to a PC key, but keypad 5, which the PC gave nothing for.
     for (const auto& s : table)
-        EXPECT_TRUE(pc::terminal::KeyFromCurses(s.cursesKey).has_value()) << s.bytes + 1;
+        EXPECT_EQ(pc::terminal::KeyFromCurses(s.cursesKey).has_value(), s.cursesKey != KEY_B2)
+            << s.bytes + 1;
 }
 
 }  // namespace

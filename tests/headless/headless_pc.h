@@ -5,7 +5,8 @@
 // Keys of the script arrive one burst at a time, each when the program waits for a key, so a
 // key is never eaten by a read that does not wait (the menu's discard of type-ahead, the flush
 // after a refused key). A burst of several keys is type-ahead: the first is read by the wait,
-// the others stay in the buffer. When the script is used up and the program waits, the run
+// the others stay in the buffer, which holds as many keys as the PC's did: a burst larger than
+// that loses the rest with one beep. When the script is used up and the program waits, the run
 // ends with Ending::Kind::scriptEnd.
 #include <deque>
 #include <filesystem>
@@ -14,7 +15,8 @@
 #include <vector>
 
 #include "pc/pc.h"
-#include "screenmgr/screen_manager.h"
+#include "pc/type_ahead.h"
+#include "screenmgr/with_screen_manager.h"
 
 namespace pc::headless {
 
@@ -25,7 +27,7 @@ struct ToneRecord {
     bool beep;
 };
 
-class HeadlessPc;
+class ScriptedPc;
 
 namespace detail {
 class Backend : public Keyboard, public Clock, public Sound, public Printer {
@@ -33,6 +35,7 @@ public:
     // Keyboard
     std::string inkey() override;
     std::string waitKey() override;
+    bool keyWaiting() override { return !buffer.empty(); }
     // Clock
     void wait(Duration d) override;
     void paceCells(int cells) override { now_ += cells * kCellTime; }
@@ -44,7 +47,7 @@ public:
     PrintResult print(std::string_view title, std::string_view bytes) override;
 
     std::deque<std::vector<std::string>> script;
-    std::deque<std::string> buffer;
+    TypeAhead buffer;
     std::size_t keysRead = 0;
     Duration now_{};
     std::vector<ToneRecord> tones;
@@ -56,14 +59,15 @@ public:
     std::function<void()> onKeyWait;       // called before every waiting read
     std::function<void(Duration)> onWait;  // called at the start of every clock wait
     std::function<void()> onPrint;         // called before every copy goes to the printer
-    HeadlessPc* pc = nullptr;
+    ScriptedPc* pc = nullptr;
 };
 }  // namespace detail
 
-class HeadlessPc : private detail::Backend, public Pc {
+// The headless PC itself, without a resident program.
+class ScriptedPc : private detail::Backend, public Pc {
 public:
     // Files are read and written in `dir`.
-    explicit HeadlessPc(std::filesystem::path dir);
+    explicit ScriptedPc(std::filesystem::path dir);
 
     // Script: each character of `keys` is one key, arriving as its own burst.
     void type(std::string_view keys);
@@ -96,17 +100,15 @@ public:
     // Where a copy went, as the printer of the tests says it.
     static constexpr const char* kPrinted = "Printed on LPT1";
 
-    screenmgr::ScreenManager& screenManager() { return screenManager_; }
-
     // The characters of a row as bytes; the part of a row from a column.
     std::string row(int r) const { return video().rowText(r); }
     std::string text(int r, int col, int length) const { return row(r).substr(col - 1, length); }
     std::uint8_t attr(int r, int col) const { return video().at(r, col).attr; }
     // The whole screen, 25 lines, for a failing test to show.
     std::string dump() const;
-
-private:
-    screenmgr::ScreenManager screenManager_;
 };
+
+// What the tests run the programs on.
+using HeadlessPc = screenmgr::WithScreenManager<ScriptedPc>;
 
 }  // namespace pc::headless

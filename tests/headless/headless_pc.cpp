@@ -1,14 +1,12 @@
-#include "pc/headless/headless_pc.h"
+#include "tests/headless/headless_pc.h"
 
 namespace pc::headless {
 namespace detail {
 
 std::string Backend::inkey() {
     if (buffer.empty()) return "";
-    std::string k = std::move(buffer.front());
-    buffer.pop_front();
     ++keysRead;
-    return k;
+    return buffer.pop();
 }
 
 std::string Backend::waitKey() {
@@ -19,8 +17,9 @@ std::string Backend::waitKey() {
             e.kind = Ending::Kind::scriptEnd;
             pc->stop(std::move(e));
         }
-        for (auto& k : script.front()) buffer.push_back(std::move(k));
+        for (auto& k : script.front()) buffer.push(std::move(k));
         script.pop_front();
+        if (buffer.takeBell()) beep();
     }
     return inkey();
 }
@@ -52,37 +51,35 @@ PrintResult Backend::print(std::string_view title, std::string_view bytes) {
     jobs.emplace_back(bytes);
     jobTitles.emplace_back(title);
     r.printed = true;
-    r.where = HeadlessPc::kPrinted;
+    r.where = ScriptedPc::kPrinted;
     return r;
 }
 
 }  // namespace detail
 
-HeadlessPc::HeadlessPc(std::filesystem::path dir)
-    : Pc(*this, *this, *this, *this, std::move(dir)), screenManager_(video()) {
+ScriptedPc::ScriptedPc(std::filesystem::path dir) : Pc(*this, *this, *this, *this, std::move(dir)) {
     Backend::pc = this;
-    setResident(&screenManager_);
 }
 
-void HeadlessPc::type(std::string_view keys) {
+void ScriptedPc::type(std::string_view keys) {
     for (const char c : keys) script.push_back({std::string(1, c)});
 }
 
-void HeadlessPc::key(std::string k) {
+void ScriptedPc::key(std::string k) {
     script.push_back({std::move(k)});
 }
 
-void HeadlessPc::typeAhead(std::vector<std::string> keys) {
+void ScriptedPc::typeAhead(std::vector<std::string> keys) {
     script.push_back(std::move(keys));
 }
 
-std::size_t HeadlessPc::keysLeft() const {
+std::size_t ScriptedPc::keysLeft() const {
     std::size_t n = buffer.size();
     for (const auto& burst : script) n += burst.size();
     return n;
 }
 
-std::string HeadlessPc::dump() const {
+std::string ScriptedPc::dump() const {
     std::string s;
     for (int r = 1; r <= kRows; ++r) s += row(r) + "\n";
     return s;

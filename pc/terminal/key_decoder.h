@@ -1,0 +1,84 @@
+#pragma once
+// Keys from the bytes a terminal sends. Sequences are taken whole by the grammar of ECMA-48:
+// ESC and a final byte, ESC with intermediates, CSI and SS3 with their parameters and
+// intermediates up to the final byte, the strings of DCS, OSC, SOS, PM and APC up to their
+// terminator, and the fixed three bytes of a mouse report. A whole sequence that the terminal's
+// key table knows is its key; any other is dropped whole, so that nothing of it is ever typed.
+// Characters come from their UTF-8 bytes; without a UTF-8 locale only ASCII is taken.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace pc::terminal {
+
+// What the terminal's key table makes of a whole sequence, as curses' key_defined answers: the
+// curses code of the key it is (> 0), the beginning of a longer key (< 0), or nothing (0).
+using KeyLookup = std::function<int(const char* sequence)>;
+
+// Receives each key as it is completed.
+using KeySink = std::function<void(std::string key)>;
+
+class KeyDecoder {
+public:
+    // `namedCodes` are the curses codes this terminal gave its named keys, with their scan
+    // codes.
+    KeyDecoder(bool utf8, KeyLookup lookup,
+               std::vector<std::pair<int, std::uint8_t>> namedCodes = {})
+        : utf8_(utf8), lookup_(std::move(lookup)), namedCodes_(std::move(namedCodes)) {}
+
+    // Takes bytes as they were read; a sequence may be split anywhere between reads.
+    void take(std::string_view bytes, const KeySink& key);
+    // Whether something begun waits for more: Esc, a sequence or a character not yet whole.
+    bool pending() const { return state_ != State::ground || missing_ > 0; }
+    // Nothing more came within the short delay: Esc on its own is the Esc key, ESC and one
+    // more byte is that byte with Alt, and the rest of what was begun is dropped.
+    void timeOut(const KeySink& key);
+
+private:
+    enum class State {
+        ground,
+        escape,              // after ESC
+        escapeIntermediate,  // ESC and intermediate bytes
+        controlSequence,     // CSI or SS3, up to the final byte
+        beyond,              // whole by the grammar, but the key table knows longer keys so
+        mouse,               // the three bytes of a mouse report
+        string,              // a control string, up to its terminator
+        stringEscape,        // ESC within a control string: ST, or something new
+    };
+
+    void byte(unsigned char b, const KeySink& key);
+    void ground(unsigned char b, const KeySink& key);
+    void character(char32_t ch, const KeySink& key);
+    void escape(unsigned char b, const KeySink& key);
+    // A byte within a sequence that belongs to no part of it; true when it was dealt with.
+    bool outsider(unsigned char b, const KeySink& key);
+    void introduce();
+    void append(unsigned char b);
+    void finish(const KeySink& key);
+    void beyond(unsigned char b, const KeySink& key);
+    void keyOfCode(int code, const KeySink& key) const;
+    void altKey(char c, const KeySink& key) const;
+
+    bool utf8_;
+    KeyLookup lookup_;
+    std::vector<std::pair<int, std::uint8_t>> namedCodes_;
+
+    State state_ = State::ground;
+    std::string sequence_;       // in its 7-bit form, as the key table has it
+    bool overlong_ = false;      // longer than any key: its bytes are no longer kept
+    bool malformed_ = false;     // a parameter after an intermediate byte
+    bool intermediate_ = false;  // an intermediate byte came
+    bool escaped_ = false;       // its introducer came as ESC and a byte, not as a C1 code
+    bool osc_ = false;           // the string is an OSC, which BEL also ends
+    std::size_t stringLength_ = 0;
+    std::size_t whole_ = 0;  // in `beyond`: the length of what the grammar took as whole
+    int mouseLeft_ = 0;
+    char32_t pending_ = 0;
+    int missing_ = 0;             // continuation bytes of a character still to come
+    bool dropCharacter_ = false;  // the character being put together came with Alt
+};
+
+}  // namespace pc::terminal
