@@ -3,7 +3,8 @@
 // that lp would use (lpoptions -d, PRINTER, LPDEST, or the server's default), and the copy as
 // one job of plain text, which CUPS lays out for whatever printer it is (form feeds start a new
 // page) or passes on unchanged to a printer that takes text as it is. The library's calls may
-// wait long on the network, so this runs in a child process (child_task.h).
+// wait long on the network, so this runs in a child process (child_task.h), which alone loads
+// the library (cups_library.h).
 #include <functional>
 #include <string>
 #include <string_view>
