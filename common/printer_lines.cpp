@@ -41,10 +41,12 @@ private:
 class BottomRowsKept {
 public:
     explicit BottomRowsKept(pc::Pc& pc) : pc_(pc) {
-        for (int i = 0; i < 2 * pc::kCols; ++i) cells_[i] = pc.video().at(24 + i / pc::kCols, 1 + i % pc::kCols);
+        for (int i = 0; i < 2 * pc::kCols; ++i)
+            cells_[i] = pc.video().at(24 + i / pc::kCols, 1 + i % pc::kCols);
     }
     ~BottomRowsKept() {
-        for (int i = 0; i < 2 * pc::kCols; ++i) pc_.video().set(24 + i / pc::kCols, 1 + i % pc::kCols, cells_[i]);
+        for (int i = 0; i < 2 * pc::kCols; ++i)
+            pc_.video().set(24 + i / pc::kCols, 1 + i % pc::kCols, cells_[i]);
     }
     BottomRowsKept(const BottomRowsKept&) = delete;
     BottomRowsKept& operator=(const BottomRowsKept&) = delete;

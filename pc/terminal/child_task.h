@@ -23,7 +23,8 @@ struct ChildAnswer {
 
 // `work` runs in the child, where it calls `progress` whenever it has got on, and gives its
 // answer. The child has the signals in their usual state, no terminal, and ends with the work.
-ChildAnswer RunInChild(const std::function<std::string(const std::function<void()>& progress)>& work,
-                       Duration quietLimit);
+ChildAnswer RunInChild(
+    const std::function<std::string(const std::function<void()>& progress)>& work,
+    Duration quietLimit);
 
 }  // namespace pc::terminal

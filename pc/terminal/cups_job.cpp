@@ -40,8 +40,7 @@ bool NoDefaultAtAll(const CupsLibrary& cups) {
 // a page of its own, a blank sheet after every report: that line end is left off.
 std::string_view AsLaidOut(const CupsLibrary& cups, std::string_view copy,
                            const cups_dest_t& dest) {
-    const char* model =
-        cups.getOption("printer-make-and-model", dest.num_options, dest.options);
+    const char* model = cups.getOption("printer-make-and-model", dest.num_options, dest.options);
     if (model && std::strcmp(model, "Local Raw Printer") == 0) return copy;
     const std::size_t last = copy.find_last_not_of("\r\n");
     if (last != std::string_view::npos && copy[last] == '\f') return copy.substr(0, last + 1);
@@ -105,8 +104,8 @@ CupsOutcome PrintWithCups(std::string_view title, std::string_view copy,
     progress();
     // Without the server the library still finds a default named here, or a printer of the
     // network that it names.
-    const Dest dest(cups, cups.getNamedDest(server ? server.get() : CUPS_HTTP_DEFAULT, nullptr,
-                                            nullptr));
+    const Dest dest(cups,
+                    cups.getNamedDest(server ? server.get() : CUPS_HTTP_DEFAULT, nullptr, nullptr));
     progress();
     if (!dest) {
         const bool none = NoDefaultAtAll(cups);
@@ -120,10 +119,10 @@ CupsOutcome PrintWithCups(std::string_view title, std::string_view copy,
     // The job goes to the server that named the destination; without one, to the printer
     // itself.
     char resource[1024];
-    const Http own(cups, server ? nullptr
-                                : cups.connectDest(dest.get(), CUPS_DEST_FLAGS_NONE, kConnectMs,
-                                                   nullptr, resource, sizeof resource, nullptr,
-                                                   nullptr));
+    const Http own(cups,
+                   server ? nullptr
+                          : cups.connectDest(dest.get(), CUPS_DEST_FLAGS_NONE, kConnectMs, nullptr,
+                                             resource, sizeof resource, nullptr, nullptr));
     http_t* const http = server ? server.get() : own.get();
     progress();
     if (!http) return Fault(cups, name);
@@ -144,8 +143,8 @@ CupsOutcome PrintWithCups(std::string_view title, std::string_view copy,
                            options.options) >= IPP_STATUS_REDIRECTION_OTHER_SITE)
         return Fault(cups, name);
     progress();
-    if (cups.startDestDocument(http, dest.get(), info.get(), id, job.c_str(), CUPS_FORMAT_TEXT,
-                               0, nullptr, 1) != HTTP_STATUS_CONTINUE ||
+    if (cups.startDestDocument(http, dest.get(), info.get(), id, job.c_str(), CUPS_FORMAT_TEXT, 0,
+                               nullptr, 1) != HTTP_STATUS_CONTINUE ||
         cups.writeRequestData(http, data.data(), data.size()) != HTTP_STATUS_CONTINUE)
         return Fault(cups, name);
     progress();

@@ -22,8 +22,7 @@ bool LoadCupsLibrary(CupsLibrary& c, std::string& why) {
         why = std::string("cannot load the CUPS library: ") + (error ? error : "libcups.so.2");
         return false;
     }
-    return Take(library, "cupsServer", c.server, why) &&
-           Take(library, "ippPort", c.ippPort, why) &&
+    return Take(library, "cupsServer", c.server, why) && Take(library, "ippPort", c.ippPort, why) &&
            Take(library, "cupsEncryption", c.encryption, why) &&
            Take(library, "httpConnect2", c.connect, why) &&
            Take(library, "httpClose", c.close, why) &&

@@ -54,7 +54,8 @@ int Lock(int fd, Duration stallLimit, std::string& why) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) return 0;  // a file system without locks: copies as before
-        switch (WaitForDevice(-1, 0, std::min(until, std::chrono::steady_clock::now() + kLockRetry))) {
+        switch (
+            WaitForDevice(-1, 0, std::min(until, std::chrono::steady_clock::now() + kLockRetry))) {
             case DeviceWait::stopped:
                 return EINTR;
             case DeviceWait::timedOut:
@@ -99,19 +100,21 @@ PrintResult AppendToPrintout(const std::filesystem::path& file, std::string_view
                              Duration stallLimit) {
     // Not waiting for a reader: a named pipe that nothing reads from would hold the program.
     // The writes do not wait either, but in WriteAll, where a signal can end the wait.
-    Descriptor fd(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY,
-                         0666));
+    Descriptor fd(::open(file.c_str(),
+                         O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666));
     if (fd.get() < 0)
-        return Fault(errno == ENXIO ? "nothing reads from printout.txt"
-                                    : std::string("cannot open printout.txt: ") +
-                                          std::strerror(errno));
+        return Fault(errno == ENXIO
+                         ? "nothing reads from printout.txt"
+                         : std::string("cannot open printout.txt: ") + std::strerror(errno));
     struct stat st {};
     const bool ordinary = ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode);
     std::string why;
     if (ordinary) {
-        if (const int err = Lock(fd.get(), stallLimit, why)) return Fault(err == EINTR ? "stopped" : why);
+        if (const int err = Lock(fd.get(), stallLimit, why))
+            return Fault(err == EINTR ? "stopped" : why);
         // The end of the file as it is now that no one else adds to it: where this copy starts.
-        if (::fstat(fd.get(), &st) != 0) return Fault(std::string("cannot read printout.txt: ") + std::strerror(errno));
+        if (::fstat(fd.get(), &st) != 0)
+            return Fault(std::string("cannot read printout.txt: ") + std::strerror(errno));
     }
 
     int err = WriteAll(fd.get(), copy, stallLimit);
@@ -122,7 +125,7 @@ PrintResult AppendToPrintout(const std::filesystem::path& file, std::string_view
         // A copy that did not go in whole is taken out again, still under the lock, so that
         // the file holds whole copies only: this program's and another's, and none half.
         undone = ::ftruncate(fd.get(), st.st_size) == 0 ? "; the copy was taken out again"
-                                                         : "; part of the copy is left at its end";
+                                                        : "; part of the copy is left at its end";
     }
     // The lock goes with the descriptor.
     const int closed = fd.close();
@@ -137,8 +140,7 @@ PrintResult AppendToPrintout(const std::filesystem::path& file, std::string_view
         case EINTR:
             return Fault("stopped");
         case ETIMEDOUT:
-            return Fault("printout.txt took nothing for " + SecondsText(stallLimit) +
-                         undone);
+            return Fault("printout.txt took nothing for " + SecondsText(stallLimit) + undone);
         case EPIPE:
             return Fault("nothing reads from printout.txt any more");
         default:

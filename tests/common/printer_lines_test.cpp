@@ -98,7 +98,8 @@ TEST_F(PrinterLinesTest, AFaultAsksWhetherToTryAgainAndNeverStopsTheProgram) {
         FillBottomRows(p);
         p.failPrinter("cannot write printout.txt: No space left on device", c.faults);
         std::vector<std::string> asked;
-        p.onKeyWait([&] { asked.push_back(p.row(24).substr(0, 78) + "|" + p.row(25).substr(0, 78)); });
+        p.onKeyWait(
+            [&] { asked.push_back(p.row(24).substr(0, 78) + "|" + p.row(25).substr(0, 78)); });
         p.type(std::string("x") + c.answers);
         const pc::Ending e = p.run([&](pc::Pc& x) {
             x.keyboard().waitKey();
@@ -108,10 +109,10 @@ TEST_F(PrinterLinesTest, AFaultAsksWhetherToTryAgainAndNeverStopsTheProgram) {
         EXPECT_EQ(e.kind, pc::Ending::Kind::quit) << p.dump();
         EXPECT_EQ(p.printJobs().size(), c.printed);
         ASSERT_EQ(asked.size(), 1 + std::string(c.answers).size());
-        const std::string question =
-            std::string(13, ' ') + " cannot write printout.txt: No space left on device " +
-            std::string(13, ' ') + "|" + std::string(22, ' ') + " Printer fault. Try again? (Y/N) " +
-            std::string(23, ' ');
+        const std::string question = std::string(13, ' ') +
+                                     " cannot write printout.txt: No space left on device " +
+                                     std::string(13, ' ') + "|" + std::string(22, ' ') +
+                                     " Printer fault. Try again? (Y/N) " + std::string(23, ' ');
         EXPECT_EQ(asked[1], question);
         EXPECT_EQ(p.attr(25, 40), c.printed ? kReverse : pc::MakeAttribute(14, 4));
         // Both rows as they were, but for where a printed copy went.

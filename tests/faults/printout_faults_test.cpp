@@ -142,19 +142,17 @@ TEST(PrintoutFaults, APipeOrDeviceThatStopsTakingBytesIsAFaultNeverAHang) {
         SCOPED_TRACE(c.what);
         testing_support::TempDir dir;
         const int reader = FullPipe(dir);
-        std::thread leaving;
-        if (c.readerLeaves)
-            leaving = std::thread([reader] {
-                std::this_thread::sleep_for(100ms);
-                ::close(reader);
-            });
-        const std::string why = InChild({}, [&] {
+        const auto printing = faults_testing::StartInChild({}, [&] {
             ::close(reader);  // the test's, not the printing program's
             std::signal(SIGPIPE, SIG_IGN);
             return PrintCopies(dir.path(), {Copy('1')}, 1s);
         });
-        if (leaving.joinable()) leaving.join();
-        else ::close(reader);
+        if (c.readerLeaves) {
+            std::this_thread::sleep_for(100ms);
+            ::close(reader);
+        }
+        const std::string why = faults_testing::AnswerOf(printing);
+        if (!c.readerLeaves) ::close(reader);
         EXPECT_EQ(why, c.why);
     }
 }
@@ -206,8 +204,9 @@ TEST(PrintoutFaults, TwoProgramsPrintingWhileTheDiskFillsKeepEveryCopyReportedPr
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE(round);
         testing_support::TempDir dir;
-        const auto program = [&](const std::string& copy, int copies, faults_testing::ChildSetUp s) {
-            return InChild(s, [&] {
+        const auto program = [&](const std::string& copy, int copies,
+                                 faults_testing::ChildSetUp s) {
+            return faults_testing::StartInChild(s, [&] {
                 int printed = 0;
                 std::string why;
                 for (; printed < copies && why.empty(); ++printed)
@@ -216,16 +215,14 @@ TEST(PrintoutFaults, TwoProgramsPrintingWhileTheDiskFillsKeepEveryCopyReportedPr
                 return std::to_string(printed) + (why.empty() ? "" : " " + why);
             });
         };
-        std::string a, b;
         // A may fill the file to 40 copies' worth; B goes on past it.
-        std::thread full([&] {
-            a = program(copyA, 60, faults_testing::FileSizeLimit(40 * copyA.size() + copyA.size() / 2));
-        });
-        std::thread other([&] { b = program(copyB, 40, {}); });
-        full.join();
-        other.join();
+        const auto full =
+            program(copyA, 60, faults_testing::FileSizeLimit(40 * copyA.size() + copyA.size() / 2));
+        const auto other = program(copyB, 40, {});
+        const std::string a = faults_testing::AnswerOf(full), b = faults_testing::AnswerOf(other);
         EXPECT_EQ(b, "40");
-        const std::string taken = " cannot write printout.txt: File too large; the copy was taken out again";
+        const std::string taken =
+            " cannot write printout.txt: File too large; the copy was taken out again";
         ASSERT_TRUE(a.ends_with(taken)) << a;
         const int printedA = std::stoi(a);
         const std::string marks = Copies(dir.read("printout.txt"), kLines);

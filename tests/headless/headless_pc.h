@@ -54,8 +54,8 @@ public:
     std::vector<Duration> waits;
     std::vector<std::string> jobs;
     std::vector<std::string> jobTitles;
-    std::string printerFault;  // the reason of a fault, for `faultsLeft` more copies
-    int faultsLeft = 0;        // -1: every copy
+    std::string printerFault;              // the reason of a fault, for `faultsLeft` more copies
+    int faultsLeft = 0;                    // -1: every copy
     std::function<void()> onKeyWait;       // called before every waiting read
     std::function<void(Duration)> onWait;  // called at the start of every clock wait
     std::function<void()> onPrint;         // called before every copy goes to the printer

@@ -61,14 +61,12 @@ std::string PrintServer::start() {
                    "WebInterface No\n"
                    "DefaultEncryption Never\n"
                    "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n");
-    dir_.write("etc/cups-files.conf", "ServerRoot " + d + "/etc\nRequestRoot " + d +
-                                          "/spool\nTempDir " + d + "/spool/tmp\nStateDir " + d +
-                                          "/state\nCacheDir " + d + "/cache\nErrorLog " + d +
-                                          "/log/error_log\nAccessLog " + d +
-                                          "/log/access_log\nPageLog " + d +
-                                          "/log/page_log\nPrintcap " + d +
-                                          "/state/printcap\nServerKeychain " + d +
-                                          "/etc/ssl\nUser lp\nGroup lp\nSystemGroup root\n");
+    dir_.write("etc/cups-files.conf",
+               "ServerRoot " + d + "/etc\nRequestRoot " + d + "/spool\nTempDir " + d +
+                   "/spool/tmp\nStateDir " + d + "/state\nCacheDir " + d + "/cache\nErrorLog " + d +
+                   "/log/error_log\nAccessLog " + d + "/log/access_log\nPageLog " + d +
+                   "/log/page_log\nPrintcap " + d + "/state/printcap\nServerKeychain " + d +
+                   "/etc/ssl\nUser lp\nGroup lp\nSystemGroup root\n");
     // Label 1: each file is named after its job as well as its title, so that two copies of
     // one report are two files.
     dir_.write("cups-pdf.conf", "Out " + d + "/pdf\nAnonDirName " + d + "/pdf\nSpool " + d +
@@ -207,23 +205,23 @@ int Pages(const std::filesystem::path& pdf) {
 
 std::string PageText(const std::filesystem::path& pdf, int page, std::string& why) {
     const std::string n = std::to_string(page);
-    const auto text = RunCommand(FindProgram("pdftotext"),
-                                 {"-layout", "-f", n, "-l", n, pdf.string(), "-"}, "");
+    const auto text =
+        RunCommand(FindProgram("pdftotext"), {"-layout", "-f", n, "-l", n, pdf.string(), "-"}, "");
     // A text map gives the letters themselves; without one they come out as other characters.
     if (text.status == 0 && std::any_of(text.out.begin(), text.out.end(), [](char c) {
             return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
         }))
         return text.out;
     if (FindProgram("pdftoppm").empty() || FindProgram("tesseract").empty()) {
-        why = "no pdftoppm or tesseract to read the page; `make test` installs poppler-utils and "
-              "tesseract-ocr";
+        why =
+            "no pdftoppm or tesseract to read the page; `make test` installs poppler-utils and "
+            "tesseract-ocr";
         return "";
     }
     const std::string png = pdf.string() + "-" + n;
-    const auto render = RunCommand(FindProgram("pdftoppm"),
-                                   {"-r", "300", "-gray", "-png", "-singlefile", "-f", n, "-l", n,
-                                    pdf.string(), png},
-                                   "");
+    const auto render = RunCommand(
+        FindProgram("pdftoppm"),
+        {"-r", "300", "-gray", "-png", "-singlefile", "-f", n, "-l", n, pdf.string(), png}, "");
     if (render.status != 0) {
         why = "pdftoppm failed: " + render.err;
         return "";

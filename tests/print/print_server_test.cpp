@@ -2,17 +2,18 @@
 // terminal as a user runs them, and their copies arrive as PDF files, read back page by page.
 // A queue that refuses jobs and a server that has gone are printer faults the user may try
 // again or leave, and the program goes on either way.
+#include "tests/print/print_server.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <chrono>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "tests/print/print_server.h"
 #include "tests/terminal/three_dog_race.h"
 
 namespace {
@@ -65,8 +66,10 @@ protected:
     void printTrifecta(const std::string& race) {
         ASSERT_TRUE(AtCalculatorMenu());
         tmux().sendKeys({"6"});
-        for (const auto& [prompt, dog] : {std::pair{"TOP SELECTION:", "5"}, {"2ND SELECTION:", "3"},
-                                          {"3RD SELECTION:", "7"}, {"4TH SELECTION:", "1"}}) {
+        for (const auto& [prompt, dog] : {std::pair{"TOP SELECTION:", "5"},
+                                          {"2ND SELECTION:", "3"},
+                                          {"3RD SELECTION:", "7"},
+                                          {"4TH SELECTION:", "1"}}) {
             ASSERT_TRUE(Shows(prompt));
             tmux().sendText(dog);
             tmux().sendKeys({"Enter"});
@@ -121,16 +124,17 @@ TEST_F(PrintServerTest, TheReportOfThreeDogsArrivesAPagePerCopyAndTwoCopiesAreTw
         std::string why;
         const std::string text = print_testing::PageText(pdf, 1, why);
         ASSERT_EQ(why, "");
-        for (const char* heading : {"Handicapper Rating Report", "TRACK: SARATOGA DATE: 12/24/26",
-                                    "FIFTH RACE 5/16 MILE",
-                                    "The Tallbrook Handicapper from Quarrystone Software"})
+        for (const char* heading :
+             {"Handicapper Rating Report", "TRACK: SARATOGA DATE: 12/24/26", "FIFTH RACE 5/16 MILE",
+              "The Tallbrook Handicapper from Quarrystone Software"})
             EXPECT_TRUE(Reads(text, heading));
         // Each dog on a line of its own with its rating.
         for (const auto& dog : kDogs) {
             const auto words = WordsOfLineWith(text, dog.name);
             EXPECT_NE(std::find(words.begin(), words.end(), std::to_string(dog.rating)),
                       words.end())
-                << dog.name << "\n" << text;
+                << dog.name << "\n"
+                << text;
         }
     }
     EXPECT_FALSE(std::filesystem::exists(dir / "printout.txt"));

@@ -139,8 +139,8 @@ public:
         const auto until = std::chrono::steady_clock::now() + 10s;
         while (std::chrono::steady_clock::now() < until) {
             std::error_code ec;
-            for (const auto& e : std::filesystem::directory_iterator(
-                     "/proc/" + std::to_string(pid) + "/fd", ec))
+            for (const auto& e :
+                 std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec))
                 if (std::filesystem::read_symlink(e.path(), ec) == target_) return true;
             std::this_thread::sleep_for(10ms);
         }
@@ -193,7 +193,9 @@ TEST_F(FaultTerminalTest, TheDiskFullWhilePrintingAsksToTryAgainAndKeepsWhatWasP
     // report's next question as after a copy printed.
     for (const char* key : {"y", "n"}) {
         Answer(tmux, "Printer fault. Try again? (Y/N)", {key});
-        ASSERT_TRUE(tmux.waitFor("cannot write printout.txt: File too large; the copy was taken out again")) << tmux.screen();
+        ASSERT_TRUE(
+            tmux.waitFor("cannot write printout.txt: File too large; the copy was taken out again"))
+            << tmux.screen();
         EXPECT_EQ(dir.read("printout.txt"), earlier);
     }
     Answer(tmux, "Another Copy? (Y/N)", {"n"});
@@ -329,8 +331,7 @@ TEST_F(FaultTerminalTest, EverySignalThatWouldEndTheProgramGivesTheTerminalBackF
 enum class Place { calculatorMenu, raceForm, copyPrompt, stalledPipe, suspendedDevice };
 enum class Way { ctrlC, sigterm, sighup, sigquit, killPane, killSession, sigusr1 };
 constexpr const char* kPlaceNames[] = {"AtTheCalculatorMenu", "AtTheRaceForm", "AtAnotherCopy",
-                                       "PrintingIntoAStalledPipe",
-                                       "PrintingToASuspendedDevice"};
+                                       "PrintingIntoAStalledPipe", "PrintingToASuspendedDevice"};
 constexpr const char* kWayNames[] = {"CtrlC",    "Sigterm",     "Sighup", "Sigquit",
                                      "KillPane", "KillSession", "Sigusr1"};
 void PrintTo(Place p, std::ostream* os) {
@@ -349,7 +350,8 @@ TEST_P(StopTest, TheProcessEndsAndLeavesTheTerminalAndTheFilesWhole) {
     install("oddcal");
     const bool stalled = place == Place::stalledPipe || place == Place::suspendedDevice;
     std::unique_ptr<StalledPrinter> printer;
-    if (stalled) printer = std::make_unique<StalledPrinter>(dir.path(), place == Place::suspendedDevice);
+    if (stalled)
+        printer = std::make_unique<StalledPrinter>(dir.path(), place == Place::suspendedDevice);
     TmuxSession tmux;
     if (place == Place::calculatorMenu) {
         dir.write("cap.cfg", "M\r\n");
@@ -440,8 +442,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     StalledPrinter, StopTest,
     ::testing::Combine(::testing::Values(Place::stalledPipe, Place::suspendedDevice),
-                       ::testing::Values(Way::ctrlC, Way::sigterm, Way::killSession,
-                                         Way::sigusr1)),
+                       ::testing::Values(Way::ctrlC, Way::sigterm, Way::killSession, Way::sigusr1)),
     StopTestName);
 
 // The reader of a stalled pipe goes away: a printer fault the user is asked about, where the

@@ -26,7 +26,8 @@ TEST(SystemPrinter, WithoutAPrintServerCopiesAreAddedToPrintout) {
         EXPECT_TRUE(r.printed) << r.why;
         EXPECT_EQ(r.where, "Added to printout.txt");
     }
-    EXPECT_EQ(dir.read("printout.txt"), "earlier output\r\nLINE 1\r\nLINE 2\r\n\f\r\nSECOND COPY\r\n");
+    EXPECT_EQ(dir.read("printout.txt"),
+              "earlier output\r\nLINE 1\r\nLINE 2\r\n\f\r\nSECOND COPY\r\n");
 }
 
 TEST(SystemPrinter, ANamedDefaultWithoutItsServerIsAFaultAndNothingGoesToTheFile) {
