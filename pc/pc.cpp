@@ -6,7 +6,7 @@ Pc::Pc(Keyboard& keyboard, Clock& clock, Sound& sound, Printer& printer, std::fi
     : keyboard_(keyboard),
       clock_(clock),
       printer_(printer),
-      speaker_(sound, clock),
+      speaker_(sound),
       console_(video_, speaker_),
       files_(std::move(dir)) {}
 

@@ -1,16 +1,9 @@
 #include "pc/speaker.h"
 
-#include "pc/music.h"
-
 namespace pc {
 
 void Speaker::play(std::string_view tune) {
-    auto notes = ParseMusic(tune);
-    if (!notes) return;
-    for (const Note& n : *notes) {
-        if (n.hz > 0) sound_.tone(n.hz, n.sounding);
-        if (n.silence > Duration::zero()) clock_.wait(n.silence);
-    }
+    if (const auto notes = ParseMusic(tune)) sound_.play(*notes);
 }
 
 }  // namespace pc

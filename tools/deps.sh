@@ -3,10 +3,10 @@
 # As root it installs what is missing with apt-get; otherwise it names the command. Extra
 # packages for one target (the fuzzer's compiler, say) may be named as arguments.
 set -euo pipefail
-# Building: the compiler, ncurses, libcups. The tests: GoogleTest, tmux, valgrind, and a print
-# server of their own with a PDF printer whose pages they read back (cups,
+# Building: the compiler, ncurses, ALSA, libcups. The tests: GoogleTest, tmux, valgrind, and a
+# print server of their own with a PDF printer whose pages they read back (cups,
 # printer-driver-cups-pdf, poppler-utils, tesseract-ocr).
-packages=(cmake g++ make libncurses-dev libcups2-dev
+packages=(cmake g++ make libncurses-dev libasound2-dev libcups2-dev
           libgtest-dev libbenchmark-dev tmux valgrind
           cups printer-driver-cups-pdf poppler-utils tesseract-ocr "$@")
 command -v dpkg-query >/dev/null 2>&1 || exit 0   # not Debian: let the build speak

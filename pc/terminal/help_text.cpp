@@ -3,6 +3,14 @@
 namespace pc::terminal {
 namespace {
 
+constexpr const char* kSound =
+    "Sound: the tones and tunes play on ALSA's default device, as the PC speaker\n"
+    "played them. Without a sound device, and over a remote login (SSH_CONNECTION\n"
+    "or SSH_TTY set), tones keep their length in silence and only the standard\n"
+    "beep rings the terminal's bell. --quiet plays no tones and rings no bell; the\n"
+    "other program, started from the menu, is quiet too.\n"
+    "\n";
+
 constexpr const char* kFiles =
     "Files, in the current directory:\n"
     "  cap.cfg        one line: C for a colour monitor, M for monochrome.\n"
@@ -23,7 +31,7 @@ constexpr const char* kFiles =
 std::string HelpText(Program self) {
     if (self == Program::handicapper)
         return std::string(
-                   "Usage: DOGRUN2 [--help | --version]\n"
+                   "Usage: DOGRUN2 [--quiet | --help | --version]\n"
                    "\n"
                    "The Tallbrook Handicapper for greyhounds. Takes a race and up to 16 dogs\n"
                    "from the race programme, rates and ranks them, and prints the Handicapper\n"
@@ -39,9 +47,9 @@ std::string HelpText(Program self) {
                    "              Esc finishes the form.\n"
                    "  Questions   Y or N.\n"
                    "\n") +
-               kFiles;
+               kSound + kFiles;
     return std::string(
-               "Usage: oddcal [--help | --version]\n"
+               "Usage: oddcal [--quiet | --help | --version]\n"
                "\n"
                "The Stakewise wager calculator for greyhound racing. Estimates what win,\n"
                "place and show tickets return at the common tote-board odds, and lays out\n"
@@ -55,7 +63,7 @@ std::string HelpText(Program self) {
                "              last character, Esc the whole entry.\n"
                "  Questions   the letters the screen names.\n"
                "\n") +
-           kFiles;
+           kSound + kFiles;
 }
 
 std::string VersionText(Program self) {

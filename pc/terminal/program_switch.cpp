@@ -32,13 +32,15 @@ bool CanStart(const std::filesystem::path& path, std::string& why) {
     return false;
 }
 
-std::string StartInPlace(const std::filesystem::path& path, const std::string& library) {
+std::string StartInPlace(const std::filesystem::path& path, const std::string& library,
+                         bool quiet) {
     if (library.empty())
         ::unsetenv(kScreenLibraryVariable);
     else
         ::setenv(kScreenLibraryVariable, library.c_str(), 1);
     const std::string name = path.filename().string();
-    char* const argv[] = {const_cast<char*>(name.c_str()), nullptr};
+    char* const argv[] = {const_cast<char*>(name.c_str()),
+                          quiet ? const_cast<char*>(kQuietOption) : nullptr, nullptr};
     ::execv(path.c_str(), argv);
     return std::strerror(errno);
 }

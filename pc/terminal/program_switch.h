@@ -2,7 +2,8 @@
 // The switch from one program to the other: the other program's file is found beside the
 // running one (never in the current directory or on the PATH) and started in this process's
 // place, in the same terminal. The screen manager's loaded library goes along in the
-// environment, as it stayed resident when one program replaced the other.
+// environment, as it stayed resident when one program replaced the other; a quiet program
+// starts the other one quiet.
 #include <filesystem>
 #include <string>
 
@@ -11,6 +12,8 @@
 namespace pc::terminal {
 
 inline constexpr const char* kScreenLibraryVariable = "DOGRUN2_SCREEN_LIBRARY";
+// The argument that silences a program: no tones, no bell.
+inline constexpr const char* kQuietOption = "--quiet";
 
 // The file of `next` in the directory of the running executable; empty when that directory
 // cannot be told.
@@ -20,7 +23,8 @@ std::filesystem::path ProgramBesideSelf(Program next);
 bool CanStart(const std::filesystem::path& path, std::string& why);
 
 // Starts `path` in this process's place with `library` (may be "") as the loaded screen
-// library. Returns only when that failed, with the reason.
-std::string StartInPlace(const std::filesystem::path& path, const std::string& library);
+// library, quiet or not. Returns only when that failed, with the reason.
+std::string StartInPlace(const std::filesystem::path& path, const std::string& library,
+                         bool quiet);
 
 }  // namespace pc::terminal

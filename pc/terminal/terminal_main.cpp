@@ -32,13 +32,20 @@ int Stopped(TerminalSession& session, const std::string& name, const std::string
     return 1;
 }
 
+// Sound is for the one who sits at the computer: over a remote login the sound device would be
+// the remote machine's.
+bool RemoteLogin() {
+    return std::getenv("SSH_CONNECTION") || std::getenv("SSH_TTY");
+}
+
 }  // namespace
 
 int RunInTerminal(int argc, char** argv, Program self, const std::function<void(Pc&)>& program) {
     const std::string name(ProgramFile(self));
-    if (argc > 1) {
+    const bool quiet = argc == 2 && std::string_view(argv[1]) == kQuietOption;
+    if (argc > 1 && !quiet) {
         const std::string_view first = argv[1];
-        const bool known = first == "--help" || first == "--version";
+        const bool known = first == "--help" || first == "--version" || first == kQuietOption;
         if (known && argc == 2) {
             Say(stdout, first == "--help" ? HelpText(self) : VersionText(self));
             return 0;
@@ -64,7 +71,10 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
         Say(stderr, name + ": cannot use this terminal: " + why + "\n");
         return 1;
     }
-    screenmgr::WithScreenManager<TerminalPc> pc(*session, ".");
+    screenmgr::WithScreenManager<TerminalPc> pc(*session, ".",
+                                                quiet           ? SpeakerOutput::silent
+                                                : RemoteLogin() ? SpeakerOutput::bell
+                                                                : SpeakerOutput::device);
     if (const char* library = std::getenv(kScreenLibraryVariable)) pc.screenManager().load(library);
 
     Ending ending;
@@ -85,6 +95,7 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
             return Stopped(*session, name, ending.message);
         case Ending::Kind::signal:
             session->restore();
+            pc.releaseSound();
             // The process ends by the signal itself, so that whoever started it knows that it
             // was stopped rather than done: a shell's loop around it stops at Ctrl-C.
             EndBy(ending.signal);
@@ -94,9 +105,11 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
             if (!CanStart(next, why))
                 return Stopped(*session, name, "cannot start " + next.string() + ": " + why);
             pc.show();
+            // The other program opens the sound device for itself.
+            pc.releaseSound();
             // The screen stays as it is, so that the shell never shows in between.
             session->releaseForExec();
-            why = StartInPlace(next, pc.screenManager().loadedLibrary());
+            why = StartInPlace(next, pc.screenManager().loadedLibrary(), quiet);
             return Stopped(*session, name, "cannot start " + next.string() + ": " + why);
         }
     }

@@ -31,10 +31,14 @@ constexpr std::size_t kReadSlice = 64 * 1024;
 
 }  // namespace
 
-Devices::Devices(TerminalSession& session, const std::filesystem::path& dir)
+Devices::Devices(TerminalSession& session, const std::filesystem::path& dir,
+                 SpeakerOutput speaker)
     : session_(session),
       view_(session.level(), session.utf8(), session.outputFd()),
       printer_(dir),
+      sound_(speaker == SpeakerOutput::device ? AlsaSound::Open(AlsaSound::kDefaultDevice)
+                                              : nullptr),
+      bell_(speaker != SpeakerOutput::silent),
       decoder_(
           session.utf8(), [](const char* sequence) { return key_defined(sequence); },
           session.namedKeyCodes()),
@@ -157,11 +161,43 @@ Duration Devices::now() const {
     return std::chrono::steady_clock::now() - start_;
 }
 
-void Devices::tone(double, Duration length) {
-    wait(length);
+void Devices::sound(std::span<const Note> notes) {
+    show();
+    Duration end = now();
+    if (!sound_) {
+        for (const Note& n : notes) end += n.sounding + n.silence;
+        return sleepUntil(start_ + end);
+    }
+    // The notes of a tune are laid out all at once, each from the end of the one before, so
+    // that the program's waking up late between them never shows in the tune.
+    for (const Note& n : notes) {
+        end = sound_->add(n.hz, n.sounding, end);
+        end = sound_->add(0, n.silence, end);
+    }
+    // The device is handed the sound a little at a time while the program waits for it.
+    for (;;) {
+        if (!sound_->feed(now())) {
+            sound_.reset();  // failed: the rest of the run goes without sound
+            break;
+        }
+        const Time t = std::chrono::steady_clock::now();
+        if (t >= start_ + end) return;
+        sleepUntil(std::min(start_ + end, t + AlsaSound::kFeedInterval));
+    }
+    sleepUntil(start_ + end);
+}
+
+void Devices::tone(double hz, Duration length) {
+    const Note note{hz, length, {}};
+    sound({&note, 1});
+}
+
+void Devices::play(const std::vector<Note>& notes) {
+    sound(notes);
 }
 
 void Devices::beep() {
+    if (sound_ || !bell_) return tone(kBeepHz, kBeepLength);
     show();
     ::beep();
     sleepUntil(std::chrono::steady_clock::now() + kBeepLength);
@@ -176,8 +212,9 @@ PrintResult Devices::print(std::string_view title, std::string_view bytes) {
 
 }  // namespace detail
 
-TerminalPc::TerminalPc(TerminalSession& session, const std::filesystem::path& dir)
-    : Devices(session, dir), Pc(*this, *this, *this, *this, dir) {
+TerminalPc::TerminalPc(TerminalSession& session, const std::filesystem::path& dir,
+                       SpeakerOutput speaker)
+    : Devices(session, dir, speaker), Pc(*this, *this, *this, *this, dir) {
     Devices::pc_ = this;
 }
 

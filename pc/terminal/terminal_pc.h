@@ -1,15 +1,18 @@
 #pragma once
 // The PC in a real terminal: the screen is a view of video memory, keys come from the
-// terminal, waits and tones take real time (a tone is silent but for the standard beep, which
-// rings the terminal's bell), and printed jobs go to the system's printer. Keys are read from
+// terminal, waits and tones take real time (tones are heard on the sound device while the
+// program waits for them), and printed jobs go to the system's printer. Keys are read from
 // the terminal as bytes and put together by the key decoder. Every wait first brings the
 // terminal up to date, sleeps in the operating system, and stops the program when a signal says
 // so; the terminal's new size is taken whenever it is resized.
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <span>
 #include <string>
 
 #include "pc/pc.h"
+#include "pc/terminal/alsa_sound.h"
 #include "pc/terminal/curses_view.h"
 #include "pc/terminal/key_decoder.h"
 #include "pc/terminal/system_printer.h"
@@ -18,10 +21,15 @@
 
 namespace pc::terminal {
 
+// Where the speaker is heard: on ALSA's default device, where there is one that can be opened
+// (without one, as below); as the terminal's bell for the standard beep only, the other tones
+// silent; or not at all. Silent tones take their time all the same.
+enum class SpeakerOutput { device, bell, silent };
+
 namespace detail {
 class Devices : public Keyboard, public Clock, public Sound, public Printer {
 public:
-    Devices(TerminalSession& session, const std::filesystem::path& dir);
+    Devices(TerminalSession& session, const std::filesystem::path& dir, SpeakerOutput speaker);
 
     // Keyboard
     std::string inkey() override;
@@ -33,6 +41,7 @@ public:
     Duration now() const override;
     // Sound
     void tone(double hz, Duration length) override;
+    void play(const std::vector<Note>& notes) override;
     void beep() override;
     // Printer: the screen is brought up to date before the copy goes out, so that a notice
     // such as "PRINTING" shows meanwhile; a stop signal that cut it short stops the program.
@@ -47,10 +56,13 @@ protected:
     void readKeys();
     void sleepUntil(Time until);
     void heedSignals();
+    void sound(std::span<const Note> notes);
 
     TerminalSession& session_;
     CursesView view_;
     SystemPrinter printer_;
+    std::unique_ptr<AlsaSound> sound_;  // null: no sound
+    bool bell_;
     Pc* pc_ = nullptr;
     KeyDecoder decoder_;
     TypeAhead typeAhead_;
@@ -64,10 +76,14 @@ protected:
 class TerminalPc : private detail::Devices, public Pc {
 public:
     // Files, cap.cfg and printout.txt among them, are in `dir`.
-    TerminalPc(TerminalSession& session, const std::filesystem::path& dir);
+    TerminalPc(TerminalSession& session, const std::filesystem::path& dir,
+               SpeakerOutput speaker = SpeakerOutput::bell);
 
     // Brings the terminal up to date with video memory.
     void show() { Devices::show(); }
+    // Lets the sound device go, for the program started in this one's place or before the
+    // process ends by a signal; the rest of the run goes without sound.
+    void releaseSound() { sound_.reset(); }
 };
 
 }  // namespace pc::terminal

@@ -35,6 +35,13 @@ void Backend::tone(double hz, Duration length) {
     now_ += length;
 }
 
+void Backend::play(const std::vector<Note>& notes) {
+    for (const Note& n : notes) {
+        if (n.hz > 0) tone(n.hz, n.sounding);
+        if (n.silence > Duration::zero()) wait(n.silence);
+    }
+}
+
 void Backend::beep() {
     tones.push_back(ToneRecord{kBeepHz, kBeepLength, now_, true});
     now_ += kBeepLength;

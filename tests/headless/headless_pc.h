@@ -42,6 +42,8 @@ public:
     Duration now() const override { return now_; }
     // Sound
     void tone(double hz, Duration length) override;
+    // A tune is recorded as the speaker played it: each note a tone, each silence a wait.
+    void play(const std::vector<Note>& notes) override;
     void beep() override;
     // Printer
     PrintResult print(std::string_view title, std::string_view bytes) override;

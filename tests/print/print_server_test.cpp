@@ -98,7 +98,7 @@ protected:
 };
 
 TEST_F(PrintServerTest, TheReportOfThreeDogsArrivesAPagePerCopyAndTwoCopiesAreTwoJobs) {
-    start("DOGRUN2", {server.setting()});
+    start({Built("DOGRUN2")}, {server.setting()});
     ASSERT_NO_FATAL_FAILURE(enterTheRace());
     ASSERT_TRUE(ShowsAt(4, 3, "1 FLASH"));
     tmux().sendKeys({"y"});
@@ -143,7 +143,7 @@ TEST_F(PrintServerTest, TheReportOfThreeDogsArrivesAPagePerCopyAndTwoCopiesAreTw
 TEST_F(PrintServerTest, APrinterThatTakesTextAsItIsGetsTheReportByteForByte) {
     print_testing::RawPrinter raw;
     ASSERT_EQ(server.command("lpadmin", {"-p", "RAW", "-E", "-v", raw.uri(), "-m", "raw"}), "");
-    start("DOGRUN2", {server.setting(), "PRINTER=RAW"});
+    start({Built("DOGRUN2")}, {server.setting(), "PRINTER=RAW"});
     ASSERT_NO_FATAL_FAILURE(enterTheRace());
     tmux().sendKeys({"y"});
     ASSERT_TRUE(Shows("Make sure printer is ready and strike any key", 25));
@@ -155,7 +155,7 @@ TEST_F(PrintServerTest, APrinterThatTakesTextAsItIsGetsTheReportByteForByte) {
 }
 
 TEST_F(PrintServerTest, ACalculatorPrintoutArrivesAsAPdf) {
-    start("oddcal", {server.setting()});
+    start({Built("oddcal")}, {server.setting()});
     ASSERT_NO_FATAL_FAILURE(printTrifecta("9"));
     ASSERT_TRUE(Shows("Printed on PDF", 25));
     ASSERT_TRUE(AtCalculatorMenu());
@@ -166,7 +166,7 @@ TEST_F(PrintServerTest, ACalculatorPrintoutArrivesAsAPdf) {
 }
 
 TEST_F(PrintServerTest, AQueueThatRefusesJobsIsAFaultToTryAgainOrToLeave) {
-    start("oddcal", {server.setting()});
+    start({Built("oddcal")}, {server.setting()});
     ASSERT_EQ(server.command("cupsreject", {PrintServer::kQueue}), "");
     ASSERT_NO_FATAL_FAILURE(printTrifecta("4"));
     ASSERT_TRUE(Shows("Printer fault. Try again? (Y/N)", 25));
@@ -192,7 +192,7 @@ TEST_F(PrintServerTest, AQueueThatRefusesJobsIsAFaultToTryAgainOrToLeave) {
 }
 
 TEST_F(PrintServerTest, AServerGoneWhileItsPrinterIsTheDefaultIsAFaultNotTheFile) {
-    start("oddcal", {server.setting()});
+    start({Built("oddcal")}, {server.setting()});
     ASSERT_NO_FATAL_FAILURE(printTrifecta("1"));
     ASSERT_TRUE(Shows("Printed on PDF", 25));
     ASSERT_EQ(server.pdfs(1, kPdfLimit).size(), 1u) << server.log();
@@ -208,7 +208,7 @@ TEST_F(PrintServerTest, AServerGoneWhileItsPrinterIsTheDefaultIsAFaultNotTheFile
     EXPECT_FALSE(std::filesystem::exists(dir / "printout.txt"));
 
     // A program started with the server gone, the default named by PRINTER: the same.
-    start("oddcal", {server.setting(), std::string("PRINTER=") + PrintServer::kQueue});
+    start({Built("oddcal")}, {server.setting(), std::string("PRINTER=") + PrintServer::kQueue});
     ASSERT_NO_FATAL_FAILURE(printTrifecta("3"));
     ASSERT_TRUE(Shows("The print server does not answer.", 24));
     tmux().sendKeys({"n"});

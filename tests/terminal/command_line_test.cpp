@@ -13,8 +13,9 @@ testing_support::CommandResult RunDemo(const std::vector<std::string>& args) {
 TEST(CommandLine, HelpAndVersionOnStandardOutput) {
     const auto help = RunDemo({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_TRUE(help.out.starts_with("Usage: DOGRUN2 [--help | --version]\n")) << help.out;
-    for (const char* topic : {"cap.cfg", "printout.txt", "CUPS", "Esc", "80 by 25"})
+    EXPECT_TRUE(help.out.starts_with("Usage: DOGRUN2 [--quiet | --help | --version]\n"))
+        << help.out;
+    for (const char* topic : {"cap.cfg", "printout.txt", "CUPS", "Esc", "80 by 25", "--quiet"})
         EXPECT_NE(help.out.find(topic), std::string::npos) << topic;
     EXPECT_EQ(help.out.find('\x1b'), std::string::npos) << "no terminal sequences";
     EXPECT_EQ(help.err, "");
@@ -26,7 +27,8 @@ TEST(CommandLine, HelpAndVersionOnStandardOutput) {
 
 TEST(CommandLine, AnythingElseIsRefused) {
     for (const auto& args :
-         {std::vector<std::string>{"--colour"}, {"cap.cfg"}, {"--help", "extra"}}) {
+         {std::vector<std::string>{"--colour"}, {"cap.cfg"}, {"--help", "extra"},
+          {"--quiet", "extra"}}) {
         const auto r = RunDemo(args);
         EXPECT_EQ(r.status, 2) << args.back();
         EXPECT_NE(r.err.find("unknown argument \"" + args.back() + "\""), std::string::npos)

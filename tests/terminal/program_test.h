@@ -35,11 +35,12 @@ inline std::string Repeat(std::string_view glyph, int count) {
 
 class ProgramTest : public TerminalTest {
 protected:
-    // Starts `program` in a fresh pane of 80 by 25, with `env` ("NAME=value") added; an
-    // earlier pane of the test is closed.
-    void start(const std::string& program, const std::vector<std::string>& env = {}) {
+    // Starts `program` in a fresh pane of 80 by 25; an earlier pane of the test is closed.
+    void start(const std::string& program) { start(std::vector<std::string>{Built(program)}); }
+    // Starts `command` (a program and its arguments) so, with `env` ("NAME=value") added.
+    void start(const std::vector<std::string>& command, const std::vector<std::string>& env = {}) {
         tmux_ = std::make_unique<TmuxSession>();
-        tmux_->start(dir.path(), {Built(program)}, env);
+        tmux_->start(dir.path(), command, env);
     }
     TmuxSession& tmux() { return *tmux_; }
 

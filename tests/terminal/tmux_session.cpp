@@ -138,6 +138,8 @@ void TmuxSession::start(const std::filesystem::path& dir, const std::vector<std:
     // end all the same, while the command gets the signal as usual.
     script += "trap : INT QUIT\n";
     script += "export TERM=tmux-256color LANG=C.UTF-8\nunset LC_ALL LC_CTYPE LINES COLUMNS\n";
+    script += "export ALSA_CONFIG_PATH=" +
+              Quoted(std::string(DOGRUN_SOURCE_DIR) + "/tests/terminal/silent_alsa.conf") + "\n";
     // Copies go into printout.txt whatever printers this machine has: the print server named
     // is not there, and no default printer is named (the user's and the system's lpoptions
     // are looked for here), unless `env` says otherwise.

@@ -49,8 +49,9 @@ public:
     TmuxSession& operator=(const TmuxSession&) = delete;
 
     // Starts `command` (program and arguments) in `dir` with `env` ("NAME=value") added;
-    // TERM is tmux-256color and LANG C.UTF-8 unless `env` says otherwise, and CUPS_SERVER
-    // names a print server that is not there, so that copies go into printout.txt.
+    // TERM is tmux-256color, LANG C.UTF-8 and ALSA's default device the null device unless
+    // `env` says otherwise, and CUPS_SERVER names a print server that is not there, so that
+    // copies go into printout.txt.
     void start(const std::filesystem::path& dir, const std::vector<std::string>& command,
                const std::vector<std::string>& env = {});
 

@@ -1,0 +1,270 @@
+// The programs' sound through the real ALSA library, configured by each test alone: its own
+// configuration file (ALSA_CONFIG_PATH) whose default device is ALSA's file plugin on top of
+// the null device, writing the raw samples to a file in the test's directory. Each program that
+// opens the device adds to the file, so a run across the switch is one recording. The programs
+// run in tmux as a user runs them; the recording is read back once they have ended.
+#include <signal.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/terminal/program_test.h"
+
+namespace terminal_testing {
+namespace {
+
+// How the recording is written: what the programs ask the device for.
+constexpr double kSamplesPerMs = 48.0;
+
+// A tone heard in the recording: its frequency, how long it sounded and the silence after it
+// (to the next tone or to the end of the recording), in milliseconds.
+struct Heard {
+    double hz, ms, silenceMs;
+};
+
+// The tones of a recording. A tone is a stretch of samples with no silence of a millisecond or
+// more in it; its frequency is taken from its first and last rising edges, each placed between
+// the two samples it falls between.
+std::vector<Heard> Tones(const std::vector<std::int16_t>& s) {
+    const std::size_t gap = 48;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    for (std::size_t i = 0; i < s.size();) {
+        if (s[i] == 0) {
+            ++i;
+            continue;
+        }
+        std::size_t last = i;
+        for (std::size_t j = i; j < s.size() && j - last <= gap; ++j)
+            if (s[j] != 0) last = j;
+        spans.emplace_back(i, last + 1);
+        i = last + 1;
+    }
+    std::vector<Heard> heard;
+    for (std::size_t k = 0; k < spans.size(); ++k) {
+        const auto [from, to] = spans[k];
+        std::vector<double> rising;
+        for (std::size_t i = from + 1; i < to; ++i)
+            if (s[i - 1] < 0 && s[i] >= 0)
+                rising.push_back(static_cast<double>(i - 1) + s[i - 1] / double(s[i - 1] - s[i]));
+        const double hz = rising.size() < 2 ? 0
+                                            : static_cast<double>(rising.size() - 1) /
+                                                  ((rising.back() - rising.front()) /
+                                                   (kSamplesPerMs * 1000));
+        const std::size_t next = k + 1 < spans.size() ? spans[k + 1].first : s.size();
+        heard.push_back(Heard{hz, static_cast<double>(to - from) / kSamplesPerMs,
+                              static_cast<double>(next - to) / kSamplesPerMs});
+    }
+    return heard;
+}
+
+std::string Describe(const std::vector<Heard>& heard) {
+    std::string text;
+    for (const Heard& h : heard)
+        text += std::to_string(h.hz) + " Hz " + std::to_string(h.ms) + " ms, then " +
+                std::to_string(h.silenceMs) + " ms silent\n";
+    return text;
+}
+
+// One clock tick of the PC, 18.2 to the second, in milliseconds.
+constexpr double kTick = 1000 / 18.2;
+
+class SoundTest : public ProgramTest {
+protected:
+    // ALSA's configuration for the test: `config`, or the recording device.
+    void configure(const std::string& config = "") {
+        dir.write("asound.conf", !config.empty() ? config
+                                                 : "pcm.!default {\n"
+                                                   "    type file\n"
+                                                   "    slave.pcm { type null }\n"
+                                                   "    file \"| cat >> " +
+                                                       (dir / "sound.raw").string() +
+                                                       "\"\n"
+                                                       "    format raw\n"
+                                                       "}\n");
+    }
+    void startWithSound(const std::string& program, const std::vector<std::string>& args = {},
+                        std::vector<std::string> env = {}) {
+        std::vector<std::string> command{Built(program)};
+        command.insert(command.end(), args.begin(), args.end());
+        env.push_back("ALSA_CONFIG_PATH=" + (dir / "asound.conf").string());
+        start(command, env);
+    }
+    // Ends the program by a signal of its own, as a user's `kill` would; the recording is then
+    // complete.
+    void endProgram() {
+        ::kill(tmux().pid(), SIGTERM);
+        ASSERT_TRUE(tmux().waitForExit(kLimit)) << tmux().screen();
+        EXPECT_EQ(tmux().endingSignal(), SIGTERM);
+        ExpectRestored(tmux());
+    }
+    std::vector<std::int16_t> recording() const {
+        const std::string bytes = dir.read("sound.raw");
+        std::vector<std::int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
+    bool bellRang() { return tmux().format("#{window_bell_flag}") == "1"; }
+    ::testing::AssertionResult BellRings() {
+        if (tmux().waitUntil([&](const std::string&) { return bellRang(); }, kLimit))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the bell did not ring";
+    }
+    // The calculator's menu has sounded its tone and takes keys: the bar leaves item 1 at Down,
+    // as the menu reads keys only once its tone is over.
+    ::testing::AssertionResult CalculatorMenuTakesKeys() {
+        tmux().sendKeys({"Down"});
+        return Holds([](const StyledCells& c) { return c.at(10).at(21).back != kLightGrey; },
+                     "did the bar leave item 1");
+    }
+};
+
+// A tone within 1% of its frequency and 5 ms of its length.
+void ExpectTone(const Heard& heard, double hz, double ms, const std::string& what) {
+    EXPECT_NEAR(heard.hz, hz, hz / 100) << what;
+    EXPECT_NEAR(heard.ms, ms, 5) << what;
+}
+
+TEST_F(SoundTest, TheTitleTuneRefusedKeysAndTheCalculatorsToneAreHeard) {
+    configure();
+    startWithSound("DOGRUN2");
+    ASSERT_TRUE(AtHandicapperMenu());
+    tmux().sendKeys({"5"});  // no such item: the standard beep
+    // A letter in the race date: refused, with the low tone.
+    tmux().sendKeys({"1"});
+    ASSERT_TRUE(ShowsAt(11, 21, "10/01/87"));
+    tmux().sendKeys({"Enter", "x"});
+    ASSERT_TRUE(Shows("Only numeric values or blanks can be entered here.", 25));
+    // The race form's questions, each with its own tone, and back to the menu.
+    tmux().sendKeys({"Escape"});
+    ASSERT_TRUE(Shows("Do it now? (Y/N)", 25));
+    tmux().sendKeys({"n"});
+    ASSERT_TRUE(Shows("Is this information correct? (Y/N)", 25));
+    tmux().sendKeys({"y"});
+    ASSERT_TRUE(Shows("Begin handicapping this race? (Y/N)", 25));
+    tmux().sendKeys({"n"});
+    // The calculator, its menu entered at its start and again on the return from a screen.
+    ASSERT_TRUE(AtHandicapperMenu());
+    tmux().sendKeys({"3"});
+    ASSERT_TRUE(Shows("Run the Stakewise? (Y/N)", 10));
+    tmux().sendKeys({"y"});
+    ASSERT_TRUE(AtCalculatorMenu());
+    tmux().sendKeys({"1"});
+    ASSERT_TRUE(Shows("(M)enu"));
+    tmux().sendKeys({"x"});
+    ASSERT_TRUE(AtCalculatorMenu());
+    ASSERT_TRUE(CalculatorMenuTakesKeys());
+    ASSERT_NO_FATAL_FAILURE(endProgram());
+    EXPECT_FALSE(bellRang()) << "the beep is heard as a tone, not rung as the bell";
+
+    const std::vector<Heard> heard = Tones(recording());
+    ASSERT_EQ(heard.size(), 13u + 8u) << Describe(heard);
+    // The title tune, T200;L8;O2;G;O3;C;E;L4;G;L8;G;G;L8;E;E;E;C;E;C;L2;O2;G: at tempo 200 a
+    // quarter lasts 60/200 s, so an eighth 150 ms, a quarter 300 ms and a half 600 ms, seven
+    // eighths of each sounded. Octave 3 starts at middle C.
+    constexpr double G2 = 196.00, C3 = 261.63, E3 = 329.63, G3 = 392.00;
+    const struct {
+        double hz, ms;
+    } tune[] = {{G2, 150}, {C3, 150}, {E3, 150}, {G3, 300}, {G3, 150}, {G3, 150}, {E3, 150},
+                {E3, 150}, {E3, 150}, {C3, 150}, {E3, 150}, {C3, 150}, {G2, 600}};
+    for (std::size_t i = 0; i < 13; ++i) {
+        const std::string what = "note " + std::to_string(i + 1) + "\n" + Describe(heard);
+        ExpectTone(heard[i], tune[i].hz, tune[i].ms * 7 / 8, what);
+        // After the last note comes the next sound the program makes, not a part of the tune.
+        if (i < 12) {
+            EXPECT_NEAR(heard[i].silenceMs, tune[i].ms / 8, 5) << what;
+        } else {
+            EXPECT_GE(heard[i].silenceMs, tune[i].ms / 8 - 5) << what;
+        }
+    }
+    const struct {
+        double hz, ms;
+        const char* what;
+    } tones[] = {
+        {800, 250, "the standard beep"},
+        {500, kTick, "the refused letter"},
+        {800, 5 * kTick, "no race date"},
+        {600, 5 * kTick, "is this information correct"},
+        {800, 5 * kTick, "begin handicapping"},
+        {1200, 5 * kTick, "run the Stakewise"},
+        {1100, 5 * kTick, "the calculator's menu"},
+        {1100, 5 * kTick, "the calculator's menu again"},
+    };
+    for (std::size_t i = 0; i < std::size(tones); ++i)
+        ExpectTone(heard[13 + i], tones[i].hz, tones[i].ms, tones[i].what + Describe(heard));
+}
+
+TEST_F(SoundTest, QuietPlaysNothingAndRingsNoBellInEitherProgram) {
+    configure();
+    startWithSound("DOGRUN2", {"--quiet"});
+    ASSERT_TRUE(AtHandicapperMenu());
+    tmux().sendKeys({"5", "3"});  // the beep, then the calculator
+    ASSERT_TRUE(Shows("Run the Stakewise? (Y/N)", 10));
+    tmux().sendKeys({"y"});
+    ASSERT_TRUE(AtCalculatorMenu());
+    ASSERT_TRUE(CalculatorMenuTakesKeys());
+    tmux().sendKeys({"9", "1"});  // the beep, then a screen
+    ASSERT_TRUE(Shows("(M)enu"));
+    ASSERT_NO_FATAL_FAILURE(endProgram());
+    EXPECT_FALSE(bellRang());
+    EXPECT_FALSE(std::filesystem::exists(dir / "sound.raw")) << "the device is never opened";
+}
+
+TEST_F(SoundTest, OverARemoteLoginOnlyTheBellRings) {
+    configure();
+    startWithSound("DOGRUN2", {}, {"SSH_CONNECTION=192.0.2.1 50022 192.0.2.2 22"});
+    ASSERT_TRUE(AtHandicapperMenu());
+    EXPECT_FALSE(bellRang()) << "the title tune is silent";
+    tmux().sendKeys({"5"});
+    EXPECT_TRUE(BellRings());
+    ASSERT_NO_FATAL_FAILURE(endProgram());
+    EXPECT_FALSE(std::filesystem::exists(dir / "sound.raw")) << "the device is never opened";
+}
+
+TEST_F(SoundTest, WithoutADeviceTheProgramRunsAsBeforeWithNoMessage) {
+    const struct {
+        const char* what;
+        std::string config;
+    } cases[] = {
+        {"no default device", "pcm.other { type null }\n"},
+        {"a device that fails once it plays",
+         "pcm.!default { type file slave.pcm { type null } file \"/dev/full\" format raw }\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        configure(c.config);
+        startWithSound("DOGRUN2");
+        ASSERT_TRUE(AtHandicapperMenu());
+        tmux().sendKeys({"5"});
+        EXPECT_TRUE(BellRings()) << "the beep rings the bell, as without sound";
+        EXPECT_EQ(tmux().screen().find("ALSA"), std::string::npos) << tmux().screen();
+        ASSERT_NO_FATAL_FAILURE(endProgram());
+        EXPECT_EQ(tmux().errorOutput(), "") << "nothing written over the screen";
+    }
+}
+
+TEST_F(SoundTest, UnderMemcheckTheTitleWithSoundHasNoErrorAndNoLeak) {
+#ifndef DOGRUN_VALGRIND
+    GTEST_SKIP() << "no valgrind, or a sanitizer build, which cannot run under it";
+#else
+    const std::string valgrind = DOGRUN_VALGRIND;
+    configure();
+    // Leaks definitely, indirectly or possibly lost are errors. ALSA's configuration, which it
+    // would keep for the next device to be opened, is let go with the device, so nothing needs
+    // to be suppressed. What stays reachable (curses' terminal description) is not a leak.
+    start({valgrind, "--quiet", "--error-exitcode=99", "--leak-check=full",
+           "--errors-for-leak-kinds=definite,indirect,possible",
+           "--log-file=" + (dir / "memcheck.log").string(), Built("DOGRUN2")},
+          {"ALSA_CONFIG_PATH=" + (dir / "asound.conf").string()});
+    ASSERT_TRUE(tmux().waitFor("4  QUIT THE PROGRAM", 60s)) << tmux().screen();
+    tmux().sendKeys({"4"});
+    ASSERT_TRUE(tmux().waitForExit(60s)) << tmux().screen();
+    EXPECT_EQ(tmux().exitStatus(), 0) << dir.read("memcheck.log");
+    EXPECT_EQ(Tones(recording()).size(), 13u) << "the title tune played";
+#endif
+}
+
+}  // namespace
+}  // namespace terminal_testing
