@@ -1,7 +1,9 @@
 #include "common/printer_lines.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <string>
 
 #include "common/prompt_line.h"
 
@@ -13,6 +15,7 @@ using namespace std::chrono_literals;
 // How long the line saying where a copy went stays, unless a key is struck first: long
 // enough to read, short enough not to hold up the next copy.
 constexpr pc::Duration kWhereShown = 1500ms;
+// How often a key is looked for meanwhile.
 constexpr pc::Duration kKeyLook = 50ms;
 
 // The console's colours and cursor, put back as they were when it goes out of scope, so that

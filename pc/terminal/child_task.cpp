@@ -31,9 +31,11 @@ void WriteAll(int fd, std::string_view bytes) {
 [[noreturn]] void BeTheChild(int out,
                              const std::function<std::string(const std::function<void()>&)>& work) {
     // The signals as a new program has them, but for a pipe closed by a parent that gave up:
-    // the write fails and the child ends all the same.
+    // the write fails and the child ends all the same. Ctrl-Z is the program's to heed; a
+    // child stopped by it would only look like a silent print server.
     for (int sig = 1; sig < NSIG; ++sig) std::signal(sig, SIG_DFL);
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGTSTP, SIG_IGN);
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
