@@ -1,27 +1,51 @@
 # Thin front for CMake. `make run` starts the handicapper in this terminal;
 # `make test` builds everything and runs every test, then once more under the sanitizers.
+# Each target first installs the Debian packages it needs (tools/deps.sh) when run as root.
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD  ?= build
 ASAN   ?= build-asan
+PACKAGE_BUILD ?= build-package
 PREFIX ?= /usr/local
 # Seconds a test may take when its label gives it no time-out of its own.
 TIMEOUT ?= 300
 
-.PHONY: all deps build run test test-plain test-asan test-fuzz bench fuzz docs install package clean
+.PHONY: all configure programs build run test test-plain test-asan test-fuzz bench fuzz docs \
+        install package fresh-machine clean
 
 all: build
 
-deps:
-	@tools/deps.sh
+# Warnings stop the build in the trees that whoever works on the code builds; never in a
+# packager's build (make package).
+DEVELOPER = -DDOGRUN_DEVELOPER=ON
+TESTS_ON  = -DDOGRUN_TESTS=ON -DDOGRUN_BENCH=ON
 
-$(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# $(call reconfigure,TREE,OPTIONS) configures TREE; $(call configure,TREE,OPTIONS) only when
+# CMake has not generated it yet. A tree counts as configured only then: a configure that
+# failed leaves a cache behind, and the next make configures again, with whatever was
+# installed meanwhile, instead of taking the failed tree for a finished one.
+reconfigure = cmake -S . -B $(1) $(2)
+configure = test -f $(1)/Makefile || test -f $(1)/build.ninja || $(call reconfigure,$(1),$(2))
 
-build: deps $(BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS)
+# The build tree with what the programs need; a tree that make run configures leaves the tests
+# out, so that it needs none of their packages.
+configure:
+	@tools/deps.sh run
+	@$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEVELOPER) \
+	  -DDOGRUN_TESTS=OFF -DDOGRUN_BENCH=OFF)
 
-run: build
+programs: configure
+	cmake --build $(BUILD) -j $(JOBS) --target DOGRUN2 oddcal
+
+run: programs
 	@$(BUILD)/bin/DOGRUN2
+
+# Everything, the tests and benchmarks too, in the same tree.
+build:
+	@tools/deps.sh test
+	@$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEVELOPER) $(TESTS_ON))
+	@grep -q '^DOGRUN_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || \
+	  $(call reconfigure,$(BUILD),$(TESTS_ON))
+	cmake --build $(BUILD) -j $(JOBS)
 
 test: test-plain test-asan test-fuzz
 
@@ -29,26 +53,26 @@ test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout $(TIMEOUT)
 	@cat $(BUILD)/soak-figures.txt
 
-$(ASAN)/CMakeCache.txt: | deps
-	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DDOGRUN_SANITIZE=ON -DDOGRUN_BENCH=OFF
-
-test-asan: deps $(ASAN)/CMakeCache.txt
+test-asan:
+	@tools/deps.sh test
+	@$(call configure,$(ASAN),-DCMAKE_BUILD_TYPE=Debug -DDOGRUN_SANITIZE=ON -DDOGRUN_BENCH=OFF \
+	  $(DEVELOPER))
 	cmake --build $(ASAN) -j $(JOBS)
 	cd $(ASAN) && ctest --output-on-failure -j $(JOBS) --timeout $(TIMEOUT)
 	@cat $(ASAN)/soak-figures.txt
 
 # The benchmarks measure the programs against nano and dialog, which they install first.
 bench: build
-	@tools/deps.sh nano dialog
+	@tools/deps.sh test nano dialog
 	$(BUILD)/bin/dogrun_bench
 
 # The key-stream fuzzer, built with clang's libFuzzer, run for FUZZ_SECONDS.
 FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
 fuzz:
-	@tools/deps.sh clang libclang-rt-14-dev
-	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DDOGRUN_FUZZ=ON -DDOGRUN_TESTS=OFF -DDOGRUN_BENCH=OFF
+	@tools/deps.sh test
+	@$(call reconfigure,$(FUZZ),-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DDOGRUN_FUZZ=ON -DDOGRUN_TESTS=OFF -DDOGRUN_BENCH=OFF $(DEVELOPER))
 	cmake --build $(FUZZ) -j $(JOBS) --target key_fuzzer
 	mkdir -p $(FUZZ)/corpus
 	$(FUZZ)/bin/key_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
@@ -65,12 +89,32 @@ docs: build
 	$(BUILD)/bin/screen_dump $(BUILD)/screens
 	/usr/bin/python3 tools/render_screens.py $(BUILD)/screens docs
 
-install: build
+install: programs
 	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
-# A Debian package of both programs in $(BUILD)/.
-package: build
-	cd $(BUILD) && cpack
+# A Debian package of both programs in $(PACKAGE_BUILD)/, built as Debian builds its own
+# packages (dpkg-buildflags, hardened) in a tree of its own, and passed by lintian.
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+package:
+	@tools/deps.sh package
+	@$(call reconfigure,$(PACKAGE_BUILD),-DCMAKE_BUILD_TYPE=None -DDOGRUN_TESTS=OFF \
+	  -DDOGRUN_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)")
+	cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	rm -f $(PACKAGE_BUILD)/*.deb
+	cd $(PACKAGE_BUILD) && cpack
+	lintian --fail-on error,warning $(PACKAGE_BUILD)/*.deb
+	@# lintian only notes a missing bindnow or fortify; here they count as much as the rest.
+	lintian --tags hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-pie,hardening-no-relro \
+	  --fail-on info $(PACKAGE_BUILD)/*.deb
+	@ls $(PACKAGE_BUILD)/*.deb
+
+# From nothing: a minimal Debian root, this branch's last commit cloned into it, and make test
+# there. As root, with the Debian mirror of this machine's apt sources; not part of make test.
+fresh-machine:
+	@tools/deps.sh fresh-machine
+	JOBS=$(JOBS) tools/fresh_machine.sh
 
 clean:
-	rm -rf $(BUILD) $(ASAN)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(PACKAGE_BUILD)

@@ -25,9 +25,11 @@ PayoffTable LoadPayoffTable() {
 }
 
 void AlignPayoffRow(PayoffRow& row) {
-    if (row.oddsText.size() == 3) row.oddsText.insert(0, " ");
+    // Blanks put in as characters: put in as strings, GCC 12 at -O3 warns falsely
+    // (-Wrestrict) of an overlapping copy.
+    if (row.oddsText.size() == 3) row.oddsText.insert(0, 1, ' ');
     for (std::string* pay : {&row.winPay, &row.placePay, &row.showPay})
-        if (pay->size() == 4) pay->insert(0, " ");
+        if (pay->size() == 4) pay->insert(0, 1, ' ');
 }
 
 float DollarReturn(const std::string& payText) {

@@ -18,7 +18,9 @@ std::string StandardNumber(double value) {
     } else {
         std::snprintf(digits, sizeof digits, "%.16g", magnitude);
     }
-    return (std::signbit(value) && value != 0 ? "-" : " ") + std::string(digits);
+    // The sign as a character: a one-letter string put before the digits makes GCC 12 at -O3
+    // warn falsely (-Wrestrict) of an overlapping copy.
+    return (std::signbit(value) && value != 0 ? '-' : ' ') + std::string(digits);
 }
 
 std::string ListNumber(double value) {

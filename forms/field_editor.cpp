@@ -243,8 +243,9 @@ void FormEngine::deleteCharacter() {
     const int p = cursor.position;
     const int n = def.length;
     if (def.typeCode == 'N' && p < pointPosition_) {
-        // The digits left of the cursor move one place right.
-        value = " " + Mid(value, 1, p - 1) + Mid(value, p + 1, n);
+        // The digits left of the cursor move one place right. (The blank as a character: as a
+        // string, GCC 12 at -O3 warns falsely of an overlapping copy.)
+        value = ' ' + Mid(value, 1, p - 1) + Mid(value, p + 1, n);
     } else if (def.typeCode == 'N') {
         value = Mid(value, 1, p - 1) + Mid(value, p + 1, n) + "0";
     } else if (def.literalCount == 0) {

@@ -14,7 +14,8 @@ std::string FormatUsing(std::string_view picture, int value) {
         if (commas && i > 0 && (digits.size() - i) % 3 == 0) number += ',';
         number += digits[i];
     }
-    if (value < 0) number.insert(0, "-");
+    // The sign put in as a character: as a string, GCC 12 at -O3 warns falsely (-Wrestrict).
+    if (value < 0) number.insert(0, 1, '-');
 
     const std::size_t width = field.size();
     const std::size_t pad = number.size() < width ? width - number.size() : 0;

@@ -25,7 +25,8 @@ std::string SystemError(int err) {
 // place: hidden, named after the file and after us, so that one a killed run left behind is
 // known for ours.
 std::string TemporaryPrefix(std::string_view name) {
-    return "." + std::string(name) + ".dogrun2-";
+    // The dot as a character: as a string, GCC 12 at -O3 warns falsely (-Wrestrict).
+    return '.' + std::string(name) + ".dogrun2-";
 }
 constexpr std::string_view kUniqueSuffix = "XXXXXX";
 

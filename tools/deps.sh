@@ -1,14 +1,35 @@
 #!/usr/bin/env bash
-# Makes sure the packages the build and the tests need are on this machine.
-# As root it installs what is missing with apt-get; otherwise it names the command. Extra
-# packages for one target (the fuzzer's compiler, say) may be named as arguments.
+# Makes sure the Debian packages that a make target needs are on this machine.
+#
+#   deps.sh run|package|test|fresh-machine [PACKAGE...]
+#
+# run: what the programs need to build and run (make run, make install).
+# package: that and what makes and checks the Debian package (make package).
+# test: that and everything the tests use (make test).
+# fresh-machine: what builds a minimal Debian root to run make test in (make fresh-machine).
+# Packages that only one other target needs (the benchmarks' editors, say) are named after.
+# As root it installs what is missing with apt-get; otherwise it names the command to run.
 set -euo pipefail
-# Building: the compiler, ncurses, ALSA, libcups. The tests: GoogleTest, tmux, valgrind, and a
-# print server of their own with a PDF printer whose pages they read back (cups,
-# printer-driver-cups-pdf, poppler-utils, tesseract-ocr).
-packages=(cmake g++ make libncurses-dev libasound2-dev libcups2-dev
-          libgtest-dev libbenchmark-dev tmux valgrind
-          cups printer-driver-cups-pdf poppler-utils tesseract-ocr "$@")
+
+run=(cmake g++ make pkg-config libncurses-dev libcups2-dev libasound2-dev)
+# file: CPack's dpkg-shlibdeps step looks for the programs with it.
+package=(dpkg-dev fakeroot file lintian)
+test=(libgtest-dev googletest libbenchmark-dev tmux valgrind clang libclang-rt-14-dev
+      cups printer-driver-cups-pdf poppler-utils tesseract-ocr tesseract-ocr-eng alsa-utils
+      mingw-w64 wine64 xterm xvfb xauth xdotool)
+fresh=(debootstrap git)
+
+set_name=${1:-}
+[ $# -gt 0 ] && shift
+case "$set_name" in
+  run) packages=("${run[@]}") ;;
+  package) packages=("${run[@]}" "${package[@]}") ;;
+  test) packages=("${run[@]}" "${package[@]}" "${test[@]}") ;;
+  fresh-machine) packages=("${fresh[@]}") ;;
+  *) echo "usage: $0 run|package|test|fresh-machine [PACKAGE...]" >&2; exit 2 ;;
+esac
+packages+=("$@")
+
 command -v dpkg-query >/dev/null 2>&1 || exit 0   # not Debian: let the build speak
 missing=()
 for p in "${packages[@]}"; do
@@ -23,6 +44,6 @@ if [ "$(id -u)" -eq 0 ]; then
 else
   echo "These packages are missing: ${missing[*]}" >&2
   echo "Install them with:" >&2
-  echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+  echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
   exit 1
 fi

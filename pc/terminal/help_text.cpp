@@ -11,7 +11,12 @@ constexpr const char* kSound =
     "other program, started from the menu, is quiet too.\n"
     "\n";
 
-constexpr const char* kFiles =
+constexpr const char* kOptionsAndFiles =
+    "Options:\n"
+    "  -h, --help     show this help and exit\n"
+    "  -V, --version  show the version and exit\n"
+    "  --quiet        play no tones and ring no bell\n"
+    "\n"
     "Files, in the current directory:\n"
     "  cap.cfg        one line: C for a colour monitor, M for monochrome.\n"
     "                 DOGRUN2 creates it with M when it is missing and rewrites it\n"
@@ -23,15 +28,23 @@ constexpr const char* kFiles =
     "                 whole or not at all; nothing is overwritten.\n"
     "                 With a default printer each copy goes there as a text job.\n"
     "\n"
-    "The screen is 80 by 25: a larger terminal shows it in the middle, a smaller one\n"
-    "asks to be made larger. Ctrl-C (or Ctrl-\\) ends the program at once.\n";
+    "The screen is 80 by 25: a larger terminal shows it in the middle; a smaller one\n"
+    "is asked to grow to it (and back at the end), and where it does not, the program\n"
+    "asks for it to be made larger. Ctrl-C (or Ctrl-\\) ends the program at once.\n"
+    "\n"
+    "Exit status:\n"
+    "  0        quit from the menu\n"
+    "  1        stopped by a fault, which is named on standard error\n"
+    "  2        an unknown argument\n"
+    "  128+N    ended by signal N: 130 for Ctrl-C, 131 for Ctrl-\\, 143 for SIGTERM\n"
+    "After the switch to the other program, the status is that program's.\n";
 
 }  // namespace
 
 std::string HelpText(Program self) {
     if (self == Program::handicapper)
         return std::string(
-                   "Usage: DOGRUN2 [--quiet | --help | --version]\n"
+                   "Usage: DOGRUN2 [--quiet] [-h | --help | -V | --version]\n"
                    "\n"
                    "The Tallbrook Handicapper for greyhounds. Takes a race and up to 16 dogs\n"
                    "from the race programme, rates and ranks them, and prints the Handicapper\n"
@@ -47,9 +60,9 @@ std::string HelpText(Program self) {
                    "              Esc finishes the form.\n"
                    "  Questions   Y or N.\n"
                    "\n") +
-               kSound + kFiles;
+               kSound + kOptionsAndFiles;
     return std::string(
-               "Usage: oddcal [--quiet | --help | --version]\n"
+               "Usage: oddcal [--quiet] [-h | --help | -V | --version]\n"
                "\n"
                "The Stakewise wager calculator for greyhound racing. Estimates what win,\n"
                "place and show tickets return at the common tote-board odds, and lays out\n"
@@ -63,7 +76,7 @@ std::string HelpText(Program self) {
                "              last character, Esc the whole entry.\n"
                "  Questions   the letters the screen names.\n"
                "\n") +
-           kSound + kFiles;
+           kSound + kOptionsAndFiles;
 }
 
 std::string VersionText(Program self) {

@@ -146,7 +146,9 @@ void KeyDecoder::character(char32_t ch, const KeySink& key) {
 
 void KeyDecoder::introduce() {
     state_ = State::escape;
-    sequence_ = "\x1b";
+    // A character: a one-letter string assigned here makes GCC 12 at -O3 warn falsely
+    // (-Wrestrict) of an overlapping copy.
+    sequence_ = '\x1b';
     overlong_ = malformed_ = intermediate_ = osc_ = false;
     escaped_ = true;
     stringLength_ = 0;

@@ -2,19 +2,24 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
+#include "pc/terminal/command_line.h"
 #include "pc/terminal/help_text.h"
 #include "pc/terminal/last_screen.h"
 #include "pc/terminal/program_switch.h"
 #include "pc/terminal/signals.h"
 #include "pc/terminal/terminal_pc.h"
 #include "pc/terminal/terminal_session.h"
+#include "pc/terminal/window_size.h"
 #include "screenmgr/with_screen_manager.h"
 
 namespace pc::terminal {
@@ -32,6 +37,36 @@ int Stopped(TerminalSession& session, const std::string& name, const std::string
     return 1;
 }
 
+// How long a terminal asked to grow is given to do it: it answers only by its new size.
+constexpr std::chrono::milliseconds kResizeWait(300);
+
+// The terminal's size before this program (or the one before it) made it grow, asked back once
+// when the program ends, whichever way it ends.
+struct OldSize {
+    explicit OldSize(std::optional<WindowSize> s) : size(s) {}
+    OldSize(const OldSize&) = delete;
+    OldSize& operator=(const OldSize&) = delete;
+    ~OldSize() { giveBack(); }
+    void giveBack() {
+        if (size) AskForSize(STDOUT_FILENO, *size);
+        size.reset();
+    }
+    // The program started in this one's place gives it back instead; should it fail to
+    // start, this one still does.
+    void handOn() const {
+        if (size) ::setenv(kOldSizeVariable, SizeText(*size).c_str(), 1);
+    }
+    std::optional<WindowSize> size;
+};
+
+// The old size handed on across the switch, taken out of the environment again.
+std::optional<WindowSize> HandedOnSize() {
+    const char* text = std::getenv(kOldSizeVariable);
+    const std::optional<WindowSize> size = text ? ReadSize(text) : std::nullopt;
+    ::unsetenv(kOldSizeVariable);
+    return size;
+}
+
 // Sound is for the one who sits at the computer: over a remote login the sound device would be
 // the remote machine's.
 bool RemoteLogin() {
@@ -42,17 +77,15 @@ bool RemoteLogin() {
 
 int RunInTerminal(int argc, char** argv, Program self, const std::function<void(Pc&)>& program) {
     const std::string name(ProgramFile(self));
-    const bool quiet = argc == 2 && std::string_view(argv[1]) == kQuietOption;
-    if (argc > 1 && !quiet) {
-        const std::string_view first = argv[1];
-        const bool known = first == "--help" || first == "--version" || first == kQuietOption;
-        if (known && argc == 2) {
-            Say(stdout, first == "--help" ? HelpText(self) : VersionText(self));
-            return 0;
-        }
-        Say(stderr, name + ": unknown argument \"" + (known ? argv[2] : argv[1]) + "\"\nTry \"" +
-                        name + " --help\".\n");
+    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (line.unknown) {
+        Say(stderr, name + ": unknown argument \"" + *line.unknown + "\"\nTry \"" + name +
+                        " --help\".\n");
         return 2;
+    }
+    if (line.help || line.version) {
+        Say(stdout, line.help ? HelpText(self) : VersionText(self));
+        return 0;
     }
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
         Say(stderr, name + ": runs full screen and needs a terminal for its input and output\n");
@@ -66,13 +99,26 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
         Say(stderr, name + ": cannot watch for signals: " + why + "\n");
         return 1;
     }
+    // Declared before the session, so that the old size is asked back after the terminal is.
+    OldSize oldSize(HandedOnSize());
     const auto session = TerminalSession::Open(nullptr, stdout, stdin, why);
     if (!session) {
         Say(stderr, name + ": cannot use this terminal: " + why + "\n");
         return 1;
     }
-    screenmgr::WithScreenManager<TerminalPc> pc(*session, ".",
-                                                quiet           ? SpeakerOutput::silent
+    // A terminal too small for the screen is asked to grow before anything is shown, so that
+    // the notice only comes where it did not. After the switch the size to give back at the
+    // end is still the one the terminal had before the first program.
+    if (const auto old = GrowToPcScreen(STDOUT_FILENO, kResizeWait)) {
+        if (!oldSize.size) oldSize.size = old;
+    }
+    TakeResize();  // the screen is laid out for the size the terminal has now
+    // The files are named in full in every message, the directory with them.
+    std::error_code ec;
+    std::filesystem::path dir = std::filesystem::current_path(ec);
+    if (ec) dir = ".";  // a directory taken away meanwhile: its files will say so
+    screenmgr::WithScreenManager<TerminalPc> pc(*session, dir,
+                                                line.quiet      ? SpeakerOutput::silent
                                                 : RemoteLogin() ? SpeakerOutput::bell
                                                                 : SpeakerOutput::device);
     if (const char* library = std::getenv(kScreenLibraryVariable)) pc.screenManager().load(library);
@@ -95,6 +141,7 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
             return Stopped(*session, name, ending.message);
         case Ending::Kind::signal:
             session->restore();
+            oldSize.giveBack();
             pc.releaseSound();
             // The process ends by the signal itself, so that whoever started it knows that it
             // was stopped rather than done: a shell's loop around it stops at Ctrl-C.
@@ -109,7 +156,8 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
             pc.releaseSound();
             // The screen stays as it is, so that the shell never shows in between.
             session->releaseForExec();
-            why = StartInPlace(next, pc.screenManager().loadedLibrary(), quiet);
+            oldSize.handOn();
+            why = StartInPlace(next, pc.screenManager().loadedLibrary(), line.quiet);
             return Stopped(*session, name, "cannot start " + next.string() + ": " + why);
         }
     }

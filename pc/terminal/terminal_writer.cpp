@@ -92,7 +92,9 @@ bool TerminalWriter::canClear(const TerminalStyle& blank) const {
 void TerminalWriter::clear(const TerminalStyle& blank) {
     setStyle(nearest(" ", blank));
     out_ += clear_;
-    beforeCorner_ = " ";
+    // A character: a one-letter string assigned here makes GCC 12 at -O3 warn falsely
+    // (-Wrestrict) of an overlapping copy.
+    beforeCorner_ = ' ';
     beforeCornerStyle_ = style_;
     cursorKnown_ = true;
     wrapPending_ = false;

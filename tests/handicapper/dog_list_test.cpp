@@ -91,7 +91,7 @@ TEST(DogListTest, RankingKeepsEqualRatingsInTheOrderAdded) {
         forms::DogForm f;
         for (std::size_t k = 0; k < c.ratings.size(); ++k) {
             f.dogName = std::to_string(k + 1);
-            f.shipper = k % 2 ? "Y" : "N";
+            f.shipper = k % 2 ? 'Y' : 'N';  // as strings, GCC 12 -O3 warns falsely (-Wrestrict)
             f.lastClass = static_cast<std::int16_t>(k + 1);  // today's class is 1
             AddDog(dogs, f, static_cast<std::int16_t>(c.ratings[k]), RaceDay("10/21/87"));
         }

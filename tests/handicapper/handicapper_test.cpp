@@ -156,7 +156,8 @@ TEST_F(HandicapperTest, QuitLeavesTheGoodbyeWindow) {
     EXPECT_EQ(pc.text(10, 9, 62), std::string(62, '\xC4'));
     EXPECT_EQ(pc.text(11, 8, 64),
               "\xB3    Thank you for using the Tallbrook Greyhound Handicapper   \xB3");
-    EXPECT_EQ(pc.text(12, 8, 64), "\xB3" + std::string(20, ' ') + "Good luck at the track!" +
+    // '\xB3' a character: a string there makes GCC 12 at -O3 warn falsely (-Wrestrict).
+    EXPECT_EQ(pc.text(12, 8, 64), '\xB3' + std::string(20, ' ') + "Good luck at the track!" +
                                       std::string(19, ' ') + "\xB3");
     EXPECT_EQ(pc.attr(11, 40), box);
     // No shadow; everything else is blank in light grey on black, with a black border.

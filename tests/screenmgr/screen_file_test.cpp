@@ -18,7 +18,8 @@ std::string ScreenText(const std::vector<std::string>& textRows = {}) {
     }
     s += "attributes\n";
     for (int r = 0; r < 25; ++r)
-        s += "|" + std::string(r == 0 ? 79 : 80, '.') + (r == 0 ? "#" : "") + "|\n";
+        // '|' a character: a string there makes GCC 12 at -O3 warn falsely (-Wrestrict).
+        s += '|' + std::string(r == 0 ? 79 : 80, '.') + (r == 0 ? "#" : "") + "|\n";
     return s + "end\n";
 }
 

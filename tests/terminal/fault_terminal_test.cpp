@@ -253,6 +253,22 @@ TEST_F(FaultTerminalTest, AnOtherProgramThatCannotStartIsNamedAndTheTerminalGive
     }
 }
 
+TEST_F(FaultTerminalTest, ACapCfgThatCannotBeReadIsNamedInFull) {
+    install("DOGRUN2");
+    install("oddcal");
+    std::filesystem::create_directory(dir / "cap.cfg");
+    const std::string path = (std::filesystem::canonical(dir.path()) / "cap.cfg").string();
+    for (const char* program : {"DOGRUN2", "oddcal"}) {
+        SCOPED_TRACE(program);
+        TmuxSession tmux;
+        tmux.start(dir.path(), {(dir / program).string()});
+        ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+        EXPECT_EQ(tmux.exitStatus(), 1);
+        EXPECT_NE(tmux.errorOutput().find(" " + path), std::string::npos) << tmux.errorOutput();
+        ExpectRestored(tmux);
+    }
+}
+
 TEST_F(FaultTerminalTest, ATerminalThatCannotPlaceItsCursorIsRefusedAtOnce) {
     install("oddcal");
     dir.write("cap.cfg", "M\r\n");

@@ -66,8 +66,9 @@ protected:
     // The text of `length` cells at a row and column comes to be `text`.
     ::testing::AssertionResult ShowsAt(int row, int col, std::string_view text) {
         const int length = static_cast<int>(Glyphs(text));
+        // The quote a character: a string there makes GCC 12 at -O3 warn falsely (-Wrestrict).
         return Holds([&](const StyledCells& c) { return CellText(c, row, col, length) == text; },
-                     "\"" + std::string(text) + "\" at row " + std::to_string(row) + ", column " +
+                     '"' + std::string(text) + "\" at row " + std::to_string(row) + ", column " +
                          std::to_string(col));
     }
     // The handicapper's menu has been drawn and waits for a key; the typed-ahead keys it

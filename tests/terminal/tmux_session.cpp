@@ -134,6 +134,9 @@ void TmuxSession::start(const std::filesystem::path& dir, const std::vector<std:
                         const std::vector<std::string>& env) {
     const std::string state = state_.path().string();
     std::string script = "cd " + Quoted(dir.string()) + " || exit 97\n";
+    // A recorded command waits until tmux copies the pane's output, so that all of it is kept.
+    if (recording_)
+        script += "while [ ! -e " + Quoted(state + "/go") + " ]; do sleep 0.01; done\n";
     // Ctrl-C and Ctrl-\ go to the whole foreground group: the script waits for the command's
     // end all the same, while the command gets the signal as usual.
     script += "trap : INT QUIT\n";
@@ -150,7 +153,8 @@ void TmuxSession::start(const std::filesystem::path& dir, const std::vector<std:
     // The reporter gives the command's process id and tells how it ended.
     script += Quoted(std::string(DOGRUN_BIN_DIR) + "/run_reporting") + " " +
               Quoted(state + "/pid") + " " + Quoted(state + "/ending");
-    for (const std::string& c : command) script += " " + Quoted(c);
+    // The blank a character: a string there makes GCC 12 at -O3 warn falsely (-Wrestrict).
+    for (const std::string& c : command) script += ' ' + Quoted(c);
     script += " 2> " + Quoted(state + "/stderr") + "\n";
     script += "echo $? > " + Quoted(state + "/status.part") + "\n";
     script += "stty -a > " + Quoted(state + "/stty") + " 2>&1\n";
@@ -159,6 +163,14 @@ void TmuxSession::start(const std::filesystem::path& dir, const std::vector<std:
     state_.write("run.sh", script);
     tmux({"new-session", "-d", "-x", std::to_string(cols_), "-y", std::to_string(rows_),
           "sh " + Quoted(state + "/run.sh")});
+    if (recording_) {
+        tmux({"pipe-pane", "-O", "cat > " + Quoted(state + "/output")});
+        state_.write("go", "");
+    }
+}
+
+std::string TmuxSession::output() const {
+    return state_.read("output");
 }
 
 void TmuxSession::sendKeys(const std::vector<std::string>& keys) {

@@ -55,6 +55,11 @@ public:
     void start(const std::filesystem::path& dir, const std::vector<std::string>& command,
                const std::vector<std::string>& env = {});
 
+    // Keeps what the command writes to the terminal, byte for byte from its start, for
+    // output(); asked for before start().
+    void recordOutput() { recording_ = true; }
+    std::string output() const;
+
     // Keys by tmux's names ("Up", "F1", "Escape", "x"), text as it is, bytes as they are.
     void sendKeys(const std::vector<std::string>& keys);
     void sendText(std::string_view text);
@@ -102,6 +107,7 @@ private:
 
     std::string socket_;
     int cols_, rows_;
+    bool recording_ = false;
     testing_support::TempDir state_;
 };
 

@@ -60,7 +60,10 @@ Keys Decode(std::string_view bytes, bool split, bool utf8 = true) {
 
 std::string Parameters(int n) {
     std::string s;
-    for (int i = 1; i <= n; ++i) s += (i > 1 ? ";" : "") + std::to_string(i);
+    for (int i = 1; i <= n; ++i) {
+        if (i > 1) s += ';';
+        s += std::to_string(i);
+    }
     return s;
 }
 
