@@ -2,6 +2,7 @@
 // the printed report and back to the menu: the time it takes, and the time per keystroke.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 #include "handicapper/handicapper.h"
@@ -38,6 +39,8 @@ void WholeRaceOf16Dogs(benchmark::State& state) {
     dir.write("cap.cfg", "C\r\n");
     std::size_t keys = 0;
     for (auto _ : state) {
+        // Each race is the first of its day: the card of the last one would be offered.
+        std::filesystem::remove_all(dir / "races");
         pc::headless::HeadlessPc pc(dir.path());
         handicapper::Handicapper program(pc);
         ScriptTheRace(pc);

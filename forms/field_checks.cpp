@@ -5,6 +5,7 @@
 
 #include "common/calendar.h"
 #include "common/number_form.h"
+#include "forms/field_checks.h"
 #include "forms/form_engine.h"
 
 namespace forms {
@@ -23,16 +24,13 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A date limit, a day number, written as MM/DD/YYYY: with two-digit years the limits of the
-// window would read as if the last came first.
-std::string DateText(float dayNumber) {
-    const common::Date d = common::DateOfDayNumber(static_cast<std::int32_t>(dayNumber));
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d", d.month, d.day, d.year);
-    return text;
-}
-
 }  // namespace
+
+char CaseForPicture(char picture, char key) {
+    if (picture == 'U' && key >= 'a' && key <= 'z') return static_cast<char>(key - 32);
+    if (picture == 'L' && key >= 'A' && key <= 'Z') return static_cast<char>(key + 32);
+    return key;
+}
 
 void FormEngine::CheckFieldKey(char& key) {
     const FieldDef& def = state.fieldDef(state.currentField);
@@ -74,10 +72,8 @@ void FormEngine::CheckFieldKey(char& key) {
     const char picture = def.editPicture[cursor.position - 1];
     switch (picture) {
         case 'U':
-            if (key >= 'a' && key <= 'z') key = static_cast<char>(key - 32);
-            return;
         case 'L':
-            if (key >= 'A' && key <= 'Z') key = static_cast<char>(key + 32);
+            key = CaseForPicture(picture, key);
             return;
         case 'X':
             return;
@@ -98,47 +94,68 @@ void FormEngine::CheckFieldKey(char& key) {
     }
 }
 
-void FormEngine::CheckFieldValue() {
-    const FieldDef& def = state.fieldDef(state.currentField);
-    const std::string& value = state.fieldValue(state.currentField);
-
+ValueFault CheckValue(const FieldDef& def, std::string_view value) {
     if (def.typeCode == 'N') {
         // The limits themselves are accepted values.
         const double number = common::ReadNumber(value);
-        if (number > def.maximum)
-            ShowFieldError(" The maximum value allowed in this field is " +
-                           common::StandardNumber(def.maximum));
-        else if (number < def.minimum)
-            ShowFieldError(" The minimum value allowed in this field is " +
-                           common::StandardNumber(def.minimum));
-        return;
+        if (number > def.maximum) return ValueFault::aboveMaximum;
+        if (number < def.minimum) return ValueFault::belowMinimum;
+        return ValueFault::none;
     }
-    if (def.typeCode != 'D' || value == kEmptyDate) return;
+    if (def.typeCode != 'D' || value == kEmptyDate) return ValueFault::none;
 
-    const std::string month = value.substr(0, 2);
-    const std::string day = value.substr(3, 2);
-    const std::string year = value.substr(6, 2);
+    const std::string_view month = value.substr(0, 2);
+    const std::string_view day = value.substr(3, 2);
+    const std::string_view year = value.substr(6, 2);
     const int fullYear = common::FullYear(common::RoundToInt16(common::ReadNumber(year)));
 
     // The month needs its leading zero; the day must be one of its month in that year (a year
     // left blank reads as 00, the leap year 2000).
     const double monthNumber = common::ReadNumber(month);
     if (!IsDigit(month[0]) || !IsDigit(month[1]) || monthNumber < 1 || monthNumber > 12)
-        return ShowFieldError("Invalid MONTH in date entered. Please re-enter.");
+        return ValueFault::badMonth;
     const double dayNumber = common::ReadNumber(day);
     if (day.find(' ') != std::string::npos || dayNumber < 1 ||
         dayNumber > common::DaysInMonth(fullYear, static_cast<int>(monthNumber)))
-        return ShowFieldError("Invalid DAY in date entered.  Please re-enter.");
+        return ValueFault::badDay;
 
     // An earliest date after the latest one means no range (the date of a dog's last race).
     // Within a range the year needs both its digits: a date without a year is in none.
-    if (def.minimum == 0 && def.maximum == 0) return;
-    if (def.minimum > def.maximum) return;
+    if (def.minimum == 0 && def.maximum == 0) return ValueFault::none;
+    if (def.minimum > def.maximum) return ValueFault::none;
     const double date = common::DayNumberOf(fullYear, static_cast<int>(monthNumber),
                                             static_cast<int>(dayNumber));
     if (year.find(' ') != std::string::npos || date < def.minimum || date > def.maximum)
-        ShowFieldError("The date should be between " + DateText(def.minimum) + " and " +
-                       DateText(def.maximum));
+        return ValueFault::outsideRange;
+    return ValueFault::none;
+}
+
+std::string DateLimitText(float dayNumber) {
+    const common::Date d = common::DateOfDayNumber(static_cast<std::int32_t>(dayNumber));
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d", d.month, d.day, d.year);
+    return text;
+}
+
+void FormEngine::CheckFieldValue() {
+    const FieldDef& def = state.fieldDef(state.currentField);
+    switch (CheckValue(def, state.fieldValue(state.currentField))) {
+        case ValueFault::none:
+            return;
+        case ValueFault::aboveMaximum:
+            return ShowFieldError(" The maximum value allowed in this field is " +
+                                  common::StandardNumber(def.maximum));
+        case ValueFault::belowMinimum:
+            return ShowFieldError(" The minimum value allowed in this field is " +
+                                  common::StandardNumber(def.minimum));
+        case ValueFault::badMonth:
+            return ShowFieldError("Invalid MONTH in date entered. Please re-enter.");
+        case ValueFault::badDay:
+            return ShowFieldError("Invalid DAY in date entered.  Please re-enter.");
+        case ValueFault::outsideRange:
+            return ShowFieldError("The date should be between " + DateLimitText(def.minimum) +
+                                  " and " + DateLimitText(def.maximum));
+    }
 }
 
 void FormEngine::ShowFieldError(std::string_view message) {

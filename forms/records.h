@@ -13,6 +13,9 @@ struct RaceInfo {
     std::string raceDescription;  // 56 characters
 };
 
+// The rail and wide remarks of a dog's last six races together: the form holds no more.
+inline constexpr int kRemarkLimit = 6;
+
 struct DogForm {
     std::string dogName;     // 29 characters: the dog's number, a blank and its name
     float lastTime = 30.0f;  // seconds and hundredths of the last race, plus 0.005

@@ -10,6 +10,7 @@ void AddDog(DogList& dogs, const forms::DogForm& dog, std::int16_t rating,
             std::optional<std::int32_t> raceDayNumber) {
     if (dogs.dogCount >= kMaxDogs) return;
     DogEntry& entry = dogs.entries[dogs.dogCount++];
+    entry.entered = dogs.dogCount;
     entry.name = dog.dogName;
     entry.rating = rating;
     entry.shipperMark = dog.shipper == "Y" ? 1 : 0;

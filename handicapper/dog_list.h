@@ -18,7 +18,8 @@ struct DogEntry {
     // when the date of the last race was not entered or the race has no date: the dog then has
     // no layoff to show or count.
     std::optional<std::int32_t> layoffDays;
-    char classChange = 'S';  // 'D' down in class tonight, 'U' up, 'S' the same
+    char classChange = 'S';    // 'D' down in class tonight, 'U' up, 'S' the same
+    std::int16_t entered = 0;  // the dog's place in the order of adding, from 1
 };
 
 inline constexpr int kMaxDogs = 16;

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/colors.h"
 #include "forms/form_engine.h"
 #include "forms/records.h"
+#include "handicapper/card.h"
 #include "handicapper/dog_list.h"
 #include "pc/pc.h"
 #include "screen/window_stack.h"
@@ -31,6 +33,10 @@ public:
     forms::DogForm dogForm;
     DogList dogs;
     std::optional<std::int32_t> raceDayNumber;  // none for a race left without a date
+    // The race's card under races/, kept whole as the race goes: the race and every dog
+    // rated so far, in the order they were entered.
+    std::string cardName;
+    RaceCard card;
 
     // The form engine, for a look at the form state.
     const forms::FormEngine& formEngine() const { return forms_; }
@@ -41,10 +47,21 @@ private:
     // Draws the main menu and returns the chosen item, 1 to 4.
     int mainMenu();
     void handicapRace();
-    // Dog after dog until the user has no more or 16 are listed.
-    void handicapDogs();
-    // The entry form of the current dog, shown until the user confirms it; its rating.
-    std::int16_t enterDog();
+    // Dog after dog, first those of a card taken up, until the user has no more or 16 are
+    // listed.
+    void handicapDogs(std::size_t cardDogs);
+    // The entry form of the current dog, shown until the user confirms it, with the entries
+    // of `dogForm` or with the defaults; its rating.
+    std::int16_t enterDog(bool filled);
+    // Before the first dog: the card of this race to continue, when there are cards of its
+    // track and date and the user chooses one, or a new card. Returns its number of dogs.
+    std::size_t takeUpCard();
+    // The window of the race's cards, by the items given, and A NEW RACE after them; the
+    // number of the item chosen.
+    int chooseCard(const std::vector<std::string>& items);
+    // Writes the card whole; a card that cannot be written is told on row 25, and the race
+    // goes on.
+    void keepCard();
     // Runs the form of the form state's screen again with the entries kept.
     void correctForm();
     void setMonitorType();

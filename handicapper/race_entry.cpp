@@ -1,5 +1,6 @@
 // Menu choice "HANDICAP A RACE": the race form with its questions, then one entry form per
 // dog, each rated and, if the user wants, listed; after the last dog, or the 16th, the report.
+// The race's card is written when the race is begun and after every dog.
 #include "common/number_form.h"
 #include "forms/prompt_line.h"
 #include "handicapper/day_number.h"
@@ -42,18 +43,31 @@ void Handicapper::handicapRace() {
     if (common::AskYesNo(pc_) == 'N') return;
     raceDayNumber = DayOf(raceInfo.raceDate);
 
-    handicapDogs();
+    handicapDogs(takeUpCard());
     ShowRatingReport(pc_, colors, monitorKind, dogs, raceInfo);
 }
 
-void Handicapper::handicapDogs() {
-    for (;;) {
-        const std::int16_t rating = enterDog();
+void Handicapper::handicapDogs(std::size_t cardDogs) {
+    for (std::size_t next = 0;; ++next) {
+        // A dog of the card comes on its form as the card holds it.
+        const bool fromCard = next < cardDogs;
+        if (fromCard) dogForm = card.dogs[next].form;
+        const std::int16_t rating = enterDog(fromCard);
         forms::ClearHelpArea(pc_, colors);
         pc_.speaker().tone(1200, pc::Ticks(4));
         forms::ShowHelpLine(pc_, 19, "The rating of this dog is" + common::StandardNumber(rating));
         forms::ShowHelpLine(pc_, 21, "Add this dog to the list? (Y/N)");
-        if (common::AskYesNo(pc_) == 'Y') AddDog(dogs, dogForm, rating, raceDayNumber);
+        const bool listed = common::AskYesNo(pc_) == 'Y';
+        if (listed) AddDog(dogs, dogForm, rating, raceDayNumber);
+
+        if (!fromCard) card.dogs.emplace_back();
+        card.dogs[next].form = dogForm;
+        card.dogs[next].listed = listed;
+        // The list is full: the card's dogs still to come are not among it.
+        if (dogs.dogCount == kMaxDogs)
+            for (std::size_t later = next + 1; later < card.dogs.size(); ++later)
+                card.dogs[later].listed = false;
+        keepCard();
 
         if (dogs.dogCount == kMaxDogs) {
             pc_.speaker().tone(800, pc::Ticks(3));
@@ -62,18 +76,19 @@ void Handicapper::handicapDogs() {
             pc_.keyboard().waitKey();
             return;
         }
+        if (next + 1 < cardDogs) continue;
         pc_.speaker().tone(1200, pc::Ticks(2));
         forms::ShowHelpLine(pc_, 21, "Do you want to handicap another dog? (Y/N)");
         if (common::AskYesNo(pc_) == 'N') return;
     }
 }
 
-std::int16_t Handicapper::enterDog() {
+std::int16_t Handicapper::enterDog(bool filled) {
     const int fore = colors.textFore, back = colors.textBack;
     freshScreen();
     forms_.state.screenNumber = monitorKind == common::MonitorKind::colour ? 2 : 1;
     forms_.state.lastScreenShown = forms::kNoScreenShown;
-    forms_.state.loadDefaults = true;
+    forms_.state.loadDefaults = !filled;
     // Every "no" below shows the form again with the entries kept.
     for (;; forms_.state.loadDefaults = false) {
         forms_.ShowForm();

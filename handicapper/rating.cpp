@@ -58,30 +58,31 @@ bool SaysYes(std::string_view answer) {
 
 }  // namespace
 
-std::int16_t ComputeRating(const forms::DogForm& dog) {
-    int r = 50;
+RatingParts RatingPartsOf(const forms::DogForm& dog) {
+    RatingParts parts;
 
     // Speed, in single precision as the time is held: the stored time is the typed one plus
     // 0.005, so a time of whole seconds counts as the slower second (32.00 scores like 32.99).
     const double a = common::INT(46.0f - dog.lastTime);
-    r += static_cast<int>(common::INT(a / 2));
+    parts.speed = static_cast<int>(common::INT(a / 2));
 
     // Class: a drop of more than 5 points is worth most, a drop of exactly 5 something, a
     // dog rising in class loses.
     const int pl = ClassPoints(dog.lastClass);
     const int pt = ClassPoints(dog.todayClass);
     if (pt + 5 < pl)
-        r += 25;
+        parts.classScore = 25;
     else if (pt + 4 < pl)
-        r += 10;
+        parts.classScore = 10;
     else if (pl < pt)
-        r -= 10;
+        parts.classScore = -10;
 
-    r += kBoxBonus.at(dog.boxNumber - 1);
+    parts.box = kBoxBonus.at(dog.boxNumber - 1);
 
     const Group group = kGroupOfBox.at(dog.boxNumber - 1);
     for (const StyleRule& rule : kStyleRules)
-        if (rule.group == group && rule.holds(dog.railCount, dog.wideCount)) r += rule.change;
+        if (rule.group == group && rule.holds(dog.railCount, dog.wideCount))
+            parts.runningStyle += rule.change;
 
     // Early speed: the three best first-turn positions of the last four races, the worst one
     // dropped; three firsts score 21, three ninths -3.
@@ -90,11 +91,15 @@ std::int16_t ComputeRating(const forms::DogForm& dog) {
         sum += position;
         worst = std::max(worst, position);
     }
-    r += 24 - (sum - worst);
+    parts.earlySpeed = 24 - (sum - worst);
 
-    if (SaysYes(dog.beatenFavorite)) r += 5;
-    if (SaysYes(dog.topKennel)) r += 5;
-    return static_cast<std::int16_t>(r);
+    if (SaysYes(dog.beatenFavorite)) parts.beatenFavorite = 5;
+    if (SaysYes(dog.topKennel)) parts.topKennel = 5;
+    return parts;
+}
+
+std::int16_t ComputeRating(const forms::DogForm& dog) {
+    return RatingPartsOf(dog).total();
 }
 
 }  // namespace handicapper

@@ -138,6 +138,22 @@ std::string Utf8(char32_t ch) {
     return s;
 }
 
+std::string Utf8Text(std::string_view cp437) {
+    std::string text;
+    for (const char c : cp437) text += Utf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+    return text;
+}
+
+std::string Cp437Text(std::string_view utf8) {
+    std::string text;
+    while (!utf8.empty()) {
+        const auto ch = TakeUtf8(utf8);
+        const auto code = ch ? UnicodeToCp437(*ch) : std::nullopt;
+        text += code ? static_cast<char>(*code) : '?';
+    }
+    return text;
+}
+
 std::optional<char32_t> TakeUtf8(std::string_view& text) {
     if (text.empty()) return std::nullopt;
     const auto b0 = static_cast<unsigned char>(text[0]);

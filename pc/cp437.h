@@ -13,6 +13,10 @@ std::optional<std::uint8_t> UnicodeToCp437(char32_t ch);
 
 // The UTF-8 encoding of one code point.
 std::string Utf8(char32_t ch);
+// A text of code page 437 characters in UTF-8, and back; a character that the code page
+// lacks, or a malformed sequence, comes back as "?".
+std::string Utf8Text(std::string_view cp437);
+std::string Cp437Text(std::string_view utf8);
 // Decodes the code point at the front of `text`, removing it; nullopt for a malformed sequence
 // (its first byte is removed all the same).
 std::optional<char32_t> TakeUtf8(std::string_view& text);

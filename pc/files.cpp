@@ -133,9 +133,12 @@ bool Files::replace(std::string_view name, std::string_view content, std::string
         why = "the file is read-only";
         return false;
     }
-    RemoveStaleTemporaries(dir_, name);
+    // The temporary file stands beside the file, in its folder.
+    const std::filesystem::path folder = path.parent_path();
+    const std::string file = path.filename().string();
+    RemoveStaleTemporaries(folder, file);
     std::string temp;
-    const int fd = CreateTemporary(dir_, name, temp);
+    const int fd = CreateTemporary(folder, file, temp);
     if (fd < 0) {
         why = SystemError(errno);
         return false;
@@ -168,6 +171,27 @@ bool Files::replace(std::string_view name, std::string_view content, std::string
     if (!ok) ::unlink(temp.c_str());
     ::close(fd);
     return ok;
+}
+
+bool Files::makeFolder(std::string_view name, std::string& why) const {
+    const auto path = dir_ / std::string(name);
+    if (::mkdir(path.c_str(), 0777) == 0) return true;
+    const int err = errno;
+    struct stat st {};
+    if (err == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+    why = err == EEXIST ? "it is not a folder" : SystemError(err);
+    return false;
+}
+
+std::vector<std::string> Files::list(std::string_view folder) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_ / std::string(folder), ec)) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with('.') && IsOrdinaryFile(entry.path()))
+            names.push_back(std::move(name));
+    }
+    return names;
 }
 
 }  // namespace pc

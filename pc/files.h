@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pc {
 
@@ -27,8 +28,17 @@ public:
     // Writes the file anew with exactly `content`. The new text goes to a temporary file
     // beside it (".cap.cfg.dogrun2-" and six characters), which then takes the old one's place,
     // so a crash or a full disk leaves either the old file or the new one, whole. A temporary
-    // file that a killed run left behind is removed. A read-only file is not replaced.
+    // file that a killed run left behind is removed. A read-only file is not replaced. The
+    // name may lead through a folder ("races/x.csv"); the temporary file is made in that
+    // folder.
     bool replace(std::string_view name, std::string_view content, std::string& why) const;
+
+    // Makes the folder unless it is there already.
+    bool makeFolder(std::string_view name, std::string& why) const;
+
+    // The names of the ordinary files in a folder, hidden ones (a leading dot) left out, in no
+    // particular order; none when there is no such folder.
+    std::vector<std::string> list(std::string_view folder) const;
 
 private:
     std::filesystem::path dir_;

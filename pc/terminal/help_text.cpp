@@ -45,6 +45,8 @@ std::string HelpText(Program self) {
     if (self == Program::handicapper)
         return std::string(
                    "Usage: DOGRUN2 [--quiet] [-h | --help | -V | --version]\n"
+                   "       DOGRUN2 --rate [--csv] CARD...\n"
+                   "       DOGRUN2 --score [--verbose] CARD...\n"
                    "\n"
                    "The Tallbrook Handicapper for greyhounds. Takes a race and up to 16 dogs\n"
                    "from the race programme, rates and ranks them, and prints the Handicapper\n"
@@ -59,6 +61,19 @@ std::string HelpText(Program self) {
                    "              Up goes to the previous field, Down and Enter to the next;\n"
                    "              Esc finishes the form.\n"
                    "  Questions   Y or N.\n"
+                   "\n"
+                   "Race cards: every race begun is kept in races/DATE TRACK.csv (a CSV file,\n"
+                   "one row per dog), rewritten after each dog. A race typed again with the\n"
+                   "track and date of a card offers that card to continue and correct.\n"
+                   "  --rate       each card's listed dogs ranked by rating, with the points of\n"
+                   "               every part of each rating; --csv gives one CSV table.\n"
+                   "  --score      for the dogs ranked 1, 2 and 3 in the cards whose fin column\n"
+                   "               is filled in: wins, strike rate, finishes in the first three\n"
+                   "               and the return of a $2 win bet; --verbose names the cards\n"
+                   "               without results.\n"
+                   "  Both run without the full screen and write nothing. A card at fault is\n"
+                   "  told as FILE:LINE: column NAME: what is wrong, and skipped. Exit status:\n"
+                   "  0, 1 when a card was skipped, 2 for a usage error.\n"
                    "\n") +
                kSound + kOptionsAndFiles;
     return std::string(

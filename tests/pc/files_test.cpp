@@ -108,3 +108,30 @@ TEST_F(FilesTest, ATemporaryFileLeftByAKilledRunGoesAtTheNextWriteOfItsFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FilesTest, AFolderIsMadeListedAndWrittenInto) {
+    std::string why;
+    EXPECT_TRUE(files.list("races").empty()) << "no folder yet";
+    ASSERT_TRUE(files.makeFolder("races", why)) << why;
+    ASSERT_TRUE(files.makeFolder("races", why)) << "a folder that is there is fine: " << why;
+    // The temporary file is made in the folder, where one a killed run left goes too.
+    dir.write("races/.a b.csv.dogrun2-k1lled", "x");
+    ASSERT_TRUE(files.replace("races/a b.csv", "x\r\n", why)) << why;
+    EXPECT_EQ(dir.read("races/a b.csv"), "x\r\n");
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir.path() / "races"))
+        left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"a b.csv"});
+
+    dir.write("races/.hidden", "");
+    fs::create_directory(dir / "races" / "sub");
+    EXPECT_EQ(files.list("races"), std::vector<std::string>{"a b.csv"});
+
+    dir.write("plain", "");
+    EXPECT_FALSE(files.makeFolder("plain", why));
+    EXPECT_EQ(why, "it is not a folder");
+}
+
+}  // namespace

@@ -1,8 +1,13 @@
 // The command line of a program: -h, --help, -V and --version answered without taking over the
-// terminal, anything else refused.
+// terminal, the handicapper's race cards rated and scored without it, anything else refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
 #include "tests/support/run_command.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -17,9 +22,12 @@ TEST(CommandLine, HelpAndVersionOnStandardOutput) {
         EXPECT_TRUE(help.out.starts_with("Usage: DOGRUN2 [--quiet] [-h | --help | -V | --version]\n"))
             << help.out;
         for (const char* topic : {"cap.cfg", "printout.txt", "CUPS", "Esc", "80 by 25",
-                                  "Exit status", "128+N", "--quiet"})
+                                  "Exit status", "128+N", "--quiet", "--rate", "--score"})
             EXPECT_NE(help.out.find(topic), std::string::npos) << topic;
         EXPECT_EQ(help.out.find('\x1b'), std::string::npos) << "no terminal sequences";
+        std::istringstream lines(help.out);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_LE(line.size(), 80u) << "wider than a terminal of 80 columns: " << line;
         EXPECT_EQ(help.err, "");
     }
     for (const char* option : {"--version", "-V"}) {
@@ -54,6 +62,59 @@ TEST(CommandLine, WithoutATerminalItSaysSoInsteadOfStarting) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("needs a terminal"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
+}
+
+// DOGRUN2 itself, in a directory of its own with its input and output pipes: no terminal
+// needed and nothing written, not even the cap.cfg that the full screen makes.
+TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
+    testing_support::TempDir dir;
+    const std::string card =
+        "track,date,description,dog,last_time,last_class,class_tonight,box,rail,wide,turn1,turn2,"
+        "turn3,turn4,beaten_favorite,top_kennel,last_raced,first_at_track,listed,rating,fin,"
+        "paid\r\nSARATOGA,2026-12-24,,1 "
+        "FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,,1,7.40\r\n";
+    dir.write("race.csv", card);
+    dir.write("bad.csv", "track\n");
+    auto run = [&](const std::vector<std::string>& args) {
+        std::vector<std::string> shell{"-c", "cd \"$1\" && shift && exec \"$@\"", "sh",
+                                       dir.path().string(),
+                                       std::string(DOGRUN_BIN_DIR) + "/DOGRUN2"};
+        shell.insert(shell.end(), args.begin(), args.end());
+        return testing_support::RunCommand("/bin/sh", shell, "");
+    };
+
+    const auto rate = run({"--rate", "race.csv"});
+    EXPECT_EQ(rate.status, 0) << rate.err;
+    EXPECT_NE(rate.out.find("   1  1 FLASH                           121      10      D\n"),
+              std::string::npos)
+        << rate.out;
+    EXPECT_EQ(rate.out.find('\x1b'), std::string::npos) << "no terminal sequences";
+
+    const auto csv = run({"--rate", "--csv", "race.csv"});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_NE(csv.out.find("race.csv,1,1 FLASH,121,50,7,10,5,26,18,0,5,10,D,N\r\n"),
+              std::string::npos)
+        << csv.out;
+
+    const auto score = run({"--score", "race.csv", "bad.csv"});
+    EXPECT_EQ(score.status, 1) << "a card skipped";
+    EXPECT_EQ(score.err, "bad.csv:1: column date: missing\n");
+    EXPECT_NE(
+        score.out.find("   1      1     1  100.0%        1     2.00    7.40    5.40  +270.0%"),
+        std::string::npos)
+        << score.out;
+
+    const auto usage = run({"--score"});
+    EXPECT_EQ(usage.status, 2);
+    EXPECT_EQ(usage.err,
+              "DOGRUN2: --score needs one or more card files\nTry \"DOGRUN2 --help\".\n");
+
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"bad.csv", "race.csv"})) << "nothing written";
+    EXPECT_EQ(dir.read("race.csv"), card);
 }
 
 }  // namespace

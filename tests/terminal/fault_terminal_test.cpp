@@ -30,30 +30,6 @@ namespace {
 // The handicapper's title plays for some seconds before its menu takes keys.
 constexpr auto kTitle = 60s;
 
-// Whether process `pid` has ended: gone, or dead and not yet reaped by whoever inherited it.
-bool Ended(int pid) {
-    // Read with the system's calls: the process may end between the open and the read, and
-    // the read then fails (ESRCH), which a stream would throw for.
-    const int fd = ::open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY);
-    if (fd < 0) return true;
-    char buf[512];
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    ::close(fd);
-    if (n <= 0) return true;
-    const std::string stat(buf, static_cast<std::size_t>(n));
-    const auto name = stat.rfind(')');
-    return name == std::string::npos || stat.compare(name + 2, 1, "Z") == 0;
-}
-
-bool EndsSoon(int pid) {
-    const auto until = std::chrono::steady_clock::now() + 10s;
-    while (!Ended(pid)) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
-
 // Waits for `prompt` on the screen, then types `keys`.
 void Answer(TmuxSession& tmux, std::string_view prompt, const std::vector<std::string>& keys,
             std::chrono::milliseconds limit = 10s) {
@@ -163,11 +139,12 @@ protected:
     // program looks for the other beside itself, so a test can leave one out or spoil it.
     void install(const std::string& name) { std::filesystem::copy_file(Built(name), dir / name); }
     // What is in the directory besides the programs.
+    // The files of the directory, the race cards' folder gone into.
     std::string leftBehind() const {
         std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
-            const std::string name = e.path().filename().string();
-            if (name != "DOGRUN2" && name != "oddcal") names.push_back(name);
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path())) {
+            const std::string name = e.path().lexically_relative(dir.path()).string();
+            if (name != "DOGRUN2" && name != "oddcal" && !e.is_directory()) names.push_back(name);
         }
         std::sort(names.begin(), names.end());
         std::string text;
@@ -204,7 +181,7 @@ TEST_F(FaultTerminalTest, TheDiskFullWhilePrintingAsksToTryAgainAndKeepsWhatWasP
     ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
     EXPECT_EQ(tmux.exitStatus(), 0);
     EXPECT_EQ(dir.read("printout.txt"), earlier);
-    EXPECT_EQ(leftBehind(), "cap.cfg printout.txt");
+    EXPECT_EQ(leftBehind(), "cap.cfg printout.txt races/1987-10-01 NO TRACK.csv");
     ExpectRestored(tmux);
 }
 
@@ -433,7 +410,7 @@ TEST_P(StopTest, TheProcessEndsAndLeavesTheTerminalAndTheFilesWhole) {
     }
     EXPECT_EQ(dir.read("cap.cfg"), "M\r\n");
     if (place == Place::copyPrompt) {
-        EXPECT_EQ(leftBehind(), "cap.cfg printout.txt");
+        EXPECT_EQ(leftBehind(), "cap.cfg printout.txt races/1987-10-01 NO TRACK.csv");
         EXPECT_EQ(WholeCopies(dir.read("printout.txt")), 1);
     } else if (stalled) {
         EXPECT_EQ(leftBehind(), "cap.cfg printout.txt");

@@ -78,8 +78,10 @@ protected:
 
     // From the handicapper's menu through the race form and its two questions to the first
     // dog's form, typed as a user types: the track, Enter, the date (which goes on to the
-    // description by itself), the description, Esc.
-    void beginRace(std::string_view track, std::string_view date, std::string_view description) {
+    // description by itself), the description, Esc. Where cards of the race's track and day
+    // are kept, `card` is the key that chooses in their window, on to the first dog's form.
+    void beginRace(std::string_view track, std::string_view date, std::string_view description,
+                   const std::string& card = "") {
         ASSERT_TRUE(AtHandicapperMenu());
         tmux_->sendKeys({"1"});
         ASSERT_TRUE(ShowsAt(11, 21, "10/01/87"));
@@ -91,7 +93,13 @@ protected:
         tmux_->sendKeys({"y"});
         ASSERT_TRUE(Shows("Begin handicapping this race? (Y/N)", 25));
         tmux_->sendKeys({"y"});
-        ASSERT_TRUE(ShowsAt(4, 37, "30.00"));
+        if (card.empty()) {
+            ASSERT_TRUE(ShowsAt(4, 37, "30.00"));
+            return;
+        }
+        ASSERT_TRUE(Shows("A NEW RACE"));
+        tmux_->sendKeys({card});
+        ASSERT_TRUE(Shows("DOG'S NUMBER AND NAME", 2));
     }
 
     // The hardware cursor as "column,row", both counted from 1, read in one go.

@@ -8,10 +8,11 @@ namespace {
 
 class RaceTerminalTest : public ThreeDogRaceTest {
 protected:
-    // A run of the handicapper from its start to the menu after one printed copy.
-    void handicapTheRace() {
+    // A run of the handicapper from its start to the menu after one printed copy; `card` the
+    // key that chooses in the window of the race's cards, once there are some.
+    void handicapTheRace(const std::string& card = "") {
         start("DOGRUN2");
-        ASSERT_NO_FATAL_FAILURE(enterTheRace());
+        ASSERT_NO_FATAL_FAILURE(enterTheRace(card));
 
         // The ranked rows: name, rating, layoff days, class change, shipper.
         ASSERT_TRUE(ShowsAt(4, 3, "1 FLASH"));
@@ -57,8 +58,9 @@ TEST_F(RaceTerminalTest, ThreeDogsRankedShownAndPrintedTwice) {
     ASSERT_NO_FATAL_FAILURE(handicapTheRace());
     EXPECT_EQ(printout(), report);
 
-    // A second run of the program adds its copy after the first.
-    ASSERT_NO_FATAL_FAILURE(handicapTheRace());
+    // A second run of the program adds its copy after the first. The first race is kept as a
+    // card: this one is a new race.
+    ASSERT_NO_FATAL_FAILURE(handicapTheRace("2"));
     EXPECT_EQ(printout(), report + report);
     tmux().sendKeys({"4"});
     ASSERT_TRUE(tmux().waitForExit(kLimit)) << tmux().screen();

@@ -1,14 +1,42 @@
 #pragma once
 // The fixture of the real-terminal tests: the built programs, a directory to run them in, and
 // a skip when tmux is not there.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "tests/support/temp_dir.h"
 #include "tests/terminal/tmux_session.h"
 
 namespace terminal_testing {
+
+// Whether process `pid` has ended: gone, or dead and not yet reaped by whoever inherited it.
+inline bool Ended(int pid) {
+    // Read with the system's calls: the process may end between the open and the read, and
+    // the read then fails (ESRCH), which a stream would throw for.
+    const int fd = ::open(("/proc/" + std::to_string(pid) + "/stat").c_str(), O_RDONLY);
+    if (fd < 0) return true;
+    char buf[512];
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    ::close(fd);
+    if (n <= 0) return true;
+    const std::string stat(buf, static_cast<std::size_t>(n));
+    const auto name = stat.rfind(')');
+    return name == std::string::npos || stat.compare(name + 2, 1, "Z") == 0;
+}
+
+inline bool EndsSoon(int pid) {
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (!Ended(pid)) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
 
 // The terminal is as the shell wants it once the program has ended: line editing, echo,
 // signals from the keyboard, the line ends mapped, the normal screen, a cursor.

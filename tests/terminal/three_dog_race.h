@@ -33,9 +33,11 @@ inline const Dog kDogs[] = {
 class ThreeDogRaceTest : public ProgramTest {
 protected:
     // From the menu of the started handicapper to the rating screen, which asks whether to
-    // print: SARATOGA, 12/24/26, FIFTH RACE 5/16 MILE.
-    void enterTheRace() {
-        ASSERT_NO_FATAL_FAILURE(beginRace("saratoga", "122426", "fifth race 5/16 mile"));
+    // print: SARATOGA, 12/24/26, FIFTH RACE 5/16 MILE; `card` the key that chooses in the window
+    // of the race's cards, once there are some.
+    void enterTheRace(const std::string& card = "") {
+        ASSERT_NO_FATAL_FAILURE(
+            beginRace("saratoga", "122426", "fifth race 5/16 mile", card));
         for (std::size_t i = 0; i < std::size(kDogs); ++i) {
             const Dog& dog = kDogs[i];
             SCOPED_TRACE(dog.name);

@@ -1,0 +1,110 @@
+#include "forms/record_fields.h"
+
+#include "common/number_form.h"
+
+namespace forms {
+namespace {
+
+constexpr int kFirstTurnField = 8;
+
+std::string& Field(FieldValues& values, int field) {
+    return values[field - 1];
+}
+const std::string& Field(const FieldValues& values, int field) {
+    return values[field - 1];
+}
+
+std::string NumberAsShown(std::string_view typed, const FieldDef& def) {
+    const int length = def.length;
+    const auto point = def.editPicture.find('.');
+    int decimals = point == std::string_view::npos ? 0 : length - static_cast<int>(point) - 1;
+    int integerWidth = length - decimals - 1;
+    if (point == std::string_view::npos) {
+        decimals = 0;
+        integerWidth = length;
+    }
+    if (!typed.empty() && typed.front() == ' ') typed.remove_prefix(1);
+    const std::string value(typed);
+
+    std::string shown;
+    if (common::ReadNumber(value) == 0) {
+        shown = std::string(integerWidth - 1, ' ') + "0.";
+    } else {
+        const auto dot = value.find('.');
+        const std::size_t p = dot == std::string::npos ? length + 1 : dot + 1;
+        std::string integerPart = value.substr(0, p - 1);
+        if (static_cast<int>(integerPart.size()) > integerWidth)
+            integerPart.erase(0, integerPart.size() - integerWidth);
+        shown = std::string(integerWidth - integerPart.size(), ' ') + integerPart + "." +
+                (p < value.size() ? value.substr(p) : std::string());
+    }
+    shown += std::string(decimals, '0');
+    shown.resize(length);
+    return shown;
+}
+
+}  // namespace
+
+void RaceToFields(const RaceInfo& race, FieldValues& values) {
+    Field(values, 1) = race.trackName;
+    Field(values, 2) = race.raceDate;
+    Field(values, 3) = race.raceDescription;
+}
+
+void FieldsToRace(const FieldValues& values, RaceInfo& race) {
+    race.trackName = Field(values, 1);
+    race.raceDate = Field(values, 2);
+    race.raceDescription = Field(values, 3);
+}
+
+void DogToFields(const DogForm& dog, FieldValues& values) {
+    auto number = [&](int field, double n) { Field(values, field) = common::StandardNumber(n); };
+    Field(values, 1) = dog.dogName;
+    number(2, dog.lastTime);
+    number(3, dog.lastClass);
+    number(4, dog.todayClass);
+    number(5, dog.boxNumber);
+    number(kRailField, dog.railCount);
+    number(kWideField, dog.wideCount);
+    for (int i = 0; i < 4; ++i) number(kFirstTurnField + i, dog.firstTurn[i]);
+    Field(values, 12) = dog.beatenFavorite;
+    Field(values, 13) = dog.topKennel;
+    Field(values, 14) = dog.lastRaceDate;
+    Field(values, 15) = dog.shipper;
+}
+
+void FieldsToDog(const FieldValues& values, DogForm& dog) {
+    auto whole = [&](int field) {
+        return common::RoundToInt16(common::ReadNumber(Field(values, field)));
+    };
+    dog.dogName = Field(values, 1);
+    // The speed is held 0.005 above what was typed; the field shows it cut to two decimals,
+    // so storing it again gives the same value.
+    dog.lastTime = static_cast<float>(common::ReadNumber(Field(values, 2)) + 0.005);
+    dog.lastClass = whole(3);
+    dog.todayClass = whole(4);
+    dog.boxNumber = whole(5);
+    dog.railCount = whole(kRailField);
+    dog.wideCount = whole(kWideField);
+    for (int i = 0; i < 4; ++i) dog.firstTurn[i] = whole(kFirstTurnField + i);
+    dog.beatenFavorite = Field(values, 12);
+    dog.topKennel = Field(values, 13);
+    dog.lastRaceDate = Field(values, 14);
+    dog.shipper = Field(values, 15);
+}
+
+std::string FieldAsShown(const FieldDef& def, std::string value) {
+    if (def.typeCode == 'N') return NumberAsShown(value, def);
+    value.resize(def.length, ' ');
+    if ((def.typeCode == 'C' || def.typeCode == 'D') && def.literalCount != 0) {
+        int placed = 0;
+        for (int i = 0; i < def.length && placed < def.literalCount; ++i) {
+            if (IsPlaceholder(def.editPicture[i])) continue;
+            value[i] = def.editPicture[i];
+            ++placed;
+        }
+    }
+    return value;
+}
+
+}  // namespace forms

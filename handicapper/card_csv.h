@@ -1,0 +1,29 @@
+#pragma once
+// Comma-separated values as a spreadsheet writes and reads them (RFC 4180): records of fields
+// separated by commas, a field in double quotes when it holds a comma, a quote or a line end,
+// a quote inside it doubled.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace handicapper {
+
+struct CsvRecord {
+    int line = 0;  // the line of the file on which the record starts, from 1
+    std::vector<std::string> fields;
+};
+
+struct CsvRead {
+    std::vector<CsvRecord> records;
+    int errorLine = 0;  // 0 when the whole text was read
+    std::string error;
+};
+
+// Reads the records of a text. A UTF-8 byte-order mark at its start is skipped; CR LF, LF and
+// a lone CR all end a record outside quotes; a line with nothing on it is no record.
+CsvRead ReadCsv(std::string_view text);
+
+// One record as a line of the file, ended by CR LF.
+std::string CsvLine(const std::vector<std::string>& fields);
+
+}  // namespace handicapper

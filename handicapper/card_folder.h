@@ -1,0 +1,39 @@
+#pragma once
+// Where race cards live: the folder races/ of the program's directory, one file per race
+// named by its date and track, "races/2026-12-24 SHORELINE PARK.csv", then
+// "races/2026-12-24 SHORELINE PARK 2.csv" and so on for more races at that track that day, so
+// that a listing sorts by date.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/records.h"
+#include "handicapper/card.h"
+#include "pc/files.h"
+
+namespace handicapper {
+
+inline constexpr std::string_view kCardFolder = "races";
+
+// The name of a new card for the race, one that no file has yet.
+std::string NewCardName(const pc::Files& files, const forms::RaceInfo& race);
+
+struct FoundCard {
+    std::string name;  // "races/..."
+    RaceCard card;
+};
+
+// The cards of the race's track (without regard to case and surrounding blanks) and date, in
+// the order they were made, among the cards named by that date. A file that does not read as
+// a card is passed over.
+std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo& race);
+
+// Reads a card file; false with the fault.
+bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card, CardFault& fault);
+
+// Writes the card whole under its name, making the folder first when it is missing; false
+// with the reason ("races/: it is not a folder" where the folder cannot be made).
+bool KeepCard(const pc::Files& files, std::string_view name, const RaceCard& card,
+              std::string& why);
+
+}  // namespace handicapper

@@ -1,0 +1,25 @@
+#pragma once
+// A card's listed dogs rated and ranked as the rating screen ranks them, each with the parts
+// of its rating.
+#include <vector>
+
+#include "handicapper/card.h"
+#include "handicapper/dog_list.h"
+#include "handicapper/rating.h"
+
+namespace handicapper {
+
+struct RatedCard {
+    DogList dogs;  // ranked, highest rating first
+    // By the order of adding (DogEntry::entered - 1): the card's dog and its rating's parts.
+    std::vector<const CardDog*> cardDogs;
+    std::vector<RatingParts> parts;
+
+    const CardDog& cardDog(const DogEntry& entry) const { return *cardDogs[entry.entered - 1]; }
+    const RatingParts& partsOf(const DogEntry& entry) const { return parts[entry.entered - 1]; }
+};
+
+// The card must outlive the result, which points into it.
+RatedCard RateCard(const RaceCard& card);
+
+}  // namespace handicapper

@@ -1,0 +1,242 @@
+// The race card of a race typed at the screen: written when the race is begun and after every
+// dog, taken up again from its window and corrected, two races of a track and day kept apart,
+// and a card that cannot be written told while the race goes on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "handicapper/handicapper.h"
+#include "tests/headless/headless_pc.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+const std::string kEsc = "\x1b", kEnter = "\r";
+const std::string kCard = "races/2026-12-24 SARATOGA.csv";
+const std::string kHeader =
+    "track,date,description,dog,last_time,last_class,class_tonight,box,rail,wide,turn1,turn2,"
+    "turn3,turn4,beaten_favorite,top_kennel,last_raced,first_at_track,listed,rating,fin,paid";
+const std::string kRace = "SARATOGA,2026-12-24,FIFTH RACE,";
+
+std::string Lines(std::initializer_list<std::string> lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\r\n";
+    return text;
+}
+
+struct CardRaceTest : ::testing::Test {
+    testing_support::TempDir dir;
+    pc::headless::HeadlessPc pc{dir.path()};
+    handicapper::Handicapper program{pc};
+    // The card as it stood, row 25, row 21 and the screen, each time the program waited for
+    // a key.
+    struct Seen {
+        std::string card, row25, row21;
+        std::vector<std::string> screen;
+    };
+    std::vector<Seen> seen;
+
+    CardRaceTest() {
+        dir.write("cap.cfg", "C\r\n");
+        pc.onKeyWait([&] {
+            seen.push_back({dir.read(kCard), pc.row(25), pc.row(21), {}});
+            for (int r = 1; r <= 25; ++r) seen.back().screen.push_back(pc.row(r));
+        });
+    }
+
+    // From the menu through the race form, 12/24/26 at SARATOGA, to the race begun.
+    void beginRace(const std::string& description = "FIFTH RACE") {
+        pc.type("1SARATOGA");
+        pc.key(kEnter);
+        pc.type("122426" + description);
+        pc.key(kEsc);
+        pc.type("YY");
+    }
+    // A dog typed into a fresh form: time 31.50, classes 2 and 3, box 1, two rail remarks,
+    // first turns 1 2 3 5, a top kennel, last raced 12/14/26: the worked example, 121.
+    void typedDog(const std::string& name, char add) {
+        pc.type(name);
+        pc.key(kEnter);
+        pc.type("3150231201235NY121426N");
+        pc.key(kEsc);
+        pc.type(std::string("YY") + add);
+    }
+    pc::Ending run() {
+        return pc.run([&](pc::Pc&) { program.run(); });
+    }
+    bool waitedWith(const std::string& row25Text) const {
+        for (const Seen& s : seen)
+            if (s.row25.find(row25Text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(CardRaceTest, ATypedRaceIsKeptWhenBegunAndAfterEveryDog) {
+    beginRace();
+    typedDog("1 FLASH", 'Y');
+    pc.type("Y");
+    typedDog("2 ALSO RAN", 'N');
+    pc.type("N");  // no other dog: the report
+    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
+
+    const std::string race = Lines({kHeader, kRace + std::string(18, ',')});
+    const std::string flash = kRace + "1 FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,121,,";
+    const std::string alsoRan =
+        kRace + "2 ALSO RAN,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,N,121,,";
+    // Waits: the first dog's form shows with the race alone kept; after the first dog's
+    // question the card holds it; the declined dog is kept as declined.
+    const Seen* firstForm = nullptr;
+    for (const Seen& s : seen)
+        if (!firstForm && s.screen[3].substr(36, 5) == "30.00") firstForm = &s;
+    ASSERT_TRUE(firstForm);
+    EXPECT_EQ(firstForm->card, race) << "at the first key of the first dog's form";
+    bool one = false;
+    for (const Seen& s : seen) one |= s.card == Lines({kHeader, flash});
+    EXPECT_TRUE(one);
+    EXPECT_EQ(dir.read(kCard), Lines({kHeader, flash, alsoRan}));
+    EXPECT_EQ(std::filesystem::directory_iterator(dir / "races")->path().filename(),
+              "2026-12-24 SARATOGA.csv")
+        << "no temporary file is left";
+}
+
+TEST_F(CardRaceTest, NoToBeginKeepsNoCard) {
+    pc.type("1SARATOGA");
+    pc.key(kEnter);
+    pc.type("122426");
+    pc.key(kEsc);
+    pc.type("YN");
+    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
+    EXPECT_EQ(pc.text(8, 28, 22), " THE HANDICAPPER MENU ");
+    EXPECT_FALSE(std::filesystem::exists(dir / "races"));
+}
+
+TEST_F(CardRaceTest, ACardTakenUpIsCorrectedAndRewrittenDogByDog) {
+    std::filesystem::create_directory(dir / "races");
+    // The card of a race run: FLASH won, a column of the user's own; two dogs declined.
+    const std::string header = kHeader + ",notes";
+    dir.write(
+        kCard,
+        Lines({header, kRace + "1 FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,121,1,4.20,fast",
+               kRace + "2 SLOWPOKE,44.00,4,2,5,1,0,2,3,4,6,Y,N,,Y,N,72,,,",
+               kRace + "3 RAILER,59.99,1,3,4,0,2,4,4,4,4,N,N,,N,N,70,2,,late"}));
+    dir.write("races/2026-12-24 SARATOGA 2.csv",
+              Lines({kHeader, "saratoga ,2026-12-24,,,,,,,,,,,,,,,,,,,,"}));
+    dir.write("races/2026-12-25 SARATOGA.csv",
+              Lines({kHeader, "SARATOGA,2026-12-25,,,,,,,,,,,,,,,,,,,,"}));
+    pc.type("1SARATOGA");
+    pc.key(kEnter);
+    pc.type("122426");  // no description: the card's stands
+    pc.key(kEsc);
+    pc.type("YY");
+
+    pc.key(kEnter);  // the first card
+    // FLASH from box 8: the running style of box 1 (+26) is gone, box 8's bonus the same: 95.
+    for (int i = 0; i < 4; ++i) pc.key(kEnter);
+    pc.type("8");
+    pc.key(kEsc);
+    pc.type("YYY");  // finished, correct, listed
+    // SLOWPOKE, declined on the card: no last-race date, rated, and declined again.
+    pc.key(kEsc);
+    pc.type("NYYN");
+    // RAILER, declined on the card, listed this time; the card's last dog.
+    pc.key(kEsc);
+    pc.type("NYYY");
+    pc.type("N");  // no other dog
+    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
+
+    // The window of the cards of this track and day, as it waited for the choice: framed,
+    // its title on row 8, its items from row 11.
+    std::vector<std::string> window;
+    for (const Seen& s : seen)
+        if (window.empty() && s.screen[7].find("WHICH RACE") != std::string::npos)
+            window = s.screen;
+    ASSERT_FALSE(window.empty());
+    EXPECT_EQ(window[6].substr(18, 44), "\xC9" + std::string(42, '\xCD') + "\xBB");
+    EXPECT_EQ(window[7].substr(18, 44), "\xBA          WHICH RACE IS THIS?             \xBA");
+    EXPECT_EQ(window[8].substr(18, 44), "\xBA Use <ARROWS> to select <ENTER> to Choose \xBA");
+    EXPECT_EQ(window[10].substr(18, 44), "\xBA     1  FIFTH RACE  3 DOGS                \xBA");
+    EXPECT_EQ(window[11].substr(18, 44), "\xBA     2  (NO DESCRIPTION)  0 DOGS          \xBA");
+    EXPECT_EQ(window[12].substr(18, 44), "\xBA     3  A NEW RACE                        \xBA");
+    EXPECT_EQ(window[13].substr(18, 44), "\xBA" + std::string(42, ' ') + "\xBA")
+        << "the card of the 25th is not listed";
+    EXPECT_EQ(window[14].substr(18, 44), "\xC8" + std::string(42, '\xCD') + "\xBC");
+
+    EXPECT_EQ(program.raceInfo.raceDescription.substr(0, 11), "FIFTH RACE ");
+    EXPECT_EQ(pc.text(4, 3, 7), "1 FLASH");
+    EXPECT_EQ(pc.text(4, 34, 4), "  95");
+    EXPECT_EQ(pc.text(5, 3, 8), "3 RAILER");
+    EXPECT_EQ(pc.text(6, 3, 10), std::string(10, ' '));
+    EXPECT_EQ(
+        dir.read(kCard),
+        Lines({header, kRace + "1 FLASH,31.50,2,3,8,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,95,1,4.20,fast",
+               kRace + "2 SLOWPOKE,44.00,4,2,5,1,0,2,3,4,6,Y,N,,Y,N,72,,,",
+               kRace + "3 RAILER,59.99,1,3,4,0,2,4,4,4,4,N,N,,N,Y,70,2,,late"}));
+    // Between the card's dogs no question about another dog; after its last one, the question.
+    int another = 0;
+    for (const Seen& s : seen)
+        another += s.row21.find("Do you want to handicap another dog?") != std::string::npos;
+    EXPECT_EQ(another, 1);
+}
+
+// A card may hold more dogs than a race lists, when some were declined. Listing one of those
+// fills the list before the card's end: the dogs after it are not listed, and the card
+// rewritten stays a card of at most 16 listed dogs.
+TEST_F(CardRaceTest, AListFullBeforeTheCardsEndLeavesItsLastDogsUnlisted) {
+    std::filesystem::create_directory(dir / "races");
+    auto dog = [](int n, char listed) {
+        return kRace + std::to_string(n) + " DOG,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N," +
+               listed + ",,,";
+    };
+    std::string text = kHeader + "\r\n" + dog(1, 'N') + "\r\n";
+    for (int n = 2; n <= 17; ++n) text += dog(n, 'Y') + "\r\n";
+    dir.write(kCard, text);
+    beginRace();
+    pc.key(kEnter);  // the card
+    for (int n = 1; n <= 16; ++n) {
+        pc.key(kEsc);
+        pc.type("YYY");  // finished, correct, listed
+    }
+    pc.type("x");  // 16 dogs entered
+    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
+    EXPECT_EQ(program.dogs.dogCount, 16);
+    EXPECT_EQ(pc.text(19, 3, 6), "16 DOG");
+    std::string expected = kHeader + "\r\n";
+    for (int n = 1; n <= 16; ++n)
+        expected += dog(n, 'Y').replace(dog(n, 'Y').rfind("Y,,,"), 4, "Y,121,,") + "\r\n";
+    expected += dog(17, 'N').replace(dog(17, 'N').rfind("N,,,"), 4, "N,121,,") + "\r\n";
+    EXPECT_EQ(dir.read(kCard), expected);
+}
+
+TEST_F(CardRaceTest, TwoRacesAtOneTrackAndDayAreKeptApart) {
+    beginRace("FIRST RACE");
+    typedDog("1 FLASH", 'Y');
+    pc.type("N");   // the report
+    pc.type("Nx");  // no copy, back to the menu
+    beginRace("SECOND RACE");
+    pc.type("2");  // A NEW RACE
+    typedDog("7 OTHER", 'Y');
+    pc.type("N");
+    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
+
+    const std::string first = dir.read(kCard), second = dir.read("races/2026-12-24 SARATOGA 2.csv");
+    EXPECT_NE(first.find("FIRST RACE,1 FLASH"), std::string::npos) << first;
+    EXPECT_EQ(first.find("OTHER"), std::string::npos) << first;
+    EXPECT_NE(second.find("SECOND RACE,7 OTHER"), std::string::npos) << second;
+    EXPECT_EQ(second.find("FLASH"), std::string::npos) << second;
+}
+
+TEST_F(CardRaceTest, ACardThatCannotBeWrittenIsToldAndTheRaceGoesOn) {
+    dir.write("races", "not a folder");
+    beginRace();
+    pc.type("x");  // strike any key
+    typedDog("1 FLASH", 'Y');
+    pc.type("x");
+    pc.type("N");
+    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
+    EXPECT_TRUE(waitedWith(" Race card not written: races/: it is not a folder. Strike any key. "));
+    EXPECT_EQ(program.dogs.dogCount, 1);
+    EXPECT_EQ(pc.text(4, 3, 7), "1 FLASH") << "the report";
+    EXPECT_EQ(dir.read("races"), "not a folder");
+}
+
+}  // namespace
