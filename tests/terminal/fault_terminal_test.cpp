@@ -413,7 +413,7 @@ TEST_P(StopTest, TheProcessEndsAndLeavesTheTerminalAndTheFilesWhole) {
         EXPECT_EQ(leftBehind(), "cap.cfg printout.txt races/1987-10-01 NO TRACK.csv");
         EXPECT_EQ(WholeCopies(dir.read("printout.txt")), 1);
     } else if (stalled) {
-        EXPECT_EQ(leftBehind(), "cap.cfg printout.txt");
+        EXPECT_EQ(leftBehind(), "cap.cfg printout.txt races/1987-10-01 NO TRACK.csv");
     } else {
         EXPECT_EQ(leftBehind(), "cap.cfg");
     }
