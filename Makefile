@@ -10,7 +10,7 @@ PREFIX ?= /usr/local
 TIMEOUT ?= 300
 
 .PHONY: all configure programs build run test test-plain test-asan test-fuzz bench fuzz docs \
-        install package fresh-machine clean
+        install package windows fresh-machine clean
 
 all: build
 
@@ -50,6 +50,7 @@ build:
 test: test-plain test-asan test-fuzz
 
 test-plain: build
+	@$(MAKE) --no-print-directory windows WINDOWS_TESTS=ON
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout $(TIMEOUT)
 	@cat $(BUILD)/soak-figures.txt
 
@@ -116,5 +117,22 @@ fresh-machine:
 	@tools/deps.sh fresh-machine
 	JOBS=$(JOBS) tools/fresh_machine.sh
 
+# Both programs cross-built for Windows with mingw-w64 and packed into a ZIP in $(WINDOWS)/, with
+# the README and the manual pages as text. The screens are checked and embedded by the tool of
+# the build for this machine. make test builds the Windows unit suite in the same tree
+# (WINDOWS_TESTS=ON), for the tests of this machine's build to run under Wine.
+WINDOWS ?= build-windows
+WINDOWS_TESTS ?= OFF
+windows: configure
+	@tools/deps.sh $(if $(filter ON,$(WINDOWS_TESTS)),test,windows)
+	cmake --build $(BUILD) -j $(JOBS) --target embed_screens
+	@$(call configure,$(WINDOWS),-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEVELOPER) -DDOGRUN_TESTS=$(WINDOWS_TESTS) \
+	  -DDOGRUN_BENCH=OFF -DDOGRUN_HOST_TOOLS=$(abspath $(BUILD))/tools)
+	@[ $(WINDOWS_TESTS) = OFF ] || grep -q '^DOGRUN_TESTS:BOOL=ON' $(WINDOWS)/CMakeCache.txt || \
+	  $(call reconfigure,$(WINDOWS),-DDOGRUN_TESTS=ON)
+	cmake --build $(WINDOWS) -j $(JOBS)
+	cd $(WINDOWS) && cpack -G ZIP
+
 clean:
-	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(PACKAGE_BUILD) $(WINDOWS)

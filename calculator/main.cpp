@@ -1,8 +1,8 @@
-// oddcal, the Stakewise wager calculator, in a terminal.
+// oddcal, the Stakewise wager calculator.
 #include "calculator/calculator.h"
-#include "pc/terminal/terminal_main.h"
+#include "pc/run_program.h"
 
 int main(int argc, char** argv) {
-    return pc::terminal::RunInTerminal(argc, argv, pc::Program::calculator,
-                                       [](pc::Pc& pc) { calculator::Calculator(pc).run(); });
+    return pc::RunProgram(argc, argv, pc::Program::calculator,
+                          [](pc::Pc& pc) { calculator::Calculator(pc).run(); });
 }

@@ -1,12 +1,12 @@
-// DOGRUN2, the Tallbrook Handicapper, in a terminal; or, given --rate or --score, the race
-// cards on the command line without the full screen.
+// DOGRUN2, the Tallbrook Handicapper, full screen; or, given --rate or --score, the race cards
+// on the command line without the full screen.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "handicapper/card_command.h"
 #include "handicapper/handicapper.h"
-#include "pc/terminal/terminal_main.h"
+#include "pc/run_program.h"
 
 int main(int argc, char** argv) {
     if (argc > 1 && handicapper::IsCardCommand(argv[1])) {
@@ -17,6 +17,6 @@ int main(int argc, char** argv) {
         std::fputs(err.c_str(), stderr);
         return std::fflush(stdout) == 0 ? status : 1;
     }
-    return pc::terminal::RunInTerminal(argc, argv, pc::Program::handicapper,
-                                       [](pc::Pc& pc) { handicapper::Handicapper(pc).run(); });
+    return pc::RunProgram(argc, argv, pc::Program::handicapper,
+                          [](pc::Pc& pc) { handicapper::Handicapper(pc).run(); });
 }

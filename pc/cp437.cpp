@@ -118,6 +118,13 @@ char AsciiFallback(std::uint8_t code) {
     return kAscii[code];
 }
 
+std::optional<std::uint8_t> TypedCp437(char32_t ch) {
+    if (ch < 128) return static_cast<std::uint8_t>(ch);
+    const auto code = UnicodeToCp437(ch);
+    if (!code || *code < 128) return std::nullopt;
+    return code;
+}
+
 std::string Utf8(char32_t ch) {
     std::string s;
     if (ch < 0x80) {

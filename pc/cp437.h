@@ -11,6 +11,11 @@ namespace pc {
 char32_t Cp437ToUnicode(std::uint8_t code);
 std::optional<std::uint8_t> UnicodeToCp437(char32_t ch);
 
+// A typed character as code page 437: ASCII as it is, anything else only as one of the upper
+// 128 codes, so that the glyphs of the control codes (a note for 13, an arrow for 27) never act
+// as Enter or Esc; nullopt for a character the code page lacks.
+std::optional<std::uint8_t> TypedCp437(char32_t ch);
+
 // The UTF-8 encoding of one code point.
 std::string Utf8(char32_t ch);
 // A text of code page 437 characters in UTF-8, and back; a character that the code page

@@ -16,6 +16,8 @@ struct CursorState {
     bool visible = false;
     int startLine = 6;  // scan lines of the cursor shape: 6-7 underline, 0-13 block
     int endLine = 7;
+    // A block when it covers at least half of the character's scan lines.
+    bool isBlock() const { return endLine - startLine >= 3; }
 };
 
 class VideoMemory {

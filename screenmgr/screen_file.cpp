@@ -123,7 +123,7 @@ std::optional<std::vector<char32_t>> RowBetweenBars(std::string_view l, std::str
 }  // namespace
 
 std::string ScreenNameOf(std::string_view fileName) {
-    const auto slash = fileName.find_last_of('/');
+    const auto slash = fileName.find_last_of("/\\");  // Windows names folders with either
     if (slash != std::string_view::npos) fileName.remove_prefix(slash + 1);
     std::string name = Upper(fileName);
     if (name.size() > 4 && name.ends_with(".SCR")) name.resize(name.size() - 4);

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages that a make target needs are on this machine.
 #
-#   deps.sh run|package|test|fresh-machine [PACKAGE...]
+#   deps.sh run|package|windows|test|fresh-machine [PACKAGE...]
 #
 # run: what the programs need to build and run (make run, make install).
 # package: that and what makes and checks the Debian package (make package).
-# test: that and everything the tests use (make test).
+# windows: that and what cross-builds the programs for Windows into a ZIP (make windows).
+# test: all of these and everything the tests use (make test).
 # fresh-machine: what builds a minimal Debian root to run make test in (make fresh-machine).
 # Packages that only one other target needs (the benchmarks' editors, say) are named after.
 # As root it installs what is missing with apt-get; otherwise it names the command to run.
@@ -14,9 +15,12 @@ set -euo pipefail
 run=(cmake g++ make pkg-config libncurses-dev libcups2-dev libasound2-dev)
 # file: CPack's dpkg-shlibdeps step looks for the programs with it.
 package=(dpkg-dev fakeroot file lintian)
+# groff-base: the manual pages set as text for the ZIP.
+windows=(mingw-w64 groff-base)
+# wine: the commands of Wine (wine, wineboot, wineserver), which wine64 only recommends.
 test=(libgtest-dev googletest libbenchmark-dev tmux valgrind clang libclang-rt-14-dev
       cups printer-driver-cups-pdf poppler-utils tesseract-ocr tesseract-ocr-eng alsa-utils
-      mingw-w64 wine64 xterm xvfb xauth xdotool)
+      wine wine64 xterm xvfb xauth xdotool)
 fresh=(debootstrap git)
 
 set_name=${1:-}
@@ -24,9 +28,10 @@ set_name=${1:-}
 case "$set_name" in
   run) packages=("${run[@]}") ;;
   package) packages=("${run[@]}" "${package[@]}") ;;
-  test) packages=("${run[@]}" "${package[@]}" "${test[@]}") ;;
+  windows) packages=("${run[@]}" "${windows[@]}") ;;
+  test) packages=("${run[@]}" "${package[@]}" "${windows[@]}" "${test[@]}") ;;
   fresh-machine) packages=("${fresh[@]}") ;;
-  *) echo "usage: $0 run|package|test|fresh-machine [PACKAGE...]" >&2; exit 2 ;;
+  *) echo "usage: $0 run|package|windows|test|fresh-machine [PACKAGE...]" >&2; exit 2 ;;
 esac
 packages+=("$@")
 

@@ -17,10 +17,6 @@ constexpr int kResentGap = 3;
 
 }  // namespace
 
-bool CursorIsBlock(const CursorState& cursor) {
-    return cursor.endLine - cursor.startLine >= 3;
-}
-
 CursesView::CursesView(ColourLevel level, bool utf8, int terminalFd)
     : level_(level), utf8_(utf8), terminalFd_(terminalFd), writer_(level, LINES, COLS) {
     resize();
@@ -170,7 +166,7 @@ void CursesView::showNotice() {
 
 void CursesView::placeCursor(TerminalWriter& writer, const CursorState& cursor) {
     const CursorMode mode = !cursor.visible         ? CursorMode::hidden
-                            : CursorIsBlock(cursor) ? CursorMode::block
+                            : cursor.isBlock() ? CursorMode::block
                                                     : CursorMode::underline;
     writer.placeCursor(top_ + cursor.row - 1, left_ + cursor.col - 1, mode);
 }

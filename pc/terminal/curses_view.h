@@ -7,14 +7,11 @@
 #include <vector>
 
 #include "pc/terminal/colour_map.h"
-#include "pc/terminal/screen_diff.h"
+#include "pc/screen_diff.h"
 #include "pc/terminal/terminal_writer.h"
 #include "pc/video_memory.h"
 
 namespace pc::terminal {
-
-// The PC's cursor is a block when it covers at least half of the character's scan lines.
-bool CursorIsBlock(const CursorState& cursor);
 
 class CursesView {
 public:

@@ -151,11 +151,8 @@ std::optional<std::string> KeyFromCharacter(char32_t ch) {
     if (ch == '\n') return "\r";
     // Ctrl-@ (Ctrl-Space) is NUL, which the PC delivers as an extended key of scan code 3.
     if (ch == 0) return ExtendedKey(3);
-    if (ch < 128) return std::string(1, static_cast<char>(ch));
-    // A typed symbol is taken only as one of the upper 128 characters: the glyphs of the
-    // control codes (a note for 13, an arrow for 27) must not act as Enter or Esc.
-    const auto code = UnicodeToCp437(ch);
-    if (!code || *code < 128) return std::nullopt;
+    const auto code = TypedCp437(ch);
+    if (!code) return std::nullopt;
     return std::string(1, static_cast<char>(*code));
 }
 

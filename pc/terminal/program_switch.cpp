@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "pc/command_line.h"
+
 namespace pc::terminal {
 
 std::filesystem::path ProgramBesideSelf(Program next) {

@@ -12,8 +12,6 @@
 namespace pc::terminal {
 
 inline constexpr const char* kScreenLibraryVariable = "DOGRUN2_SCREEN_LIBRARY";
-// The argument that silences a program: no tones, no bell.
-inline constexpr const char* kQuietOption = "--quiet";
 
 // The file of `next` in the directory of the running executable; empty when that directory
 // cannot be told.

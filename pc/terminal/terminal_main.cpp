@@ -1,4 +1,4 @@
-#include "pc/terminal/terminal_main.h"
+#include "pc/run_program.h"
 
 #include <unistd.h>
 
@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "pc/terminal/command_line.h"
-#include "pc/terminal/help_text.h"
+#include "pc/command_line.h"
+#include "pc/help_text.h"
 #include "pc/terminal/last_screen.h"
 #include "pc/terminal/program_switch.h"
 #include "pc/terminal/signals.h"
@@ -24,6 +24,32 @@
 
 namespace pc::terminal {
 namespace {
+
+// How the sound plays, where printed copies go, how the screen shows and how the program ends
+// in a terminal, for --help.
+constexpr MachineNotes kMachineNotes{
+    "Sound: the tones and tunes play on ALSA's default device, as the PC speaker\n"
+    "played them. Without a sound device, and over a remote login (SSH_CONNECTION\n"
+    "or SSH_TTY set), tones keep their length in silence and only the standard\n"
+    "beep rings the terminal's bell. --quiet plays no tones and rings no bell; the\n"
+    "other program, started from the menu, is quiet too.\n"
+    "\n",
+    "  printout.txt   printed output, when no default printer is set up with CUPS\n"
+    "                 (lpoptions -d, PRINTER, LPDEST). Every printed copy is added to\n"
+    "                 its end byte for byte, CR LF line ends and form feeds included,\n"
+    "                 whole or not at all; nothing is overwritten.\n"
+    "                 With a default printer each copy goes there as a text job.\n"
+    "\n"
+    "The screen is 80 by 25: a larger terminal shows it in the middle; a smaller one\n"
+    "is asked to grow to it (and back at the end), and where it does not, the program\n"
+    "asks for it to be made larger. Ctrl-C (or Ctrl-\\) ends the program at once.\n"
+    "\n"
+    "Exit status:\n"
+    "  0        quit from the menu\n"
+    "  1        stopped by a fault, which is named on standard error\n"
+    "  2        an unknown argument\n"
+    "  128+N    ended by signal N: 130 for Ctrl-C, 131 for Ctrl-\\, 143 for SIGTERM\n"
+    "After the switch to the other program, the status is that program's.\n"};
 
 void Say(std::FILE* to, const std::string& text) {
     std::fputs(text.c_str(), to);
@@ -73,20 +99,10 @@ bool RemoteLogin() {
     return std::getenv("SSH_CONNECTION") || std::getenv("SSH_TTY");
 }
 
-}  // namespace
-
 int RunInTerminal(int argc, char** argv, Program self, const std::function<void(Pc&)>& program) {
     const std::string name(ProgramFile(self));
     const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (line.unknown) {
-        Say(stderr, name + ": unknown argument \"" + *line.unknown + "\"\nTry \"" + name +
-                        " --help\".\n");
-        return 2;
-    }
-    if (line.help || line.version) {
-        Say(stdout, line.help ? HelpText(self) : VersionText(self));
-        return 0;
-    }
+    if (const auto status = AnswerCommandLine(line, self, kMachineNotes)) return *status;
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
         Say(stderr, name + ": runs full screen and needs a terminal for its input and output\n");
         return 1;
@@ -164,4 +180,9 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
     return 0;
 }
 
+}  // namespace
 }  // namespace pc::terminal
+
+int pc::RunProgram(int argc, char** argv, Program self, const std::function<void(Pc&)>& program) {
+    return terminal::RunInTerminal(argc, argv, self, program);
+}

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "pc/terminal/signals.h"
+#include "pc/tone_player.h"
 
 namespace pc::terminal {
 namespace detail {
@@ -163,28 +164,10 @@ Duration Devices::now() const {
 
 void Devices::sound(std::span<const Note> notes) {
     show();
-    Duration end = now();
-    if (!sound_) {
-        for (const Note& n : notes) end += n.sounding + n.silence;
-        return sleepUntil(start_ + end);
-    }
-    // The notes of a tune are laid out all at once, each from the end of the one before, so
-    // that the program's waking up late between them never shows in the tune.
-    for (const Note& n : notes) {
-        end = sound_->add(n.hz, n.sounding, end);
-        end = sound_->add(0, n.silence, end);
-    }
-    // The device is handed the sound a little at a time while the program waits for it.
-    for (;;) {
-        if (!sound_->feed(now())) {
-            sound_.reset();  // failed: the rest of the run goes without sound
-            break;
-        }
-        const Time t = std::chrono::steady_clock::now();
-        if (t >= start_ + end) return;
-        sleepUntil(std::min(start_ + end, t + AlsaSound::kFeedInterval));
-    }
-    sleepUntil(start_ + end);
+    // A device that failed is let go: the rest of the run goes without sound.
+    if (!PlayNotes(sound_.get(), notes, [this] { return now(); },
+                   [this](Duration until) { sleepUntil(start_ + until); }))
+        sound_.reset();
 }
 
 void Devices::tone(double hz, Duration length) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -63,9 +65,12 @@ TEST(CapCfg, AFileThatCannotServeStopsTheProgramAndIsLeftAlone) {
         {"empty", [](const auto& p) { std::ofstream(p, std::ios::binary); }, false, "is empty"},
         {"a directory", [](const auto& p) { std::filesystem::create_directory(p); }, false,
          "it is a directory"},
+#ifndef _WIN32
         // A root user reads any ordinary file, so a pipe stands for a file that cannot be read.
+        // Windows has no named pipes among the files of a folder.
         {"a named pipe", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, false,
          "not an ordinary file"},
+#endif
         {"not creatable", [](const auto&) {}, true, "Cannot create"},
     };
     for (const Case& c : cases) {

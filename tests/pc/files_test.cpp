@@ -1,9 +1,11 @@
 #include "pc/files.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -77,6 +79,8 @@ TEST_F(FilesTest, ReplaceInAMissingDirectoryFails) {
     EXPECT_FALSE(why.empty());
 }
 
+// Windows has its own way of holding a file (tests/windows_unit).
+#ifndef _WIN32
 TEST_F(FilesTest, ATemporaryFileLeftByAKilledRunGoesAtTheNextWriteOfItsFile) {
     dir.write("cap.cfg", "M\r\n");
     dir.write(".cap.cfg.dogrun2-k1lled", "C\r");  // a run killed while it wrote
@@ -106,6 +110,7 @@ TEST_F(FilesTest, ATemporaryFileLeftByAKilledRunGoesAtTheNextWriteOfItsFile) {
                          ".race1.csv.dogrun2-a1b2c3", "cap.cfg", "cap.cfg.dogrun2-a1b2c3"}));
     EXPECT_EQ(dir.read("cap.cfg"), "C\r\n");
 }
+#endif
 
 }  // namespace
 

@@ -1,10 +1,9 @@
 #pragma once
 // A fresh directory for one test, removed afterwards (made writable first, so that a test
 // that took write rights away still cleans up).
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -12,9 +11,13 @@ namespace testing_support {
 
 class TempDir {
 public:
+    // A name of its own: made only if nothing of that name is there (as mkdtemp does, which
+    // Windows lacks).
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dogrun-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
+        std::random_device random;
+        do {
+            path_ = std::filesystem::temp_directory_path() / ("dogrun-" + std::to_string(random()));
+        } while (!std::filesystem::create_directory(path_));
     }
     ~TempDir() {
         std::error_code ec;

@@ -37,9 +37,11 @@ class ProgramTest : public TerminalTest {
 protected:
     // Starts `program` in a fresh pane of 80 by 25; an earlier pane of the test is closed.
     void start(const std::string& program) { start(std::vector<std::string>{Built(program)}); }
-    // Starts `command` (a program and its arguments) so, with `env` ("NAME=value") added.
-    void start(const std::vector<std::string>& command, const std::vector<std::string>& env = {}) {
-        tmux_ = std::make_unique<TmuxSession>();
+    // Starts `command` (a program and its arguments) so, with `env` ("NAME=value") added, in a
+    // pane of the size given.
+    void start(const std::vector<std::string>& command, const std::vector<std::string>& env = {},
+               int cols = 80, int rows = 25) {
+        tmux_ = std::make_unique<TmuxSession>(cols, rows);
         tmux_->start(dir.path(), command, env);
     }
     TmuxSession& tmux() { return *tmux_; }
@@ -100,6 +102,30 @@ protected:
         ASSERT_TRUE(Shows("A NEW RACE"));
         tmux_->sendKeys({card});
         ASSERT_TRUE(Shows("DOG'S NUMBER AND NAME", 2));
+    }
+
+    // One dog on its form, typed as a user types it: the name, Enter, the rest in one go (every
+    // field after the name is full after its last character and goes on by itself), Esc, yes to
+    // the questions, its rating shown; then `another` dog or not.
+    void enterDog(std::string_view name, std::string_view rest, int rating, bool another) {
+        ASSERT_TRUE(ShowsAt(4, 37, "30.00")) << "the form of a new dog";
+        ASSERT_TRUE(CursorAt(2, 50));
+        tmux_->sendText(name);
+        tmux_->sendKeys({"Enter"});
+        tmux_->sendText(rest);
+        // Round to the first field again, whose help shows only when it is come back to.
+        ASSERT_TRUE(ShowsAt(19, 4, "Enter dog's number, followed by a space and his name"));
+        tmux_->sendKeys({"Escape"});
+        ASSERT_TRUE(Shows("Are you finished handicapping this dog? (Y/N)", 25));
+        tmux_->sendKeys({"y"});
+        ASSERT_TRUE(Shows("Is this information correct? (Y/N)", 19));
+        tmux_->sendKeys({"y"});
+        ASSERT_TRUE(Shows("Add this dog to the list? (Y/N)", 21));
+        const std::string said = "The rating of this dog is " + std::to_string(rating);
+        EXPECT_TRUE(ShowsAt(19, (60 - static_cast<int>(said.size())) / 2, said));
+        tmux_->sendKeys({"y"});
+        ASSERT_TRUE(Shows("Do you want to handicap another dog? (Y/N)", 21));
+        tmux_->sendKeys({another ? "y" : "n"});
     }
 
     // The hardware cursor as "column,row", both counted from 1, read in one go.

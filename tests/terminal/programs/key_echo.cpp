@@ -7,11 +7,11 @@
 #include <string>
 
 #include "common/screen_command.h"
-#include "pc/terminal/terminal_main.h"
+#include "pc/run_program.h"
 
 int main(int argc, char** argv) {
     const std::string name = std::filesystem::path(argv[0]).filename().string();
-    return pc::terminal::RunInTerminal(argc, argv, pc::Program::handicapper, [&](pc::Pc& pc) {
+    return pc::RunProgram(argc, argv, pc::Program::handicapper, [&](pc::Pc& pc) {
         pc.console().color(7, 0, 0);
         pc.console().cls();
         pc.console().print("KEY ECHO (" + name + "): q quits");

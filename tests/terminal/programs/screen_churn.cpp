@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "pc/terminal/terminal_main.h"
+#include "pc/run_program.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ void Churn(pc::Pc& pc) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return pc::terminal::RunInTerminal(argc, argv, pc::Program::handicapper, [](pc::Pc& pc) {
+    return pc::RunProgram(argc, argv, pc::Program::handicapper, [](pc::Pc& pc) {
         Churn(pc);
         pc.quit();
     });

@@ -2,12 +2,12 @@
 // title, a framed window that grows from its centre with its shadow, a line of text in it; a
 // key ends it, leaving the screen in view.
 #include "common/colors.h"
-#include "pc/terminal/terminal_main.h"
+#include "pc/run_program.h"
 #include "screen/direct_screen.h"
 #include "screen/window_stack.h"
 
 int main(int argc, char** argv) {
-    return pc::terminal::RunInTerminal(argc, argv, pc::Program::handicapper, [](pc::Pc& pc) {
+    return pc::RunProgram(argc, argv, pc::Program::handicapper, [](pc::Pc& pc) {
         pc.console().color(15, 1, 1);
         pc.console().cls();
         screen::DirectScreen q(pc);

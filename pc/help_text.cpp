@@ -1,15 +1,9 @@
-#include "pc/terminal/help_text.h"
+#include "pc/help_text.h"
 
-namespace pc::terminal {
+#include <cstdio>
+
+namespace pc {
 namespace {
-
-constexpr const char* kSound =
-    "Sound: the tones and tunes play on ALSA's default device, as the PC speaker\n"
-    "played them. Without a sound device, and over a remote login (SSH_CONNECTION\n"
-    "or SSH_TTY set), tones keep their length in silence and only the standard\n"
-    "beep rings the terminal's bell. --quiet plays no tones and rings no bell; the\n"
-    "other program, started from the menu, is quiet too.\n"
-    "\n";
 
 constexpr const char* kOptionsAndFiles =
     "Options:\n"
@@ -21,27 +15,11 @@ constexpr const char* kOptionsAndFiles =
     "  cap.cfg        one line: C for a colour monitor, M for monochrome.\n"
     "                 DOGRUN2 creates it with M when it is missing and rewrites it\n"
     "                 from SET MONITOR TYPE; oddcal only reads it and cannot start\n"
-    "                 without it.\n"
-    "  printout.txt   printed output, when no default printer is set up with CUPS\n"
-    "                 (lpoptions -d, PRINTER, LPDEST). Every printed copy is added to\n"
-    "                 its end byte for byte, CR LF line ends and form feeds included,\n"
-    "                 whole or not at all; nothing is overwritten.\n"
-    "                 With a default printer each copy goes there as a text job.\n"
-    "\n"
-    "The screen is 80 by 25: a larger terminal shows it in the middle; a smaller one\n"
-    "is asked to grow to it (and back at the end), and where it does not, the program\n"
-    "asks for it to be made larger. Ctrl-C (or Ctrl-\\) ends the program at once.\n"
-    "\n"
-    "Exit status:\n"
-    "  0        quit from the menu\n"
-    "  1        stopped by a fault, which is named on standard error\n"
-    "  2        an unknown argument\n"
-    "  128+N    ended by signal N: 130 for Ctrl-C, 131 for Ctrl-\\, 143 for SIGTERM\n"
-    "After the switch to the other program, the status is that program's.\n";
+    "                 without it.\n";
 
 }  // namespace
 
-std::string HelpText(Program self) {
+std::string HelpText(Program self, const MachineNotes& notes) {
     if (self == Program::handicapper)
         return std::string(
                    "Usage: DOGRUN2 [--quiet] [-h | --help | -V | --version]\n"
@@ -75,7 +53,7 @@ std::string HelpText(Program self) {
                    "  told as FILE:LINE: column NAME: what is wrong, and skipped. Exit status:\n"
                    "  0, 1 when a card was skipped, 2 for a usage error.\n"
                    "\n") +
-               kSound + kOptionsAndFiles;
+               std::string(notes.sound) + kOptionsAndFiles + std::string(notes.printing);
     return std::string(
                "Usage: oddcal [--quiet] [-h | --help | -V | --version]\n"
                "\n"
@@ -91,11 +69,26 @@ std::string HelpText(Program self) {
                "              last character, Esc the whole entry.\n"
                "  Questions   the letters the screen names.\n"
                "\n") +
-           kSound + kOptionsAndFiles;
+           std::string(notes.sound) + kOptionsAndFiles + std::string(notes.printing);
 }
 
 std::string VersionText(Program self) {
     return std::string(ProgramFile(self)) + " " + DOGRUN_VERSION + "\n";
 }
 
-}  // namespace pc::terminal
+std::optional<int> AnswerCommandLine(const CommandLine& line, Program self,
+                                     const MachineNotes& notes) {
+    const std::string name(ProgramFile(self));
+    if (line.unknown) {
+        const std::string text = name + ": unknown argument \"" + *line.unknown + "\"\nTry \"" +
+                                 name + " --help\".\n";
+        std::fputs(text.c_str(), stderr);
+        return 2;
+    }
+    if (!line.help && !line.version) return std::nullopt;
+    std::fputs((line.help ? HelpText(self, notes) : VersionText(self)).c_str(), stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace pc

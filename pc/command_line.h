@@ -1,10 +1,14 @@
 #pragma once
-// The command line of either program: the options it knows, each by a short and a long name.
+// The command line of either program, the same on every machine: the options it knows, each by
+// a short and a long name.
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace pc::terminal {
+namespace pc {
+
+// The option that silences a program: no tones, no bell. The switch hands it on.
+inline constexpr const char* kQuietOption = "--quiet";
 
 struct CommandLine {
     bool help = false;
@@ -16,4 +20,4 @@ struct CommandLine {
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
-}  // namespace pc::terminal
+}  // namespace pc

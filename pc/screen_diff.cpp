@@ -1,6 +1,6 @@
-#include "pc/terminal/screen_diff.h"
+#include "pc/screen_diff.h"
 
-namespace pc::terminal {
+namespace pc {
 
 std::optional<ScreenDiff::Changes> ScreenDiff::collect(VideoMemory& video) {
     if (!video.displayEnabled()) return std::nullopt;
@@ -23,4 +23,4 @@ std::optional<ScreenDiff::Changes> ScreenDiff::collect(VideoMemory& video) {
     return changes;
 }
 
-}  // namespace pc::terminal
+}  // namespace pc

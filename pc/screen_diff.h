@@ -1,14 +1,14 @@
 #pragma once
-// What the terminal shows of the PC screen, and what has to be sent to bring it up to date
-// with video memory. Only the cells in the changed span of each row are compared, and only
-// those that differ from what the terminal shows are sent.
+// What a view of the PC screen (a terminal, a console window) shows, and what has to be sent
+// to bring it up to date with video memory. Only the cells in the changed span of each row are
+// compared, and only those that differ from what the view shows are sent.
 #include <array>
 #include <optional>
 #include <vector>
 
 #include "pc/video_memory.h"
 
-namespace pc::terminal {
+namespace pc {
 
 class ScreenDiff {
 public:
@@ -24,7 +24,7 @@ public:
         bool border = false;        // the border colour is to be painted anew
     };
 
-    // Takes what changed from video memory: the terminal copy takes the new cells and video
+    // Takes what changed from video memory: the view's copy takes the new cells and video
     // memory forgets its changes. While the display is switched off nothing is taken (nullopt)
     // and the changes wait for the display to come back.
     std::optional<Changes> collect(VideoMemory& video);
@@ -37,4 +37,4 @@ private:
     int shownBorder_ = 0;
 };
 
-}  // namespace pc::terminal
+}  // namespace pc

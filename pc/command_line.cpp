@@ -1,10 +1,9 @@
-#include "pc/terminal/command_line.h"
+#include "pc/command_line.h"
 
 #include <string_view>
 
-#include "pc/terminal/program_switch.h"
 
-namespace pc::terminal {
+namespace pc {
 namespace {
 
 struct Option {
@@ -37,4 +36,4 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return line;
 }
 
-}  // namespace pc::terminal
+}  // namespace pc

@@ -1,11 +1,11 @@
-#include "pc/terminal/screen_diff.h"
+#include "pc/screen_diff.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using pc::Cell;
-using pc::terminal::ScreenDiff;
+using pc::ScreenDiff;
 using Update = ScreenDiff::Update;
 
 std::vector<Update> Cells(ScreenDiff& diff, pc::VideoMemory& video) {

@@ -1,0 +1,28 @@
+#pragma once
+// What a program answers to --help and --version, on standard output, without taking over
+// the screen. The help ends with what the machine it runs on makes of sound, printing, the
+// screen and the exit status.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "pc/command_line.h"
+#include "pc/ending.h"
+
+namespace pc {
+
+struct MachineNotes {
+    std::string_view sound;     // a paragraph before the options
+    std::string_view printing;  // after what the files list says of cap.cfg: printout.txt, the
+                                // screen, the exit status
+};
+
+std::string HelpText(Program self, const MachineNotes& notes);
+std::string VersionText(Program self);
+
+// Answers --help and --version on standard output and an unknown argument on standard error;
+// gives the exit status then, nullopt when the program is to run.
+std::optional<int> AnswerCommandLine(const CommandLine& line, Program self,
+                                     const MachineNotes& notes);
+
+}  // namespace pc

@@ -1,0 +1,49 @@
+#include "pc/windows/printout_file.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "pc/windows/system_error.h"
+
+namespace pc::windows {
+
+bool AppendToPrintout(const std::filesystem::path& dir, std::string_view job, std::string& why) {
+    const std::wstring path = (dir / kPrintoutFile).wstring();
+    const HANDLE file = CreateFileW(path.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | GENERIC_WRITE,
+                                    FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                    nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        why = std::string("cannot open ") + kPrintoutFile + ": " + LastSystemMessage();
+        return false;
+    }
+    LARGE_INTEGER before{};
+    const bool ordinary = GetFileType(file) == FILE_TYPE_DISK && GetFileSizeEx(file, &before);
+    // Appending: every write goes to the end, whatever else writes to the file meanwhile.
+    LARGE_INTEGER end{};
+    SetFilePointerEx(file, LARGE_INTEGER{}, &end, FILE_END);
+    DWORD error = 0;
+    for (std::string_view rest = job; !rest.empty() && error == 0;) {
+        DWORD n = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 1 << 20));
+        if (!WriteFile(file, rest.data(), want, &n, nullptr))
+            error = GetLastError();
+        else if (n == 0)
+            error = ERROR_DISK_FULL;
+        else
+            rest.remove_prefix(n);
+    }
+    if (error == 0 && ordinary && !FlushFileBuffers(file)) error = GetLastError();
+    // A copy that did not go in whole is taken out again, so that the file holds whole copies
+    // only: those printed before, and none half.
+    bool halfLeft = false;
+    if (error != 0 && ordinary)
+        halfLeft = !SetFilePointerEx(file, before, nullptr, FILE_BEGIN) || !SetEndOfFile(file);
+    CloseHandle(file);
+    if (error == 0) return true;
+    why = std::string("cannot write ") + kPrintoutFile + ": " + SystemMessage(error) +
+          (halfLeft ? "; the unfinished copy is still at its end" : "");
+    return false;
+}
+
+}  // namespace pc::windows
