@@ -10,8 +10,8 @@ class Calculator {
 public:
     explicit Calculator(pc::Pc& pc) : pc_(pc) {}
 
-    // Runs until the user goes back to the handicapper; a cap.cfg that cannot be read, or a
-    // printer fault, stops it with a message instead.
+    // Runs until the user goes back to the handicapper; a cap.cfg that cannot be read stops it
+    // with a message instead.
     [[noreturn]] void run();
 
 private:

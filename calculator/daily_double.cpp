@@ -42,7 +42,7 @@ void DailyDouble(pc::Pc& pc, const CalculatorState& state) {
     if (WaitForKey(pc, "MP") == 'M') return;
 
     WriteAt(pc, 22, 1, "PRINTING");
-    common::PrinterLines lp(pc);
+    common::PrinterLines lp(pc, "Daily Double", state.colors);
     const std::string dashes(40, '-');
     lp.line("");
     lp.line(dashes);

@@ -34,7 +34,7 @@ void Perfecta(pc::Pc& pc, const CalculatorState& state) {
 
     pc.console().locate(22, 32);
     const std::string race = LineEntry(pc, "ENTER RACE NO. ");
-    common::PrinterLines lp(pc);
+    common::PrinterLines lp(pc, "Perfecta", state.colors);
     const std::string dashes(40, '-');
     lp.line(dashes);
     lp.line("     *PERFECTA/EXACTA WAGERING*");

@@ -46,7 +46,7 @@ void Trifecta(pc::Pc& pc, const CalculatorState& state) {
     pc.console().locate(20, 32);
     const std::string race = LineEntry(pc, "ENTER RACE NO. ");
     WriteAt(pc, 23, 36, "PRINTING");
-    common::PrinterLines lp(pc);
+    common::PrinterLines lp(pc, "Trifecta", state.colors);
     const std::string dashes(40, '-');
     lp.line(dashes);
     lp.line(std::string(7, ' ') + "TRIPLE  SELECTION: RACE " + race);

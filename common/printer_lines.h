@@ -1,36 +1,43 @@
 #pragma once
 // Lines of text to the printer, each ended by carriage return and line feed, with the tab to
-// a column. A fault reported by the printer stops the program with a message.
+// a column. A copy goes to the printer whole when it ends, and the prompt line says where it
+// went. A fault does not end the program: the user is told why and chooses to try the copy
+// again or to go on without it.
 #include <string>
 #include <string_view>
 
+#include "common/colors.h"
 #include "pc/pc.h"
 
 namespace common {
 
 class PrinterLines {
 public:
-    explicit PrinterLines(pc::Pc& pc) : pc_(pc) {}
+    // `title` names the job for the print system; the printer's messages are shown in the
+    // reverse of `colors`, as the programs' questions are.
+    PrinterLines(pc::Pc& pc, std::string title, const ColorSet& colors)
+        : pc_(pc), title_(std::move(title)), colors_(colors) {}
 
     // Adds text to the current line.
     void print(std::string_view text) { current_ += text; }
     // Pads the current line so that the next text starts at `column`; a line that already
     // holds that many characters is ended first.
     void tab(int column);
-    // Sends the current line with its line end.
+    // Ends the current line.
     void endLine();
     void line(std::string_view text) {
         print(text);
         endLine();
     }
-    // Ends the printed copy or selection.
+    // Ends the printed copy or selection and prints it.
     void endJob();
 
 private:
-    [[noreturn]] void fault(const std::string& why);
-
     pc::Pc& pc_;
+    std::string title_;
+    ColorSet colors_;
     std::string current_;
+    std::string job_;
 };
 
 }  // namespace common

@@ -78,7 +78,7 @@ void FormEngine::applyRemarkRule() {
                            common::ReadNumber(state.fieldValue(kWideField));
     if (common::RoundToInt16(remarks) <= kRemarkLimit) return;
     pc_.speaker().beep();
-    ShowPromptLine(pc_, 25, colours_.textBack, colours_.textFore,
+    common::ShowPromptLine(pc_, 25, colours_.textBack, colours_.textFore,
                    "You can't have more than 6 remarks.");
     state.currentField = kRailField;
     // Esc does not finish a dog with too many remarks: the user stays on the rail remarks.

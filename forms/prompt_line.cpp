@@ -1,43 +1,11 @@
 #include "forms/prompt_line.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace forms {
-namespace {
-
-void PrintFrom(pc::Pc& pc, int row, int width, std::string_view text) {
-    // Every text of the programs fits; a longer one still starts on the screen.
-    const int col = std::max(1, (width - static_cast<int>(text.size())) / 2);
-    pc.console().locate(row, col);
-    pc.console().print(text);
-}
-
-}  // namespace
-
-char AskYesNo(pc::Pc& pc) {
-    for (;;) {
-        const std::string key = pc.keyboard().waitKey();
-        if (key.size() != 1) continue;
-        const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-        if (c == 'Y' || c == 'N') return c;
-    }
-}
-
-void PrintCentred(pc::Pc& pc, int row, std::string_view text) {
-    PrintFrom(pc, row, 80, text);
-}
-
-void ShowPromptLine(pc::Pc& pc, int row, int fore, int back, std::string_view text) {
-    pc.console().color(fore, back);
-    pc.console().locate(row, 1);
-    pc.console().printBlanks(78);
-    PrintCentred(pc, row, text);
-}
 
 void ShowHelpLine(pc::Pc& pc, int row, std::string_view text) {
-    PrintFrom(pc, row, 60, text);
+    common::PrintCentredIn(pc, row, 60, text);
 }
 
 void ClearHelpArea(pc::Pc& pc, const common::ColorSet& colors) {

@@ -60,7 +60,7 @@ int Handicapper::chooseCard(const std::vector<std::string>& items) {
     menu.topRow = top + 1;
     menu.leftColumn = kMenuColumn;
 
-    forms::ShowPromptLine(pc_, 25, colors.textFore, colors.textBack, "  ");
+    common::ShowPromptLine(pc_, 25, colors.textFore, colors.textBack, "  ");
     windows_.WOPEN(top, left, height, right - left + 1,
                    common::MKATTR(menu.itemFore, menu.itemBack), screen::kDouble,
                    screen::kShadowLeft, 1);
@@ -105,7 +105,7 @@ void Handicapper::keepCard() {
     why.resize(std::min(why.size(), 78 - start.size() - strike.size()));
     const std::string message = start + pc::Cp437Text(why) + strike;
     pc_.speaker().tone(800, pc::Ticks(5));
-    forms::ShowPromptLine(pc_, 25, colors.textBack, colors.textFore, message);
+    common::ShowPromptLine(pc_, 25, colors.textBack, colors.textFore, message);
     pc_.keyboard().waitKey();
 }
 

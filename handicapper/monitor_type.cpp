@@ -17,7 +17,7 @@ void Handicapper::readConfiguration() {
 
 void Handicapper::setMonitorType() {
     pc_.console().cls();
-    forms::PrintCentred(pc_, 10, "Do you have a (C)olor or (M)onochrome monitor? (C or M)");
+    common::PrintCentred(pc_, 10, "Do you have a (C)olor or (M)onochrome monitor? (C or M)");
     char letter = 0;
     while (letter != 'C' && letter != 'M') {
         // Any other key is ignored without a sound; the question stays.

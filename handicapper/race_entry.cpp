@@ -25,22 +25,22 @@ void Handicapper::handicapRace() {
 
     while (!DateEntered(raceInfo.raceDate)) {
         pc_.speaker().tone(800, pc::Ticks(5));
-        forms::ShowPromptLine(pc_, 25, back, fore,
+        common::ShowPromptLine(pc_, 25, back, fore,
                               " You haven't entered a race date. Do it now? (Y/N) ");
-        if (forms::AskYesNo(pc_) == 'N') break;
-        forms::ShowPromptLine(pc_, 25, fore, back, "  ");
+        if (common::AskYesNo(pc_) == 'N') break;
+        common::ShowPromptLine(pc_, 25, fore, back, "  ");
         correctForm();
     }
     for (;;) {
         pc_.speaker().tone(600, pc::Ticks(5));
-        forms::ShowPromptLine(pc_, 25, fore, back, " Is this information correct? (Y/N) ");
-        if (forms::AskYesNo(pc_) == 'Y') break;
-        forms::ShowPromptLine(pc_, 25, fore, back, "  ");
+        common::ShowPromptLine(pc_, 25, fore, back, " Is this information correct? (Y/N) ");
+        if (common::AskYesNo(pc_) == 'Y') break;
+        common::ShowPromptLine(pc_, 25, fore, back, "  ");
         correctForm();
     }
     pc_.speaker().tone(800, pc::Ticks(5));
-    forms::ShowPromptLine(pc_, 25, back, fore, " Begin handicapping this race? (Y/N) ");
-    if (forms::AskYesNo(pc_) == 'N') return;
+    common::ShowPromptLine(pc_, 25, back, fore, " Begin handicapping this race? (Y/N) ");
+    if (common::AskYesNo(pc_) == 'N') return;
     raceDayNumber = DayOf(raceInfo.raceDate);
 
     handicapDogs(takeUpCard());
@@ -57,7 +57,7 @@ void Handicapper::handicapDogs(std::size_t cardDogs) {
         pc_.speaker().tone(1200, pc::Ticks(4));
         forms::ShowHelpLine(pc_, 19, "The rating of this dog is" + common::StandardNumber(rating));
         forms::ShowHelpLine(pc_, 21, "Add this dog to the list? (Y/N)");
-        const bool listed = forms::AskYesNo(pc_) == 'Y';
+        const bool listed = common::AskYesNo(pc_) == 'Y';
         if (listed) AddDog(dogs, dogForm, rating, raceDayNumber);
 
         if (!fromCard) card.dogs.emplace_back();
@@ -79,7 +79,7 @@ void Handicapper::handicapDogs(std::size_t cardDogs) {
         if (next + 1 < cardDogs) continue;
         pc_.speaker().tone(1200, pc::Ticks(2));
         forms::ShowHelpLine(pc_, 21, "Do you want to handicap another dog? (Y/N)");
-        if (forms::AskYesNo(pc_) == 'N') return;
+        if (common::AskYesNo(pc_) == 'N') return;
     }
 }
 
@@ -95,20 +95,20 @@ std::int16_t Handicapper::enterDog(bool filled) {
         forms::ClearHelpArea(pc_, colors);
         if (!DateEntered(dogForm.lastRaceDate)) {
             pc_.speaker().tone(1200, pc::Ticks(5));
-            forms::ShowPromptLine(pc_, 25, back, fore,
+            common::ShowPromptLine(pc_, 25, back, fore,
                                   "You haven't entered date of last race. Do it now? (Y/N) ");
-            if (forms::AskYesNo(pc_) == 'Y') continue;
+            if (common::AskYesNo(pc_) == 'Y') continue;
         }
         pc_.speaker().tone(1200, pc::Ticks(5));
-        forms::ShowPromptLine(pc_, 25, back, fore, "  ");
-        forms::ShowPromptLine(pc_, 25, back, fore,
+        common::ShowPromptLine(pc_, 25, back, fore, "  ");
+        common::ShowPromptLine(pc_, 25, back, fore,
                               " Are you finished handicapping this dog? (Y/N) ");
-        if (forms::AskYesNo(pc_) == 'N') continue;
+        if (common::AskYesNo(pc_) == 'N') continue;
 
         forms::ClearHelpArea(pc_, colors);
         pc_.speaker().tone(1200, pc::Ticks(5));
         forms::ShowHelpLine(pc_, 19, "Is this information correct? (Y/N)");
-        if (forms::AskYesNo(pc_) == 'Y') return ComputeRating(dogForm);
+        if (common::AskYesNo(pc_) == 'Y') return ComputeRating(dogForm);
     }
 }
 

@@ -35,15 +35,15 @@ void PrintCopies(pc::Pc& pc, const common::ColorSet& colors, const DogList& dogs
                  forms::RaceInfo& race) {
     const int fore = colors.textBack, back = colors.textFore;  // reverse colours
     for (;;) {
-        forms::ShowPromptLine(pc, 25, fore, back,
+        common::ShowPromptLine(pc, 25, fore, back,
                               " Make sure printer is ready and strike any key ");
         pc.keyboard().waitKey();
-        PrintRatingReport(pc, dogs, race);
+        PrintRatingReport(pc, colors, dogs, race);
         pc.speaker().tone(800, pc::Ticks(5));
-        forms::ShowPromptLine(pc, 25, fore, back, "Another Copy? (Y/N)");
-        if (forms::AskYesNo(pc) != 'Y') break;
+        common::ShowPromptLine(pc, 25, fore, back, "Another Copy? (Y/N)");
+        if (common::AskYesNo(pc) != 'Y') break;
     }
-    forms::ShowPromptLine(pc, 25, fore, back, "Strike any key to return to Main Menu.");
+    common::ShowPromptLine(pc, 25, fore, back, "Strike any key to return to Main Menu.");
     pc.keyboard().waitKey();
 }
 
@@ -60,7 +60,7 @@ void ShowRatingReport(pc::Pc& pc, const common::ColorSet& colors, common::Monito
     common::SendScreenCommand(
         pc, monitor == common::MonitorKind::monochrome ? "~x:s=hdis1/" : "~x:s=hdis2/");
     con.color(colors.textFore, colors.textBack);
-    forms::ShowPromptLine(pc, 25, colors.textFore, colors.textBack, "  ");
+    common::ShowPromptLine(pc, 25, colors.textFore, colors.textBack, "  ");
 
     for (int i = 1; i <= dogs.dogCount; ++i) {
         const DogEntry& dog = dogs.entries[i - 1];
@@ -82,12 +82,12 @@ void ShowRatingReport(pc::Pc& pc, const common::ColorSet& colors, common::Monito
     }
 
     // The rating screen asks whether to print a copy.
-    if (forms::AskYesNo(pc) == 'Y') {
+    if (common::AskYesNo(pc) == 'Y') {
         PrintCopies(pc, colors, dogs, race);
         return;
     }
     pc.speaker().tone(800, pc::Ticks(5));
-    forms::ShowPromptLine(pc, 25, colors.textBack, colors.textFore,
+    common::ShowPromptLine(pc, 25, colors.textBack, colors.textFore,
                           " Strike any key to return to menu. ");
     pc.keyboard().waitKey();
     con.color(colors.textFore, colors.textBack, colors.borderColor);
@@ -96,7 +96,8 @@ void ShowRatingReport(pc::Pc& pc, const common::ColorSet& colors, common::Monito
     con.showCursor(false);
 }
 
-void PrintRatingReport(pc::Pc& pc, const DogList& dogs, forms::RaceInfo& race) {
+void PrintRatingReport(pc::Pc& pc, const common::ColorSet& colors, const DogList& dogs,
+                       forms::RaceInfo& race) {
     race.trackName = Trim(race.trackName);
     race.raceDescription = Trim(race.raceDescription);
 
@@ -110,7 +111,7 @@ void PrintRatingReport(pc::Pc& pc, const DogList& dogs, forms::RaceInfo& race) {
         if (i <= 3 && dog.shipperMark == 1) caution = true;
     }
 
-    common::PrinterLines lp(pc);
+    common::PrinterLines lp(pc, "Handicapper Rating Report", colors);
     for (int i = 0; i < 3; ++i) lp.line("");
     Rule(lp, '=');
     PrinterLineCentred(lp, "Handicapper Rating Report");

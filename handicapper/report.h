@@ -13,8 +13,10 @@ namespace handicapper {
 void ShowRatingReport(pc::Pc& pc, const common::ColorSet& colors, common::MonitorKind monitor,
                       DogList& dogs, forms::RaceInfo& race);
 
-// One printed copy of the report, as one print job. The track name and the race description
-// are trimmed of their blanks, and stay so for the copies after it.
-void PrintRatingReport(pc::Pc& pc, const DogList& dogs, forms::RaceInfo& race);
+// One printed copy of the report, as one print job; the printer's messages are in the reverse
+// of `colors`. The track name and the race description are trimmed of their blanks, and stay
+// so for the copies after it.
+void PrintRatingReport(pc::Pc& pc, const common::ColorSet& colors, const DogList& dogs,
+                       forms::RaceInfo& race);
 
 }  // namespace handicapper

@@ -7,9 +7,9 @@ namespace handicapper {
 void Handicapper::theStakewise() {
     freshScreen();
     pc_.speaker().tone(1200, pc::Ticks(5));
-    forms::PrintCentred(pc_, 10, "Run the Stakewise? (Y/N)");
+    common::PrintCentred(pc_, 10, "Run the Stakewise? (Y/N)");
     // The calculator reads cap.cfg itself; nothing is handed over.
-    if (forms::AskYesNo(pc_) == 'Y') pc_.switchTo(pc::Program::calculator);
+    if (common::AskYesNo(pc_) == 'Y') pc_.switchTo(pc::Program::calculator);
 }
 
 }  // namespace handicapper

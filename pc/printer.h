@@ -1,18 +1,24 @@
 #pragma once
-// The printer on the first parallel port. Output comes in jobs: one printed copy of a report
-// or one printed selection is one job.
+// The printer on the first parallel port, as the programs use it: one printed copy of a report
+// or one printed selection at a time, handed over whole as one job. Where the job goes is the
+// backend's: a print system, a file, or a record for the tests.
 #include <string>
 #include <string_view>
 
 namespace pc {
 
+struct PrintResult {
+    bool printed = false;
+    std::string where;  // printed: where the copy went, in a few words ("Printed on PDF")
+    std::string why;    // not printed: the fault, in a line the program shows
+};
+
 class Printer {
 public:
     virtual ~Printer() = default;
-    // Sends bytes as they are; false, with the reason, when the printer reports a fault.
-    virtual bool write(std::string_view bytes, std::string& why) = 0;
-    // Ends the job: what was written is printed. False, with the reason, on a fault.
-    virtual bool endJob(std::string& why) = 0;
+    // Prints the bytes of one copy (lines ended by CR LF) as a job named `title`. A copy that
+    // fails leaves nothing of itself behind, so that it can be printed again whole.
+    virtual PrintResult print(std::string_view title, std::string_view bytes) = 0;
 };
 
 }  // namespace pc

@@ -1,45 +1,36 @@
 #pragma once
-// The printer of this system. A job goes, raw, to the default printer of CUPS where one is set
-// up; otherwise its exact bytes are added to the end of printout.txt in the program's
-// directory, never overwriting what earlier jobs left there. Either way a job is sent whole
-// when it ends, so that a fault part way leaves no half copy behind.
+// The printer of this system. A copy goes as text to the user's default CUPS destination
+// where one is set up (cups_job.h); with none at all its exact bytes are added to the end of
+// printout.txt in the program's directory (printout_file.h). A default that is set up but
+// cannot be reached is a fault, never a silent copy into the file.
+//
+// Every wait of printing ends at once on a stop signal, and a printer or print server that
+// takes nothing for `stallLimit` is a fault.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "pc/clock.h"
 #include "pc/printer.h"
 
 namespace pc::terminal {
 
-// The CUPS commands, by absolute path; tests put stand-ins of their own there.
-struct PrinterCommands {
-    std::string lpstat = "/usr/bin/lpstat";
-    std::string lp = "/usr/bin/lp";
-};
-
 class SystemPrinter : public Printer {
 public:
-    explicit SystemPrinter(std::filesystem::path dir, PrinterCommands commands = {});
+    static constexpr Duration kStallLimit = std::chrono::seconds(30);
+    static constexpr const char* kPrintoutFile = "printout.txt";
+
+    explicit SystemPrinter(std::filesystem::path dir, Duration stallLimit = kStallLimit);
     SystemPrinter(const SystemPrinter&) = delete;
     SystemPrinter& operator=(const SystemPrinter&) = delete;
 
-    bool write(std::string_view bytes, std::string& why) override;
-    bool endJob(std::string& why) override;
-
-    static constexpr const char* kPrintoutFile = "printout.txt";
+    PrintResult print(std::string_view title, std::string_view bytes) override;
 
 private:
-    // The default CUPS printer, "" when there is none (or no CUPS).
-    std::string defaultPrinter() const;
-    // Adds the job to printout.txt; a job that does not go in whole is taken out again.
-    bool appendToPrintout(std::string& why);
-    bool fail(std::string& why, std::string reason);
-
     std::filesystem::path dir_;
-    PrinterCommands commands_;
-    bool inJob_ = false;
-    std::string printer_;  // the CUPS printer of this job, "" for the file
-    std::string job_;      // the bytes of the job, sent as a whole at its end
+    Duration stallLimit_;
+    std::string knownDefault_;  // the destination the copies went to so far
 };
 
 }  // namespace pc::terminal

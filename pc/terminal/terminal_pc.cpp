@@ -186,14 +186,11 @@ void Devices::beep() {
     sleepUntil(std::chrono::steady_clock::now() + kBeepLength);
 }
 
-bool Devices::write(std::string_view bytes, std::string& why) {
+PrintResult Devices::print(std::string_view title, std::string_view bytes) {
     show();
-    return printer_.write(bytes, why);
-}
-
-bool Devices::endJob(std::string& why) {
-    show();
-    return printer_.endJob(why);
+    PrintResult r = printer_.print(title, bytes);
+    heedSignals();
+    return r;
 }
 
 }  // namespace detail

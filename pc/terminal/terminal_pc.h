@@ -43,10 +43,9 @@ public:
     void tone(double hz, Duration length) override;
     void play(const std::vector<Note>& notes) override;
     void beep() override;
-    // Printer: the screen is brought up to date before the printer is sent anything, so that
-    // a notice such as "PRINTING" shows while the job goes out.
-    bool write(std::string_view bytes, std::string& why) override;
-    bool endJob(std::string& why) override;
+    // Printer: the screen is brought up to date before the copy goes out, so that a notice
+    // such as "PRINTING" shows meanwhile; a stop signal that cut it short stops the program.
+    PrintResult print(std::string_view title, std::string_view bytes) override;
 
 protected:
     using Time = std::chrono::steady_clock::time_point;

@@ -153,14 +153,9 @@ void Devices::beep() {
     tone(kBeepHz, kBeepLength);
 }
 
-bool Devices::write(std::string_view bytes, std::string& why) {
+PrintResult Devices::print(std::string_view title, std::string_view bytes) {
     show();
-    return printer_.write(bytes, why);
-}
-
-bool Devices::endJob(std::string& why) {
-    show();
-    return printer_.endJob(why);
+    return printer_.print(title, bytes);
 }
 
 }  // namespace detail

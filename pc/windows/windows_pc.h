@@ -38,8 +38,7 @@ public:
     void play(const std::vector<Note>& notes) override;
     void beep() override;
     // Printer: the window is brought up to date first, so that "PRINTING" shows meanwhile.
-    bool write(std::string_view bytes, std::string& why) override;
-    bool endJob(std::string& why) override;
+    PrintResult print(std::string_view title, std::string_view bytes) override;
 
 protected:
     using Time = std::chrono::steady_clock::time_point;

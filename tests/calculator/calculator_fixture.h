@@ -56,6 +56,13 @@ struct CalculatorRun {
         ASSERT_EQ(e.kind, pc::Ending::Kind::scriptEnd) << e.message << "\n" << pc.dump();
     }
 
+    // All the time the calculator waited on the clock.
+    pc::Duration waited() const {
+        pc::Duration total{};
+        for (const pc::Duration d : pc.waits()) total += d;
+        return total;
+    }
+
     int tonesOf(double hz) const {
         int n = 0;
         for (const auto& t : pc.tones()) n += !t.beep && t.hz == hz;

@@ -40,9 +40,11 @@ TEST(DailyDouble, TheFourPairingsOnScreenAndOnPaper) {
 
     ASSERT_EQ(calc.pc.printJobs().size(), 1u);
     EXPECT_EQ(calc.pc.printJobs()[0], Golden("daily_double.txt"));
-    // The message stays for the short pause, then the menu comes without a key.
-    ASSERT_EQ(calc.pc.waits().size(), 1u);
-    EXPECT_EQ(calc.pc.waits()[0], std::chrono::milliseconds(300));
+    // Where the copy went for a moment; the message stays for the short pause, then the menu
+    // comes without a key.
+    ASSERT_FALSE(calc.pc.waits().empty());
+    EXPECT_EQ(calc.pc.waits().back(), std::chrono::milliseconds(300));
+    EXPECT_EQ(calc.waited(), std::chrono::milliseconds(1500 + 300));
     EXPECT_EQ(calc.tonesOf(1100), 2);
     EXPECT_EQ(calc.menuBarRow(), 11);
 }
@@ -57,10 +59,14 @@ TEST(DailyDouble, HeaderInTheAccentColourAndTheMessagesOfPrinting) {
         for (int r = 1; r <= 4; ++r)
             for (int c = 1; c <= 80; ++c) header.push_back(calc.pc.attr(r, c));
     });
-    std::string duringPause;
-    calc.pc.onWait([&](pc::Duration) { duringPause = calc.pc.row(22); });
+    std::string duringPause, where;
+    calc.pc.onWait([&](pc::Duration) {
+        duringPause = calc.pc.row(22);
+        if (where.empty()) where = calc.pc.row(25);
+    });
     calc.pc.type("P");
     calc.runToEndOfScript();
+    EXPECT_EQ(where, Row({{31, " Printed on LPT1 "}}));
     ASSERT_EQ(header.size(), 320u);
     for (int i = 0; i < 240; ++i) ASSERT_EQ(header[i], kAccent) << "cell " << i;
     for (int i = 240; i < 320; ++i) ASSERT_EQ(header[i], kNormal) << "cell " << i;
@@ -88,14 +94,28 @@ TEST(DailyDouble, DogsAreTakenAsTyped) {
     }
 }
 
-TEST(DailyDouble, APrinterFaultStopsTheCalculatorWithAMessage) {
-    CalculatorRun calc;
-    calc.pc.type("45\r6\r3\r4\rP");
-    calc.pc.failPrinter("out of paper");
-    const pc::Ending e = calc.run();
-    ASSERT_EQ(e.kind, pc::Ending::Kind::fatal);
-    EXPECT_NE(e.message.find("out of paper"), std::string::npos) << e.message;
-    EXPECT_EQ(calc.pc.text(22, 1, 9), "PRINTING ");
+TEST(DailyDouble, APrinterFaultAsksToTryAgainAndTheCalculatorGoesOn) {
+    struct Case {
+        const char* answers;
+        std::size_t printed;
+    } cases[] = {{"Y", 1}, {"N", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers);
+        CalculatorRun calc;
+        calc.pc.type(std::string("45\r6\r3\r4\rP") + c.answers);
+        calc.pc.failPrinter("out of paper", 1);
+        std::string asked;
+        calc.pc.onKeyWait([&] {
+            if (calc.pc.text(25, 24, 31) == "Printer fault. Try again? (Y/N)")
+                asked = calc.pc.row(22) + "|" + calc.pc.row(24);
+        });
+        calc.runToEndOfScript();
+        EXPECT_EQ(asked, Row({{1, "PRINTING"}}) + "|" + Row({{33, " out of paper "}}));
+        EXPECT_EQ(calc.pc.printJobs().size(), c.printed);
+        // Either way as after a copy printed: the message, the pause, the menu.
+        EXPECT_EQ(calc.pc.waits().back(), std::chrono::milliseconds(300));
+        EXPECT_EQ(calc.menuBarRow(), 11);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "tests/calculator/calculator_fixture.h"
 
 namespace {
@@ -38,8 +40,8 @@ TEST(Perfecta, TheFourPairsOnScreenAndOnPaper) {
 
     ASSERT_EQ(calc.pc.printJobs().size(), 1u);
     EXPECT_EQ(calc.pc.printJobs()[0], Golden("perfecta.txt"));
-    // Straight back to the menu: no message, no pause.
-    EXPECT_TRUE(calc.pc.waits().empty());
+    // Back to the menu once where the copy went has been shown for a moment.
+    EXPECT_EQ(calc.waited(), std::chrono::milliseconds(1500));
     EXPECT_EQ(calc.tonesOf(1100), 2);
     EXPECT_EQ(calc.menuBarRow(), 11);
 }
@@ -52,14 +54,13 @@ TEST(Perfecta, RaceNumberEntryAndPrintingNotice) {
         calc.pc.onKeyWait([&] {
             if (calc.pc.text(22, 32, 15) == "ENTER RACE NO. ") entry = calc.pc.row(22);
         });
-        // What the screen shows as each printer line goes out.
+        // What the screen shows as the copy goes out.
         std::vector<std::string> row24;
         calc.pc.onPrint([&] { row24.push_back(calc.pc.row(24)); });
         calc.runToEndOfScript();
         EXPECT_EQ(entry, Row({{32, "ENTER RACE NO. " + race}})) << race;
-        ASSERT_EQ(row24.size(), 9u);
-        EXPECT_EQ(row24[1], kBlank);  // the heading goes out before the notice
-        EXPECT_EQ(row24[2], Row({{36, "PRINTING"}}));
+        ASSERT_EQ(row24.size(), 1u);
+        EXPECT_EQ(row24[0], Row({{36, "PRINTING"}}));
         ASSERT_EQ(calc.pc.printJobs().size(), 1u);
         EXPECT_NE(calc.pc.printJobs()[0].find("\r\n           RACE NO. " + race + "\r\n"),
                   std::string::npos)

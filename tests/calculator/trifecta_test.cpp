@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "tests/calculator/calculator_fixture.h"
 
 namespace {
@@ -47,7 +49,7 @@ TEST(Trifecta, SixCombinationsAndTheHedgeBoxOnScreenAndOnPaper) {
 
     ASSERT_EQ(calc.pc.printJobs().size(), 1u);
     EXPECT_EQ(calc.pc.printJobs()[0], Golden("trifecta.txt"));
-    EXPECT_TRUE(calc.pc.waits().empty());
+    EXPECT_EQ(calc.waited(), std::chrono::milliseconds(1500));
     EXPECT_EQ(calc.tonesOf(1100), 2);
     EXPECT_EQ(calc.menuBarRow(), 11);
 }

@@ -43,11 +43,15 @@ void WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
-std::string InChild(const ChildSetUp& setUp, const std::function<std::string()>& body) {
+StartedChild StartInChild(const ChildSetUp& setUp, const std::function<std::string()>& body) {
     int answer[2];
-    if (::pipe(answer) != 0) return "no pipe for the child's answer";
+    if (::pipe(answer) != 0) return {};
     const pid_t pid = ::fork();
-    if (pid < 0) return "no child process";
+    if (pid < 0) {
+        ::close(answer[0]);
+        ::close(answer[1]);
+        return {};
+    }
     if (pid == 0) {
         ::close(answer[0]);
         std::string text = SetUp(setUp);
@@ -57,19 +61,28 @@ std::string InChild(const ChildSetUp& setUp, const std::function<std::string()>&
         ::_exit(0);
     }
     ::close(answer[1]);
+    return {pid, answer[0]};
+}
+
+std::string AnswerOf(StartedChild child) {
+    if (child.pid < 0) return "no child process";
     std::string text;
     char buf[4096];
-    for (ssize_t n; (n = ::read(answer[0], buf, sizeof buf)) != 0;) {
+    for (ssize_t n; (n = ::read(child.answer, buf, sizeof buf)) != 0;) {
         if (n > 0) text.append(buf, static_cast<std::size_t>(n));
         if (n < 0 && errno != EINTR) break;
     }
-    ::close(answer[0]);
+    ::close(child.answer);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return "the child ended with status " + std::to_string(status) + " after: " + text;
     return text;
+}
+
+std::string InChild(const ChildSetUp& setUp, const std::function<std::string()>& body) {
+    return AnswerOf(StartInChild(setUp, body));
 }
 
 bool NobodyExists() {

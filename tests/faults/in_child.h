@@ -36,6 +36,15 @@ inline ChildSetUp FileSizeLimit(rlim_t bytes) {
 // text saying how the child failed.
 std::string InChild(const ChildSetUp& setUp, const std::function<std::string()>& body);
 
+// The same in two steps, for children that run side by side, or while the test does something
+// to them: the child is started, and later its answer is waited for.
+struct StartedChild {
+    int pid = -1;
+    int answer = -1;  // the read end of the child's answer
+};
+StartedChild StartInChild(const ChildSetUp& setUp, const std::function<std::string()>& body);
+std::string AnswerOf(StartedChild child);
+
 // Whether the user nobody is there to run as.
 bool NobodyExists();
 // Gives `path` to nobody; false when that failed.

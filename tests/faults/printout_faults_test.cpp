@@ -1,59 +1,79 @@
-// printout.txt where the system says no: the disk fills up part way through a copy, or the user
-// may not write the file or its directory. The printer reports the fault with the reason, and
-// the file keeps every copy printed before it, whole, and no part of the one that failed.
+// printout.txt where the system says no or stops taking bytes: the disk fills up part way
+// through a copy, the user may not write the file or its directory, a named pipe or device
+// takes nothing, its reader goes away, another program prints into the same file. The printer
+// reports the fault with the reason; the file keeps every copy printed before it, its own and
+// the other program's, whole, and no part of the one that failed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "pc/terminal/system_printer.h"
+#include "pc/terminal/printout_file.h"
+#include "pc/terminal/signals.h"
 #include "tests/faults/in_child.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
+using namespace std::chrono_literals;
 using faults_testing::InChild;
 using faults_testing::Listing;
-using pc::terminal::SystemPrinter;
+using pc::terminal::AppendToPrintout;
 
 // A copy as the programs print it: lines ended by CR LF, the last one a form feed.
-std::string Copy(char mark) {
+std::string Copy(char mark, int lines = 30) {
     std::string copy;
-    for (int line = 0; line < 30; ++line) copy += std::string(60, mark) + "\r\n";
+    for (int line = 0; line < lines; ++line) copy += std::string(60, mark) + "\r\n";
     return copy + "\f\r\n";
 }
 
 // What a printout holds, copy after copy by its mark: "E 1" for two whole copies, "E 1 2..."
 // when a part of a third one follows them.
-std::string Copies(std::string_view printout) {
+std::string Copies(std::string_view printout, int lines = 30) {
     std::string marks;
     while (!printout.empty()) {
         const std::size_t end = printout.find("\f\r\n");
         const std::size_t length = end == std::string_view::npos ? printout.size() : end + 3;
         const std::string_view copy = printout.substr(0, length);
-        if (!marks.empty()) marks += ' ';
-        marks += copy[0];
-        if (copy != Copy(copy[0])) marks += "...";
+        marks += (marks.empty() ? "" : " ") + std::string(1, copy[0]);
+        if (copy != Copy(copy[0], lines)) marks += "...";
         printout.remove_prefix(length);
     }
     return marks;
 }
 
-// Prints each copy line by line on a machine without CUPS; the first fault's reason, or "".
-std::string PrintCopies(const std::filesystem::path& dir, const std::vector<std::string>& copies) {
-    SystemPrinter printer(dir, {(dir / "no-lpstat").string(), (dir / "no-lp").string()});
-    std::string why;
+// Adds the copies one after the other; the first fault's reason, or "".
+std::string PrintCopies(const std::filesystem::path& dir, const std::vector<std::string>& copies,
+                        pc::Duration stallLimit = 30s) {
     for (const std::string& copy : copies) {
-        for (std::size_t at = 0; at < copy.size(); at += 62)
-            if (!printer.write(copy.substr(at, 62), why)) return why;
-        if (!printer.endJob(why)) return why;
+        const pc::PrintResult r = AppendToPrintout(dir / "printout.txt", copy, stallLimit);
+        if (!r.printed) return r.why;
+        EXPECT_EQ(r.where, "Added to printout.txt");
     }
     return "";
+}
+
+// A named pipe as printout.txt with a reader that reads nothing, and is full: the next byte
+// written waits for it. Gives the reader's descriptor.
+int FullPipe(const testing_support::TempDir& dir) {
+    const std::filesystem::path fifo = dir / "printout.txt";
+    EXPECT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    const int filler = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    const std::string block(4096, 'F');
+    while (::write(filler, block.data(), block.size()) > 0) {
+    }
+    ::close(filler);
+    return reader;
 }
 
 TEST(PrintoutFaults, TheDiskFullPartWayThroughACopyLeavesTheEarlierCopiesAndNoHalfOne) {
@@ -65,7 +85,7 @@ TEST(PrintoutFaults, TheDiskFullPartWayThroughACopyLeavesTheEarlierCopiesAndNoHa
     const std::string why = InChild(faults_testing::FileSizeLimit(limit), [&] {
         return PrintCopies(dir.path(), {Copy('1'), Copy('2'), Copy('3')});
     });
-    EXPECT_EQ(why, "cannot write " + (dir / "printout.txt").string() + ": File too large");
+    EXPECT_EQ(why, "cannot write printout.txt: File too large; the copy was taken out again");
     EXPECT_EQ(Copies(dir.read("printout.txt")), "E 1");
     EXPECT_EQ(Listing(dir.path()), "printout.txt");
 }
@@ -84,7 +104,7 @@ TEST(PrintoutFaults, AFileOrDirectoryTheUserMayNotWriteIsReportedAndLeftAlone) {
         if (c.fileThere) dir.write("printout.txt", Copy('E'));
         const std::string why = InChild(faults_testing::AsNobody(),
                                         [&] { return PrintCopies(dir.path(), {Copy('1')}); });
-        EXPECT_EQ(why, "cannot open " + (dir / "printout.txt").string() + ": Permission denied");
+        EXPECT_EQ(why, "cannot open printout.txt: Permission denied");
         EXPECT_EQ(Listing(dir.path()), c.fileThere ? "printout.txt" : "");
         if (c.fileThere) {
             EXPECT_EQ(Copies(dir.read("printout.txt")), "E");
@@ -92,11 +112,10 @@ TEST(PrintoutFaults, AFileOrDirectoryTheUserMayNotWriteIsReportedAndLeftAlone) {
     }
 }
 
-TEST(PrintoutFaults, ANamedPipeTakesCopiesWhileSomethingReadsFromItAndIsAFaultOtherwise) {
+TEST(PrintoutFaults, ANamedPipeTakesCopiesWhileSomethingReadsFromIt) {
     testing_support::TempDir dir;
     ASSERT_EQ(::mkfifo((dir / "printout.txt").c_str(), 0644), 0);
-    EXPECT_EQ(PrintCopies(dir.path(), {Copy('1')}),
-              "cannot open " + (dir / "printout.txt").string() + ": nothing reads from it");
+    EXPECT_EQ(PrintCopies(dir.path(), {Copy('1')}), "nothing reads from printout.txt");
 
     const int reader = ::open((dir / "printout.txt").c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
@@ -106,6 +125,111 @@ TEST(PrintoutFaults, ANamedPipeTakesCopiesWhileSomethingReadsFromItAndIsAFaultOt
         static_cast<std::size_t>(std::max<ssize_t>(0, ::read(reader, got.data(), got.size()))));
     ::close(reader);
     EXPECT_EQ(Copies(got), "1");
+}
+
+TEST(PrintoutFaults, APipeOrDeviceThatStopsTakingBytesIsAFaultNeverAHang) {
+    // Nothing taken for the limit; the reader gone (with SIGPIPE ignored, as the programs have
+    // it, the write fails with EPIPE instead of ending the program).
+    struct Case {
+        const char* what;
+        bool readerLeaves;
+        const char* why;
+    } cases[] = {
+        {"a reader that reads nothing", false, "printout.txt took nothing for 1 second"},
+        {"a reader that goes away", true, "nothing reads from printout.txt any more"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDir dir;
+        const int reader = FullPipe(dir);
+        const auto printing = faults_testing::StartInChild({}, [&] {
+            ::close(reader);  // the test's, not the printing program's
+            std::signal(SIGPIPE, SIG_IGN);
+            return PrintCopies(dir.path(), {Copy('1')}, 1s);
+        });
+        if (c.readerLeaves) {
+            std::this_thread::sleep_for(100ms);
+            ::close(reader);
+        }
+        const std::string why = faults_testing::AnswerOf(printing);
+        if (!c.readerLeaves) ::close(reader);
+        EXPECT_EQ(why, c.why);
+    }
+}
+
+TEST(PrintoutFaults, AStopSignalEndsTheWaitOnAStalledPrinterAtOnce) {
+    testing_support::TempDir dir;
+    const int reader = FullPipe(dir);
+    const std::string outcome = InChild({}, [&] {
+        ::close(reader);
+        std::string why;
+        if (!pc::terminal::InstallSignalHandlers(why)) return why;
+        std::thread killer([] {
+            std::this_thread::sleep_for(100ms);
+            ::kill(::getpid(), SIGTERM);
+        });
+        const auto start = std::chrono::steady_clock::now();
+        const pc::PrintResult r = AppendToPrintout(dir / "printout.txt", Copy('1'), 30s);
+        const auto took = std::chrono::steady_clock::now() - start;
+        killer.join();
+        // Stopped by the signal, long before the printer's 30 seconds were up.
+        return r.why + (took < 10s ? " early" : " late");
+    });
+    ::close(reader);
+    EXPECT_EQ(outcome, "stopped early");
+}
+
+TEST(PrintoutFaults, AnotherProgramsLockIsWaitedForAndALockHeldForGoodIsAFault) {
+    testing_support::TempDir dir;
+    dir.write("printout.txt", Copy('E'));
+    const int other = ::open((dir / "printout.txt").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    EXPECT_EQ(PrintCopies(dir.path(), {Copy('1')}, 1s),
+              "printout.txt is in use by another program (1 second)");
+    std::thread release([other] {
+        std::this_thread::sleep_for(200ms);
+        ::close(other);
+    });
+    EXPECT_EQ(PrintCopies(dir.path(), {Copy('1')}), "");
+    release.join();
+    EXPECT_EQ(Copies(dir.read("printout.txt")), "E 1");
+}
+
+// Two programs print into one printout.txt while the disk fills up for one of them: its copy
+// that does not fit is taken out again, and with it nothing of the other's, which go in
+// meanwhile. Each program counts the copies it was told were printed.
+TEST(PrintoutFaults, TwoProgramsPrintingWhileTheDiskFillsKeepEveryCopyReportedPrinted) {
+    constexpr int kLines = 1000;  // copies of 62 KB, so that the two often meet in a write
+    const std::string copyA = Copy('A', kLines), copyB = Copy('B', kLines);
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        testing_support::TempDir dir;
+        const auto program = [&](const std::string& copy, int copies,
+                                 faults_testing::ChildSetUp s) {
+            return faults_testing::StartInChild(s, [&] {
+                int printed = 0;
+                std::string why;
+                for (; printed < copies && why.empty(); ++printed)
+                    why = PrintCopies(dir.path(), {copy});
+                if (!why.empty()) --printed;
+                return std::to_string(printed) + (why.empty() ? "" : " " + why);
+            });
+        };
+        // A may fill the file to 40 copies' worth; B goes on past it.
+        const auto full =
+            program(copyA, 60, faults_testing::FileSizeLimit(40 * copyA.size() + copyA.size() / 2));
+        const auto other = program(copyB, 40, {});
+        const std::string a = faults_testing::AnswerOf(full), b = faults_testing::AnswerOf(other);
+        EXPECT_EQ(b, "40");
+        const std::string taken =
+            " cannot write printout.txt: File too large; the copy was taken out again";
+        ASSERT_TRUE(a.ends_with(taken)) << a;
+        const int printedA = std::stoi(a);
+        const std::string marks = Copies(dir.read("printout.txt"), kLines);
+        EXPECT_EQ(marks.find("..."), std::string::npos) << marks;
+        EXPECT_EQ(std::count(marks.begin(), marks.end(), 'A'), printedA) << marks;
+        EXPECT_EQ(std::count(marks.begin(), marks.end(), 'B'), 40) << marks;
+    }
 }
 
 }  // namespace

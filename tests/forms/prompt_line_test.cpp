@@ -18,11 +18,11 @@ TEST_F(PromptLineTest, AskYesNoIgnoresEverythingButYAndN) {
         pc.key(k);
     pc.type("y");
     char answer = 0;
-    pc.run([&](pc::Pc& p) { answer = forms::AskYesNo(p); });
+    pc.run([&](pc::Pc& p) { answer = common::AskYesNo(p); });
     EXPECT_EQ(answer, 'Y');
     EXPECT_EQ(pc.keysLeft(), 0u);
     pc.type("n");
-    pc.run([&](pc::Pc& p) { answer = forms::AskYesNo(p); });
+    pc.run([&](pc::Pc& p) { answer = common::AskYesNo(p); });
     EXPECT_EQ(answer, 'N');
 }
 
@@ -30,7 +30,7 @@ TEST_F(PromptLineTest, ShowPromptLineBlanksColumnsOneTo78) {
     pc.console().color(7, 0);
     pc.console().locate(25, 1);
     pc.console().print(std::string(79, 'x'));
-    forms::ShowPromptLine(pc, 25, 15, 1, "  ");
+    common::ShowPromptLine(pc, 25, 15, 1, "  ");
     EXPECT_EQ(pc.text(25, 1, 78), std::string(78, ' '));
     EXPECT_EQ(pc.attr(25, 78), pc::MakeAttribute(15, 1));
     EXPECT_EQ(pc.text(25, 79, 1), "x");
@@ -40,11 +40,11 @@ TEST_F(PromptLineTest, ShowPromptLineBlanksColumnsOneTo78) {
 
 TEST_F(PromptLineTest, CentringColumns) {
     const std::string q = " Is this information correct? (Y/N) ";  // 36
-    forms::ShowPromptLine(pc, 25, 1, 15, q);
+    common::ShowPromptLine(pc, 25, 1, 15, q);
     EXPECT_EQ(pc.text(25, 22, 36), q);
     EXPECT_EQ(pc.attr(25, 22), pc::MakeAttribute(1, 15));
 
-    forms::PrintCentred(pc, 10, std::string(35, 'a'));
+    common::PrintCentred(pc, 10, std::string(35, 'a'));
     EXPECT_EQ(pc.row(10).find('a'), 21u);  // column 22
 
     forms::ShowHelpLine(pc, 19, std::string(41, 'b'));

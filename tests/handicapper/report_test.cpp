@@ -199,7 +199,6 @@ TEST_F(ReportTest, RankedRowsThenBackToTheMenu) {
     EXPECT_EQ(pc.tones()[0].hz, 800);
     EXPECT_EQ(pc.tones()[0].length, pc::ToDuration(pc::Ticks(5)));
     EXPECT_TRUE(pc.printJobs().empty());
-    EXPECT_TRUE(pc.unfinishedJob().empty());
     // Back for the menu: a clear screen in the normal colours, the cursor home and hidden.
     for (int r = 1; r <= 25; ++r) {
         EXPECT_EQ(pc.row(r), std::string(80, ' ')) << r;
@@ -327,7 +326,6 @@ TEST_F(ReportTest, PrintedCopies) {
         EXPECT_EQ(e.kind, pc::Ending::Kind::quit);
         ASSERT_EQ(p.printJobs().size(), 1u);
         EXPECT_EQ(p.printJobs()[0], Golden(c.golden));
-        EXPECT_TRUE(p.unfinishedJob().empty());
     }
 }
 
@@ -367,15 +365,30 @@ TEST_F(ReportTest, TwoCopiesWithTheTrimmedTexts) {
     }
 }
 
-TEST_F(ReportTest, APrinterFaultStopsTheProgramWithAMessage) {
+TEST_F(ReportTest, APrinterFaultAsksToTryAgainAndTheReportGoesOn) {
     DogList dogs = ListOf(kBigSprings, "12/24/26");
     forms::RaceInfo race = BigSpringsRace();
-    pc.failPrinter("out of paper");
-    pc.type("Yx");
-    const pc::Ending e = run(MonitorKind::colour, dogs, race);
-    EXPECT_EQ(e.kind, pc::Ending::Kind::fatal);
-    EXPECT_NE(e.message.find("out of paper"), std::string::npos) << e.message;
-    EXPECT_TRUE(pc.printJobs().empty());
+    pc.failPrinter("out of paper", 2);
+    // Print: ready; the fault: try again, the fault again: go on; another copy: ready, printed;
+    // no more; back to the menu.
+    pc.type("YxynYxNx");
+    EXPECT_EQ(run(MonitorKind::colour, dogs, race).kind, pc::Ending::Kind::quit);
+    ASSERT_EQ(pc.printJobs().size(), 1u);
+    EXPECT_EQ(pc.printJobs()[0], Golden("shippers_third_and_fourth.txt"));
+    EXPECT_EQ(pc.printTitles()[0], "Handicapper Rating Report");
+    std::vector<std::string> asked;
+    for (const Prompt& p : prompts) asked.push_back(p.text);
+    const std::vector<std::string> expected = {
+        "",
+        "Make sure printer is ready and strike any key",
+        "Printer fault. Try again? (Y/N)",
+        "Printer fault. Try again? (Y/N)",
+        "Another Copy? (Y/N)",
+        "Make sure printer is ready and strike any key",
+        "Another Copy? (Y/N)",
+        "Strike any key to return to Main Menu.",
+    };
+    EXPECT_EQ(asked, expected);
 }
 
 }  // namespace

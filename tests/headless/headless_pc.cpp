@@ -47,24 +47,19 @@ void Backend::beep() {
     now_ += kBeepLength;
 }
 
-bool Backend::write(std::string_view bytes, std::string& why) {
+PrintResult Backend::print(std::string_view title, std::string_view bytes) {
     if (onPrint) onPrint();
-    if (!printerFault.empty()) {
-        why = printerFault;
-        return false;
+    PrintResult r;
+    if (faultsLeft != 0) {
+        if (faultsLeft > 0) --faultsLeft;
+        r.why = printerFault;
+        return r;
     }
-    currentJob += bytes;
-    return true;
-}
-
-bool Backend::endJob(std::string& why) {
-    if (!printerFault.empty()) {
-        why = printerFault;
-        return false;
-    }
-    jobs.push_back(std::move(currentJob));
-    currentJob.clear();
-    return true;
+    jobs.emplace_back(bytes);
+    jobTitles.emplace_back(title);
+    r.printed = true;
+    r.where = ScriptedPc::kPrinted;
+    return r;
 }
 
 }  // namespace detail

@@ -46,8 +46,7 @@ public:
     void play(const std::vector<Note>& notes) override;
     void beep() override;
     // Printer
-    bool write(std::string_view bytes, std::string& why) override;
-    bool endJob(std::string& why) override;
+    PrintResult print(std::string_view title, std::string_view bytes) override;
 
     std::deque<std::vector<std::string>> script;
     TypeAhead buffer;
@@ -56,11 +55,12 @@ public:
     std::vector<ToneRecord> tones;
     std::vector<Duration> waits;
     std::vector<std::string> jobs;
-    std::string currentJob;
-    std::string printerFault;              // when set, every write fails with this reason
+    std::vector<std::string> jobTitles;
+    std::string printerFault;              // the reason of a fault, for `faultsLeft` more copies
+    int faultsLeft = 0;                    // -1: every copy
     std::function<void()> onKeyWait;       // called before every waiting read
     std::function<void(Duration)> onWait;  // called at the start of every clock wait
-    std::function<void()> onPrint;         // called before every write to the printer
+    std::function<void()> onPrint;         // called before every copy goes to the printer
     ScriptedPc* pc = nullptr;
 };
 }  // namespace detail
@@ -84,16 +84,23 @@ public:
     // Called whenever the program waits on the clock, with the length of the wait, while what
     // it showed before the wait is still on the screen.
     void onWait(std::function<void(Duration)> f) { Backend::onWait = std::move(f); }
-    // Called whenever the program is about to send bytes to the printer.
+    // Called whenever the program is about to send a copy to the printer.
     void onPrint(std::function<void()> f) { Backend::onPrint = std::move(f); }
 
     // What happened.
     Duration now() const { return Backend::now_; }
     const std::vector<ToneRecord>& tones() const { return Backend::tones; }
     const std::vector<Duration>& waits() const { return Backend::waits; }
+    // The copies printed, and the name each was printed under.
     const std::vector<std::string>& printJobs() const { return Backend::jobs; }
-    const std::string& unfinishedJob() const { return Backend::currentJob; }
-    void failPrinter(std::string why) { Backend::printerFault = std::move(why); }
+    const std::vector<std::string>& printTitles() const { return Backend::jobTitles; }
+    // The next `copies` copies fail with the reason; -1 for every copy from now on.
+    void failPrinter(std::string why, int copies = -1) {
+        Backend::printerFault = std::move(why);
+        Backend::faultsLeft = copies;
+    }
+    // Where a copy went, as the printer of the tests says it.
+    static constexpr const char* kPrinted = "Printed on LPT1";
 
     // The characters of a row as bytes; the part of a row from a column.
     std::string row(int r) const { return video().rowText(r); }

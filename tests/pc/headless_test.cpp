@@ -80,16 +80,16 @@ TEST_F(HeadlessTest, AWaitIsSeenWhileTheScreenStillShowsWhatCameBefore) {
 }
 
 TEST_F(HeadlessTest, PrinterJobsAndFaults) {
-    std::string why;
-    ASSERT_TRUE(pc.printer().write("one\r\n", why));
-    ASSERT_TRUE(pc.printer().endJob(why));
-    ASSERT_TRUE(pc.printer().write("two", why));
-    pc.failPrinter("out of paper");
-    EXPECT_FALSE(pc.printer().write("more", why));
-    EXPECT_EQ(why, "out of paper");
-    ASSERT_EQ(pc.printJobs().size(), 1u);
-    EXPECT_EQ(pc.printJobs()[0], "one\r\n");
-    EXPECT_EQ(pc.unfinishedJob(), "two");
+    EXPECT_EQ(pc.printer().print("First", "one\r\n").where, pc::headless::HeadlessPc::kPrinted);
+    pc.failPrinter("out of paper", 2);
+    for (int i = 0; i < 2; ++i) {
+        const pc::PrintResult r = pc.printer().print("Second", "two\r\n");
+        EXPECT_FALSE(r.printed);
+        EXPECT_EQ(r.why, "out of paper");
+    }
+    EXPECT_TRUE(pc.printer().print("Second", "two\r\n").printed) << "two faults, then none";
+    EXPECT_EQ(pc.printJobs(), (std::vector<std::string>{"one\r\n", "two\r\n"}));
+    EXPECT_EQ(pc.printTitles(), (std::vector<std::string>{"First", "Second"}));
 }
 
 }  // namespace

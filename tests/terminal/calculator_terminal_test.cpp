@@ -37,7 +37,6 @@ protected:
 };
 
 TEST_F(CalculatorTerminalTest, FromTheHandicapperReturnPerWagerTrifectaAndBack) {
-    if (PrintsOnPaper()) GTEST_SKIP() << "CUPS has a default printer: the trifecta would go to it";
     dir.write("cap.cfg", "C\r\n");
     start("DOGRUN2");
     ASSERT_TRUE(AtHandicapperMenu());

@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <sstream>
 
-#include "pc/terminal/child_process.h"
+#include "tests/support/run_command.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-pc::terminal::ChildResult RunDemo(const std::vector<std::string>& args) {
-    return pc::terminal::RunChild(std::string(DOGRUN_BIN_DIR) + "/window_demo", args, "");
+testing_support::CommandResult RunDemo(const std::vector<std::string>& args) {
+    return testing_support::RunCommand(std::string(DOGRUN_BIN_DIR) + "/window_demo", args, "");
 }
 
 TEST(CommandLine, HelpAndVersionOnStandardOutput) {
@@ -80,7 +80,7 @@ TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
                                        dir.path().string(),
                                        std::string(DOGRUN_BIN_DIR) + "/DOGRUN2"};
         shell.insert(shell.end(), args.begin(), args.end());
-        return pc::terminal::RunChild("/bin/sh", shell, "");
+        return testing_support::RunCommand("/bin/sh", shell, "");
     };
 
     const auto rate = run({"--rate", "race.csv"});

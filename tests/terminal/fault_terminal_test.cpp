@@ -6,13 +6,16 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -74,6 +77,62 @@ int WholeCopies(const std::string& printout) {
     return copies;
 }
 
+// printout.txt as a printer that has stopped taking bytes: a named pipe whose reader reads
+// nothing and is full, or a terminal device whose output is suspended, as by XOFF.
+class StalledPrinter {
+public:
+    StalledPrinter(const std::filesystem::path& dir, bool device) {
+        const std::filesystem::path printout = dir / "printout.txt";
+        if (device) {
+            master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+            EXPECT_GE(master_, 0);
+            EXPECT_EQ(::grantpt(master_), 0);
+            EXPECT_EQ(::unlockpt(master_), 0);
+            target_ = ::ptsname(master_);
+            slave_ = ::open(target_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+            EXPECT_EQ(::tcflow(slave_, TCOOFF), 0);
+            std::filesystem::create_symlink(target_, printout);
+        } else {
+            target_ = printout;
+            EXPECT_EQ(::mkfifo(printout.c_str(), 0644), 0);
+            reader_ = ::open(printout.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            const int filler = ::open(printout.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            const std::string block(4096, 'F');
+            while (::write(filler, block.data(), block.size()) > 0) {
+            }
+            ::close(filler);
+        }
+    }
+    ~StalledPrinter() {
+        for (const int fd : {reader_, slave_, master_})
+            if (fd >= 0) ::close(fd);
+    }
+    StalledPrinter(const StalledPrinter&) = delete;
+    StalledPrinter& operator=(const StalledPrinter&) = delete;
+
+    // Whether process `pid` has the printer open: it is writing to it, and waits.
+    bool openIn(int pid) const {
+        const auto until = std::chrono::steady_clock::now() + 10s;
+        while (std::chrono::steady_clock::now() < until) {
+            std::error_code ec;
+            for (const auto& e :
+                 std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec))
+                if (std::filesystem::read_symlink(e.path(), ec) == target_) return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    }
+    // The pipe's reader goes away.
+    void readerLeaves() {
+        ::close(reader_);
+        reader_ = -1;
+    }
+
+private:
+    std::filesystem::path target_;
+    int reader_ = -1, master_ = -1, slave_ = -1;
+};
+
 class FaultTerminalTest : public TerminalTest {
 protected:
     // A copy of a built program in the test's directory, which is also the current one. Each
@@ -94,7 +153,7 @@ protected:
     }
 };
 
-TEST_F(FaultTerminalTest, TheDiskFullWhilePrintingStopsWithAMessageAndKeepsWhatWasPrinted) {
+TEST_F(FaultTerminalTest, TheDiskFullWhilePrintingAsksToTryAgainAndKeepsWhatWasPrinted) {
     install("DOGRUN2");
     install("oddcal");
     dir.write("cap.cfg", "M\r\n");
@@ -107,13 +166,20 @@ TEST_F(FaultTerminalTest, TheDiskFullWhilePrintingStopsWithAMessageAndKeepsWhatW
     tmux.start(dir.path(), {"sh", "-c", "ulimit -f 3 && exec \"$0\"", (dir / "DOGRUN2").string()});
     PrintFirstCopy(tmux);
     ASSERT_FALSE(HasFatalFailure());
+    // The reason above the question; trying again meets the same fault, going on comes to the
+    // report's next question as after a copy printed.
+    for (const char* key : {"y", "n"}) {
+        Answer(tmux, "Printer fault. Try again? (Y/N)", {key});
+        ASSERT_TRUE(
+            tmux.waitFor("cannot write printout.txt: File too large; the copy was taken out again"))
+            << tmux.screen();
+        EXPECT_EQ(dir.read("printout.txt"), earlier);
+    }
+    Answer(tmux, "Another Copy? (Y/N)", {"n"});
+    Answer(tmux, "Strike any key to return to Main Menu.", {"x"});
+    Answer(tmux, "THE HANDICAPPER MENU", {"4"});
     ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
-    EXPECT_EQ(tmux.exitStatus(), 1);
-    EXPECT_EQ(tmux.errorOutput(),
-              "DOGRUN2: The printer reported a fault: cannot write " +
-                  (std::filesystem::canonical(dir.path()) / "printout.txt").string() +
-                  ": File too large. "
-              "Printing stopped; what was printed before is kept.\n");
+    EXPECT_EQ(tmux.exitStatus(), 0);
     EXPECT_EQ(dir.read("printout.txt"), earlier);
     EXPECT_EQ(leftBehind(), "cap.cfg printout.txt races/1987-10-01 NO TRACK.csv");
     ExpectRestored(tmux);
@@ -255,11 +321,12 @@ TEST_F(FaultTerminalTest, EverySignalThatWouldEndTheProgramGivesTheTerminalBackF
 }
 
 // Where the program waits when it is stopped, and how it is stopped.
-enum class Place { calculatorMenu, raceForm, copyPrompt };
-enum class Way { ctrlC, sigterm, sighup, sigquit, killPane, killSession };
-constexpr const char* kPlaceNames[] = {"AtTheCalculatorMenu", "AtTheRaceForm", "AtAnotherCopy"};
-constexpr const char* kWayNames[] = {"CtrlC",   "Sigterm",  "Sighup",
-                                     "Sigquit", "KillPane", "KillSession"};
+enum class Place { calculatorMenu, raceForm, copyPrompt, stalledPipe, suspendedDevice };
+enum class Way { ctrlC, sigterm, sighup, sigquit, killPane, killSession, sigusr1 };
+constexpr const char* kPlaceNames[] = {"AtTheCalculatorMenu", "AtTheRaceForm", "AtAnotherCopy",
+                                       "PrintingIntoAStalledPipe", "PrintingToASuspendedDevice"};
+constexpr const char* kWayNames[] = {"CtrlC",    "Sigterm",     "Sighup", "Sigquit",
+                                     "KillPane", "KillSession", "Sigusr1"};
 void PrintTo(Place p, std::ostream* os) {
     *os << kPlaceNames[static_cast<int>(p)];
 }
@@ -274,6 +341,10 @@ TEST_P(StopTest, TheProcessEndsAndLeavesTheTerminalAndTheFilesWhole) {
     const auto [place, way] = GetParam();
     install("DOGRUN2");
     install("oddcal");
+    const bool stalled = place == Place::stalledPipe || place == Place::suspendedDevice;
+    std::unique_ptr<StalledPrinter> printer;
+    if (stalled)
+        printer = std::make_unique<StalledPrinter>(dir.path(), place == Place::suspendedDevice);
     TmuxSession tmux;
     if (place == Place::calculatorMenu) {
         dir.write("cap.cfg", "M\r\n");
@@ -289,11 +360,16 @@ TEST_P(StopTest, TheProcessEndsAndLeavesTheTerminalAndTheFilesWhole) {
         } else {
             PrintFirstCopy(tmux);
             ASSERT_FALSE(HasFatalFailure());
-            ASSERT_TRUE(tmux.waitFor("Another Copy? (Y/N)")) << tmux.screen();
+            if (!stalled) {
+                ASSERT_TRUE(tmux.waitFor("Another Copy? (Y/N)")) << tmux.screen();
+            }
         }
     }
     const int pid = tmux.pid();
     ASSERT_GT(pid, 0);
+    if (stalled) {
+        ASSERT_TRUE(printer->openIn(pid)) << "the program never came to print";
+    }
 
     int signal = 0;
     switch (way) {
@@ -316,6 +392,9 @@ TEST_P(StopTest, TheProcessEndsAndLeavesTheTerminalAndTheFilesWhole) {
         case Way::killSession:
             tmux.killSession();
             break;
+        case Way::sigusr1:
+            signal = SIGUSR1;
+            break;
     }
     if (way != Way::ctrlC && signal != 0) {
         ASSERT_EQ(::kill(pid, signal), 0);
@@ -333,6 +412,8 @@ TEST_P(StopTest, TheProcessEndsAndLeavesTheTerminalAndTheFilesWhole) {
     if (place == Place::copyPrompt) {
         EXPECT_EQ(leftBehind(), "cap.cfg printout.txt races/1987-10-01 NO TRACK.csv");
         EXPECT_EQ(WholeCopies(dir.read("printout.txt")), 1);
+    } else if (stalled) {
+        EXPECT_EQ(leftBehind(), "cap.cfg printout.txt races/1987-10-01 NO TRACK.csv");
     } else {
         EXPECT_EQ(leftBehind(), "cap.cfg");
     }
@@ -349,6 +430,38 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(Way::ctrlC, Way::sigterm, Way::sighup, Way::sigquit,
                                          Way::killPane, Way::killSession)),
     StopTestName);
+
+// A printer that takes nothing holds the program no longer than a printer that is there.
+INSTANTIATE_TEST_SUITE_P(
+    StalledPrinter, StopTest,
+    ::testing::Combine(::testing::Values(Place::stalledPipe, Place::suspendedDevice),
+                       ::testing::Values(Way::ctrlC, Way::sigterm, Way::killSession, Way::sigusr1)),
+    StopTestName);
+
+// The reader of a stalled pipe goes away: a printer fault the user is asked about, where the
+// program once died of SIGPIPE with the terminal left raw. A SIGPIPE from outside changes
+// nothing either.
+TEST_F(FaultTerminalTest, APipeWhoseReaderGoesAwayIsAPrinterFault) {
+    install("DOGRUN2");
+    install("oddcal");
+    StalledPrinter printer(dir.path(), false);
+    TmuxSession tmux;
+    tmux.start(dir.path(), {(dir / "DOGRUN2").string()});
+    PrintFirstCopy(tmux);
+    ASSERT_FALSE(HasFatalFailure());
+    const int pid = tmux.pid();
+    ASSERT_TRUE(printer.openIn(pid));
+    ASSERT_EQ(::kill(pid, SIGPIPE), 0);
+    printer.readerLeaves();
+    Answer(tmux, "Printer fault. Try again? (Y/N)", {"n"});
+    EXPECT_TRUE(tmux.waitFor("nothing reads from printout.txt any more")) << tmux.screen();
+    Answer(tmux, "Another Copy? (Y/N)", {"n"});
+    Answer(tmux, "Strike any key to return to Main Menu.", {"x"});
+    Answer(tmux, "THE HANDICAPPER MENU", {"4"});
+    ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
+    EXPECT_EQ(tmux.exitStatus(), 0);
+    ExpectRestored(tmux);
+}
 
 }  // namespace
 }  // namespace terminal_testing

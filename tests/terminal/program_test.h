@@ -15,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "pc/terminal/child_process.h"
 #include "pc/terminal/system_printer.h"
 #include "tests/terminal/terminal_test.h"
 
@@ -145,13 +144,6 @@ protected:
                << "the cursor is at " << cursor() << " (column,row), not " << want;
     }
 
-    // Where CUPS has a default printer the programs print on paper, not into printout.txt.
-    static bool PrintsOnPaper() {
-        const pc::terminal::ChildResult r =
-            pc::terminal::RunChild(pc::terminal::PrinterCommands{}.lpstat, {"-d"}, "");
-        return r.started && r.status == 0 &&
-               r.out.find("default destination:") != std::string::npos;
-    }
     std::string printout() const { return dir.read(pc::terminal::SystemPrinter::kPrintoutFile); }
 
     static std::string Golden(const std::string& name) {

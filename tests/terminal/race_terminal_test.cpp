@@ -1,43 +1,18 @@
 // A whole race of today in a real terminal, typed as a user types it: the race, three dogs with their
 // ratings, the ranked report on the screen and one printed copy in printout.txt, which a
 // second run of the program adds to.
-#include "tests/terminal/program_test.h"
+#include "tests/terminal/three_dog_race.h"
 
 namespace terminal_testing {
 namespace {
 
-// One dog as typed into its form.
-struct Dog {
-    std::string name, time, classes, box, remarks, firstTurns, favouriteKennel, lastRace, shipper;
-    int rating;
-
-    std::string rest() const {
-        return time + classes + box + remarks + firstTurns + favouriteKennel + lastRace + shipper;
-    }
-};
-
-// In the order they are entered; the report ranks them the other way round.
-const Dog kDogs[] = {
-    // Class 4 to 2 (up), box 5, one rail remark, a beaten favourite, 36 days off.
-    {"3 COMEBACK", "3520", "42", "5", "10", "2346", "YN", "111826", "N", 77},
-    // Class 2 to 3, box 1, two rail remarks, a top kennel, a shipper.
-    {"2 SLOWPOKE", "4400", "23", "1", "20", "1235", "NY", "121426", "Y", 114},
-    // As the last, but faster and not a shipper.
-    {"1 FLASH", "3150", "23", "1", "20", "1235", "NY", "121426", "N", 121},
-};
-
-class RaceTerminalTest : public ProgramTest {
+class RaceTerminalTest : public ThreeDogRaceTest {
 protected:
     // A run of the handicapper from its start to the menu after one printed copy; `card` the
     // key that chooses in the window of the race's cards, once there are some.
     void handicapTheRace(const std::string& card = "") {
         start("DOGRUN2");
-        ASSERT_NO_FATAL_FAILURE(beginRace("saratoga", "122426", "fifth race 5/16 mile", card));
-        for (std::size_t i = 0; i < std::size(kDogs); ++i) {
-            SCOPED_TRACE(kDogs[i].name);
-            ASSERT_NO_FATAL_FAILURE(enterDog(kDogs[i].name, kDogs[i].rest(), kDogs[i].rating,
-                                             i + 1 < std::size(kDogs)));
-        }
+        ASSERT_NO_FATAL_FAILURE(enterTheRace(card));
 
         // The ranked rows: name, rating, layoff days, class change, shipper.
         ASSERT_TRUE(ShowsAt(4, 3, "1 FLASH"));
@@ -77,7 +52,6 @@ protected:
 };
 
 TEST_F(RaceTerminalTest, ThreeDogsRankedShownAndPrintedTwice) {
-    if (PrintsOnPaper()) GTEST_SKIP() << "CUPS has a default printer: the copies would go to it";
     dir.write("cap.cfg", "C\r\n");
     const std::string report = Golden("terminal/golden/race_three_dogs.txt");
 

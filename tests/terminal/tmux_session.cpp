@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "pc/cp437.h"
-#include "pc/terminal/child_process.h"
+#include "tests/support/run_command.h"
 
 namespace terminal_testing {
 namespace {
@@ -112,13 +112,7 @@ std::string CellText(const StyledCells& cells, int row, int col, int length) {
 }
 
 std::string TmuxSession::TmuxPath() {
-    const char* path = std::getenv("PATH");
-    std::istringstream dirs(path ? path : "/usr/bin:/bin");
-    for (std::string dir; std::getline(dirs, dir, ':');) {
-        const std::string candidate = dir + "/tmux";
-        if (!dir.empty() && ::access(candidate.c_str(), X_OK) == 0) return candidate;
-    }
-    return "";
+    return testing_support::FindProgram("tmux");
 }
 
 TmuxSession::TmuxSession(int cols, int rows) : cols_(cols), rows_(rows) {
@@ -133,7 +127,7 @@ TmuxSession::~TmuxSession() {
 std::string TmuxSession::tmux(const std::vector<std::string>& args) const {
     std::vector<std::string> all = {"-u", "-L", socket_, "-f", "/dev/null"};
     all.insert(all.end(), args.begin(), args.end());
-    return pc::terminal::RunChild(TmuxPath(), all, "").out;
+    return testing_support::RunCommand(TmuxPath(), all, "").out;
 }
 
 void TmuxSession::start(const std::filesystem::path& dir, const std::vector<std::string>& command,
@@ -149,6 +143,12 @@ void TmuxSession::start(const std::filesystem::path& dir, const std::vector<std:
     script += "export TERM=tmux-256color LANG=C.UTF-8\nunset LC_ALL LC_CTYPE LINES COLUMNS\n";
     script += "export ALSA_CONFIG_PATH=" +
               Quoted(std::string(DOGRUN_SOURCE_DIR) + "/tests/terminal/silent_alsa.conf") + "\n";
+    // Copies go into printout.txt whatever printers this machine has: the print server named
+    // is not there, and no default printer is named (the user's and the system's lpoptions
+    // are looked for here), unless `env` says otherwise.
+    script += "export CUPS_SERVER=" + Quoted(state + "/no-print-server") +
+              " CUPS_SERVERROOT=" + Quoted(state) + " HOME=" + Quoted(state) +
+              "\nunset PRINTER LPDEST\n";
     for (const std::string& e : env) script += "export " + Quoted(e) + "\n";
     // The reporter gives the command's process id and tells how it ended.
     script += Quoted(std::string(DOGRUN_BIN_DIR) + "/run_reporting") + " " +

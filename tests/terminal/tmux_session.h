@@ -50,7 +50,8 @@ public:
 
     // Starts `command` (program and arguments) in `dir` with `env` ("NAME=value") added;
     // TERM is tmux-256color, LANG C.UTF-8 and ALSA's default device the null device unless
-    // `env` says otherwise.
+    // `env` says otherwise, and CUPS_SERVER names a print server that is not there, so that
+    // copies go into printout.txt.
     void start(const std::filesystem::path& dir, const std::vector<std::string>& command,
                const std::vector<std::string>& env = {});
 

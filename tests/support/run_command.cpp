@@ -1,4 +1,4 @@
-#include "pc/terminal/child_process.h"
+#include "tests/support/run_command.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,12 +9,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <sstream>
 #include <string_view>
 
 extern char** environ;
 
-namespace pc::terminal {
+namespace testing_support {
 namespace {
 
 struct Pipe {
@@ -32,7 +34,7 @@ struct Pipe {
 
 // Feeds the input and collects both outputs at once, so that a command that writes before it
 // has read everything cannot block on a full pipe.
-void Exchange(Pipe& in, Pipe& out, Pipe& err, std::string_view input, ChildResult& r) {
+void Exchange(Pipe& in, Pipe& out, Pipe& err, std::string_view input, CommandResult& r) {
     std::size_t sent = 0;
     if (input.empty()) in.close(1);
     while (in.fd[1] >= 0 || out.fd[0] >= 0 || err.fd[0] >= 0) {
@@ -62,9 +64,9 @@ void Exchange(Pipe& in, Pipe& out, Pipe& err, std::string_view input, ChildResul
 
 }  // namespace
 
-ChildResult RunChild(const std::string& path, const std::vector<std::string>& args,
-                     std::string_view input, const std::vector<std::string>& settings) {
-    ChildResult r;
+CommandResult RunCommand(const std::string& path, const std::vector<std::string>& args,
+                         std::string_view input, const std::vector<std::string>& settings) {
+    CommandResult r;
     Pipe in, out, err;
     if (!in.open() || !out.open() || !err.open()) {
         r.why = std::strerror(errno);
@@ -102,7 +104,7 @@ ChildResult RunChild(const std::string& path, const std::vector<std::string>& ar
     for (const std::string& s : settings) env.push_back(const_cast<char*>(s.c_str()));
     env.push_back(nullptr);
 
-    // A command that ends before it has read all of the job must not end this program too.
+    // A command that ends before it has read all of its input must not end the test too.
     struct sigaction ignore {
     }, previous{};
     ignore.sa_handler = SIG_IGN;
@@ -129,4 +131,14 @@ ChildResult RunChild(const std::string& path, const std::vector<std::string>& ar
     return r;
 }
 
-}  // namespace pc::terminal
+std::string FindProgram(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(std::string(path ? path : "/usr/bin:/bin") + ":/usr/sbin:/sbin");
+    for (std::string dir; std::getline(dirs, dir, ':');) {
+        const std::string candidate = dir + "/" + name;
+        if (!dir.empty() && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return "";
+}
+
+}  // namespace testing_support

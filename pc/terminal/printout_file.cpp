@@ -1,0 +1,151 @@
+#include "pc/terminal/printout_file.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <string>
+
+#include "pc/terminal/device_wait.h"
+
+namespace pc::terminal {
+namespace {
+
+using namespace std::chrono_literals;
+
+// How often a lock held by another program is tried again.
+constexpr Duration kLockRetry = 20ms;
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    // Closes it, giving the error a delayed write may only report now.
+    int close() {
+        const int rc = ::close(fd_);
+        fd_ = -1;
+        return rc == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+PrintResult Fault(std::string why) {
+    PrintResult r;
+    r.why = std::move(why);
+    return r;
+}
+
+// Takes the lock, waiting while another program holds it; 0, or why not.
+int Lock(int fd, Duration stallLimit, std::string& why) {
+    const DeviceTime until = std::chrono::steady_clock::now() + stallLimit;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return 0;  // a file system without locks: copies as before
+        switch (
+            WaitForDevice(-1, 0, std::min(until, std::chrono::steady_clock::now() + kLockRetry))) {
+            case DeviceWait::stopped:
+                return EINTR;
+            case DeviceWait::timedOut:
+                if (std::chrono::steady_clock::now() < until) break;
+                why = "printout.txt is in use by another program (" + SecondsText(stallLimit) + ")";
+                return EWOULDBLOCK;
+            case DeviceWait::ready:
+                break;
+        }
+    }
+}
+
+// Writes all of `bytes`; 0, EINTR when a stop signal came, ETIMEDOUT when nothing went for
+// `stallLimit`, or the error of the write.
+int WriteAll(int fd, std::string_view bytes, Duration stallLimit) {
+    DeviceTime until = std::chrono::steady_clock::now() + stallLimit;
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n > 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+            until = std::chrono::steady_clock::now() + stallLimit;
+            continue;
+        }
+        if (n == 0) return ENOSPC;
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN) return errno;
+        switch (WaitForDevice(fd, POLLOUT, until)) {
+            case DeviceWait::stopped:
+                return EINTR;
+            case DeviceWait::timedOut:
+                return ETIMEDOUT;
+            case DeviceWait::ready:
+                break;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+PrintResult AppendToPrintout(const std::filesystem::path& file, std::string_view copy,
+                             Duration stallLimit) {
+    // Not waiting for a reader: a named pipe that nothing reads from would hold the program.
+    // The writes do not wait either, but in WriteAll, where a signal can end the wait.
+    Descriptor fd(::open(file.c_str(),
+                         O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666));
+    if (fd.get() < 0)
+        return Fault(errno == ENXIO
+                         ? "nothing reads from printout.txt"
+                         : std::string("cannot open printout.txt: ") + std::strerror(errno));
+    struct stat st {};
+    const bool ordinary = ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode);
+    std::string why;
+    if (ordinary) {
+        if (const int err = Lock(fd.get(), stallLimit, why))
+            return Fault(err == EINTR ? "stopped" : why);
+        // The end of the file as it is now that no one else adds to it: where this copy starts.
+        if (::fstat(fd.get(), &st) != 0)
+            return Fault(std::string("cannot read printout.txt: ") + std::strerror(errno));
+    }
+
+    int err = WriteAll(fd.get(), copy, stallLimit);
+    // What the disk could not keep is only known once it is written out.
+    if (err == 0 && ordinary && ::fsync(fd.get()) != 0) err = errno;
+    std::string undone;
+    if (err != 0 && ordinary) {
+        // A copy that did not go in whole is taken out again, still under the lock, so that
+        // the file holds whole copies only: this program's and another's, and none half.
+        undone = ::ftruncate(fd.get(), st.st_size) == 0 ? "; the copy was taken out again"
+                                                        : "; part of the copy is left at its end";
+    }
+    // The lock goes with the descriptor.
+    const int closed = fd.close();
+    if (err == 0) err = closed;
+    if (err == 0) {
+        PrintResult r;
+        r.printed = true;
+        r.where = "Added to printout.txt";
+        return r;
+    }
+    switch (err) {
+        case EINTR:
+            return Fault("stopped");
+        case ETIMEDOUT:
+            return Fault("printout.txt took nothing for " + SecondsText(stallLimit) + undone);
+        case EPIPE:
+            return Fault("nothing reads from printout.txt any more");
+        default:
+            return Fault(std::string("cannot write printout.txt: ") + std::strerror(err) + undone);
+    }
+}
+
+}  // namespace pc::terminal
