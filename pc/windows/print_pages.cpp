@@ -10,13 +10,11 @@ std::vector<PrintedPage> PagesOf(std::string_view bytes, int linesPerPage) {
     std::vector<PrintedPage> pages;
     PrintedPage page;
     std::size_t line = 0, column = 0;
-    bool pageBegun = false;  // something has gone onto the page, if only a line feed
     bool overflowed = false;  // the last page ended full, and nothing has come since
     const auto endPage = [&] {
         pages.push_back(std::move(page));
         page.clear();
         line = 0;
-        pageBegun = false;
     };
     for (const char byte : bytes) {
         const auto code = static_cast<unsigned char>(byte);
@@ -32,7 +30,6 @@ std::vector<PrintedPage> PagesOf(std::string_view bytes, int linesPerPage) {
             continue;
         }
         if (code == '\n') {
-            pageBegun = true;
             overflowed = false;
             if (++line == static_cast<std::size_t>(std::max(linesPerPage, 1))) {
                 endPage();
@@ -41,14 +38,15 @@ std::vector<PrintedPage> PagesOf(std::string_view bytes, int linesPerPage) {
             continue;
         }
         if (code < 32 || code == 127) continue;
-        pageBegun = true;
         overflowed = false;
         if (page.size() <= line) page.resize(line + 1);
         std::wstring& text = page[line];
         if (text.size() <= column) text.resize(column + 1, L' ');
         text[column++] = static_cast<wchar_t>(Cp437ToUnicode(code));
     }
-    if (pageBegun) endPage();
+    // Line ends after the last text only move the paper of a line printer; a page of nothing
+    // else would come out of this printer as a blank sheet (the report ends so).
+    if (!page.empty()) endPage();
     return pages;
 }
 

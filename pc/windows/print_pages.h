@@ -12,7 +12,8 @@ namespace pc::windows {
 using PrintedPage = std::vector<std::wstring>;  // its lines, top down, in Unicode
 
 // The pages of `bytes` (code page 437), each of at most `linesPerPage` lines. A form feed at
-// the very end leaves no empty page behind it; nothing at all prints no page.
+// the very end leaves no empty page behind it, nor do line ends after it; nothing at all
+// prints no page.
 std::vector<PrintedPage> PagesOf(std::string_view bytes, int linesPerPage);
 
 }  // namespace pc::windows

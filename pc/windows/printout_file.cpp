@@ -19,7 +19,8 @@ bool AppendToPrintout(const std::filesystem::path& dir, std::string_view job, st
     }
     LARGE_INTEGER before{};
     const bool ordinary = GetFileType(file) == FILE_TYPE_DISK && GetFileSizeEx(file, &before);
-    // Appending: every write goes to the end, whatever else writes to the file meanwhile.
+    // The copy goes at the end. Nobody else writes meanwhile: the file is shared for reading
+    // only, and another program printing then is told that it is in use.
     LARGE_INTEGER end{};
     SetFilePointerEx(file, LARGE_INTEGER{}, &end, FILE_END);
     DWORD error = 0;

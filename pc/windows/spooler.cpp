@@ -48,16 +48,23 @@ std::wstring DefaultPrinter() {
 
 bool PrintDocument(const std::wstring& printer, std::wstring_view title, std::string_view bytes,
                    std::string& why) {
-    PrinterCanvas canvas;
-    canvas.dc = CreateDCW(L"WINSPOOL", printer.c_str(), nullptr, nullptr);
-    if (!canvas.dc) {
-        why = "cannot reach the printer: " + LastSystemMessage();
+    // GDI's calls do not all set the last error when they fail, and a stale one from inside
+    // the system would be told instead: it is cleared before each call, and a reason is added
+    // only where the call gave one.
+    const auto fault = [&why](const char* what) {
+        const DWORD error = GetLastError();
+        why = what;
+        if (error != ERROR_SUCCESS) why += ": " + SystemMessage(error);
         return false;
-    }
+    };
+    PrinterCanvas canvas;
+    SetLastError(ERROR_SUCCESS);
+    canvas.dc = CreateDCW(L"WINSPOOL", printer.c_str(), nullptr, nullptr);
+    if (!canvas.dc) return fault("cannot be reached");
     const int width = GetDeviceCaps(canvas.dc, HORZRES), height = GetDeviceCaps(canvas.dc, VERTRES);
     canvas.font = FontFor(width);
     if (!canvas.font || !SelectObject(canvas.dc, canvas.font)) {
-        why = "the printer has no monospaced font";
+        why = "has no monospaced font";
         return false;
     }
     TEXTMETRICW metrics{};
@@ -69,11 +76,10 @@ bool PrintDocument(const std::wstring& printer, std::wstring_view title, std::st
     DOCINFOW document{};
     document.cbSize = sizeof document;
     document.lpszDocName = name.c_str();
-    if (StartDocW(canvas.dc, &document) <= 0) {
-        why = "the printer refused the document: " + LastSystemMessage();
-        return false;
-    }
+    SetLastError(ERROR_SUCCESS);
+    if (StartDocW(canvas.dc, &document) <= 0) return fault("refused the document");
     for (const PrintedPage& page : pages) {
+        SetLastError(ERROR_SUCCESS);
         bool drawn = StartPage(canvas.dc) > 0;
         // Some printer drivers put the default font back at every page.
         SelectObject(canvas.dc, canvas.font);
@@ -82,15 +88,13 @@ bool PrintDocument(const std::wstring& printer, std::wstring_view title, std::st
                     TextOutW(canvas.dc, 0, static_cast<int>(row) * lineHeight, page[row].data(),
                              static_cast<int>(page[row].size()));
         if (!drawn || EndPage(canvas.dc) <= 0) {
-            why = "the printer stopped part way: " + LastSystemMessage();
+            fault("stopped part way");
             AbortDoc(canvas.dc);
             return false;
         }
     }
-    if (EndDoc(canvas.dc) <= 0) {
-        why = "the printer did not take the document: " + LastSystemMessage();
-        return false;
-    }
+    SetLastError(ERROR_SUCCESS);
+    if (EndDoc(canvas.dc) <= 0) return fault("did not take the document");
     return true;
 }
 

@@ -10,8 +10,9 @@ namespace pc::windows {
 std::wstring DefaultPrinter();
 
 // Prints `bytes` (a copy as the printer port would have had it, code page 437) as the document
-// `title` on `printer`. False, with the reason, when it could not; a document that fails part
-// way is taken back, so that nothing of it prints.
+// `title` on `printer`. False, with the reason as said of the printer ("refused the document:
+// Access is denied"), when it could not; a document that fails part way is taken back, so
+// that nothing of it prints.
 bool PrintDocument(const std::wstring& printer, std::wstring_view title, std::string_view bytes,
                    std::string& why);
 

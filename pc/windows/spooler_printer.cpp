@@ -31,7 +31,10 @@ PrintResult SpoolerPrinter::print(std::string_view title, std::string_view bytes
         // The titles are plain ASCII ("Handicapper Rating Report").
         const std::wstring document(title.begin(), title.end());
         r.printed = PrintDocument(printer, document, bytes, r.why);
-        if (r.printed) r.where = "Printed on " + Utf8(printer);
+        if (r.printed)
+            r.where = "Printed on " + Utf8(printer);
+        else
+            r.why = Utf8(printer) + " " + r.why;
     }
     return r;
 }

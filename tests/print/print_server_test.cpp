@@ -6,54 +6,25 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
-#include <iterator>
-#include <sstream>
 #include <string>
-#include <string_view>
-#include <vector>
 
+#include "tests/print/printed_report.h"
 #include "tests/terminal/three_dog_race.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using print_testing::PrintServer;
-using terminal_testing::kDogs;
+using print_testing::Reads;
 
 // How long cups-pdf may take for a copy: CUPS' text filter, Ghostscript, on a busy machine.
 constexpr auto kPdfLimit = 60s;
 
-// The text without its blanks: OCR reads the page's columns with more or fewer of them.
-std::string Bare(std::string_view text) {
-    std::string bare;
-    for (const char c : text)
-        if (c != ' ' && c != '\t') bare += c;
-    return bare;
-}
-
-// Whether `text` holds `what`, blanks aside.
-::testing::AssertionResult Reads(const std::string& text, std::string_view what) {
-    if (Bare(text).find(Bare(what)) != std::string::npos) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "no \"" << what << "\" in:\n" << text;
-}
-
-// The words of the line of `text` that holds `name`, blanks aside.
-std::vector<std::string> WordsOfLineWith(const std::string& text, std::string_view name) {
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (Bare(line).find(Bare(name)) == std::string::npos) continue;
-        std::istringstream words(line);
-        return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
-    }
-    return {};
-}
-
 class PrintServerTest : public terminal_testing::ThreeDogRaceTest {
 protected:
     void SetUp() override {
-        ThreeDogRaceTest::SetUp();
+        terminal_testing::ThreeDogRaceTest::SetUp();
         if (IsSkipped()) return;
         const std::string why = server.start();
         // A machine that cannot run the server cannot show that printing works.
@@ -101,42 +72,14 @@ TEST_F(PrintServerTest, TheReportOfThreeDogsArrivesAPagePerCopyAndTwoCopiesAreTw
     start({Built("DOGRUN2")}, {server.setting()});
     ASSERT_NO_FATAL_FAILURE(enterTheRace());
     ASSERT_TRUE(ShowsAt(4, 3, "1 FLASH"));
-    tmux().sendKeys({"y"});
-    for (const char* another : {"y", "n"}) {
-        ASSERT_TRUE(Shows("Make sure printer is ready and strike any key", 25));
-        tmux().sendKeys({"Space"});
-        // Where the copy went, then the report's own question in its place.
-        ASSERT_TRUE(Shows("Printed on PDF", 25));
-        ASSERT_TRUE(Shows("Another Copy? (Y/N)", 25));
-        tmux().sendKeys({another});
-    }
-    ASSERT_TRUE(Shows("Strike any key to return to Main Menu.", 25));
+    ASSERT_NO_FATAL_FAILURE(printTwoCopies("Printed on PDF"));
     tmux().sendKeys({"Enter"});
     ASSERT_TRUE(AtHandicapperMenu());
 
     const auto pdfs = server.pdfs(2, kPdfLimit);
     ASSERT_EQ(pdfs.size(), 2u) << server.log();
     EXPECT_EQ(server.completedJobs(), 2);
-    for (const auto& pdf : pdfs) {
-        SCOPED_TRACE(pdf.filename().string());
-        EXPECT_NE(pdf.filename().string().find("Handicapper_Rating_Report"), std::string::npos);
-        EXPECT_EQ(print_testing::Pages(pdf), 1);
-        std::string why;
-        const std::string text = print_testing::PageText(pdf, 1, why);
-        ASSERT_EQ(why, "");
-        for (const char* heading :
-             {"Handicapper Rating Report", "TRACK: SARATOGA DATE: 12/24/26", "FIFTH RACE 5/16 MILE",
-              "The Tallbrook Handicapper from Quarrystone Software"})
-            EXPECT_TRUE(Reads(text, heading));
-        // Each dog on a line of its own with its rating.
-        for (const auto& dog : kDogs) {
-            const auto words = WordsOfLineWith(text, dog.name);
-            EXPECT_NE(std::find(words.begin(), words.end(), std::to_string(dog.rating)),
-                      words.end())
-                << dog.name << "\n"
-                << text;
-        }
-    }
+    for (const auto& pdf : pdfs) print_testing::ExpectTheReportOfThreeDogs(pdf);
     EXPECT_FALSE(std::filesystem::exists(dir / "printout.txt"));
 }
 

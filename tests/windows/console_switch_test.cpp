@@ -82,16 +82,8 @@ TEST_F(WindowsConsoleTest, ADailyDoublePrintedIntoPrintoutTxtByteForByte) {
     dir.write("cap.cfg", "C\r\n");
     dir.write("printout.txt", "an earlier copy\r\n\f");
     startExe("oddcal");
-    ASSERT_TRUE(AtCalculatorMenu());
-    tmux().sendKeys({"4"});
-    for (const auto& [prompt, dog] : {std::pair{"TOP CHOICE-1ST RACE:?", "5"}, {"2ND CHOICE-1ST RACE:?", "6"},
-                                      {"TOP CHOICE-2ND RACE:?", "3"}, {"2ND CHOICE-2ND RACE:?", "4"}}) {
-        ASSERT_TRUE(Shows(prompt));
-        tmux().sendText(dog);
-        tmux().sendKeys({"Enter"});
-    }
-    ASSERT_TRUE(Shows("<M>enu    <P>rinter"));
-    tmux().sendKeys({"p"});
+    ASSERT_NO_FATAL_FAILURE(printDailyDouble());
+    ASSERT_TRUE(Shows("Added to printout.txt", 25));
     ASSERT_TRUE(AtCalculatorMenu());
     EXPECT_EQ(printout(), "an earlier copy\r\n\f" + Golden("calculator/golden/daily_double.txt"));
     tmux().sendKeys({"C-c"});

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/terminal/program_test.h"
@@ -40,6 +41,22 @@ protected:
         std::vector<std::string> all = environment();
         all.insert(all.end(), env.begin(), env.end());
         start(command, all, cols, rows);
+    }
+
+    // A daily double of 5 and 6, then 3 and 4, chosen from the calculator's menu and printed;
+    // the calculator then shows where it went or asks about a fault.
+    void printDailyDouble() {
+        ASSERT_TRUE(AtCalculatorMenu());
+        tmux().sendKeys({"4"});
+        for (const auto& [prompt, dog] :
+             {std::pair{"TOP CHOICE-1ST RACE:?", "5"}, {"2ND CHOICE-1ST RACE:?", "6"},
+              {"TOP CHOICE-2ND RACE:?", "3"}, {"2ND CHOICE-2ND RACE:?", "4"}}) {
+            ASSERT_TRUE(Shows(prompt));
+            tmux().sendText(dog);
+            tmux().sendKeys({"Enter"});
+        }
+        ASSERT_TRUE(Shows("<M>enu    <P>rinter"));
+        tmux().sendKeys({"p"});
     }
 
     // The Windows processes of this test's programs, DOGRUN2.exe or oddcal.exe, found by the

@@ -20,6 +20,8 @@ TEST(PrintPages, LinesAndPagesAsALinePrinterPrintsThem) {
         {"the last line needs no line end", "A\r\nB", 60, {{L"A", L"B"}}},
         {"a form feed ends the page", "A\r\n\fB\r\n", 60, {{L"A"}, {L"B"}}},
         {"a form feed at the end leaves no empty page", "A\r\nB\r\n\f", 60, {{L"A", L"B"}}},
+        {"nor do line ends after it, as the report ends", "A\r\n\f\r\n", 60, {{L"A"}}},
+        {"blank lines after a full page print none", "1\r\n2\r\n\r\n", 2, {{L"1", L"2"}}},
         {"two form feeds: an empty page between", "A\f\fB", 60, {{L"A"}, {}, {L"B"}}},
         {"a full page goes on to the next", "1\r\n2\r\n3\r\n", 2, {{L"1", L"2"}, {L"3"}}},
         {"a form feed after a full page ends no other", "1\r\n2\r\n\f3", 2, {{L"1", L"2"}, {L"3"}}},
