@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "bench/pty_program.h"
+#include "tests/support/processes.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -235,6 +237,10 @@ void IdleAtKeyWait(benchmark::State& state) {
     state.SetLabel(kNames[s]);
     state.counters["cpu_percent"] = 100 * cpu / std::chrono::duration<double>(kIdle).count();
     state.counters["peak_kB"] = static_cast<double>(p->peakResidentKb());
+    // Our programs' sound child: a process of its own, most of its pages shared with the
+    // program's.
+    for (const pid_t child : testing_support::ChildrenOf(p->pid()))
+        state.counters["sound_child_peak_kB"] = static_cast<double>(PtyProgram::PeakResidentKbOf(child));
 }
 BENCHMARK(IdleAtKeyWait)
     ->Arg(ours)
@@ -340,7 +346,9 @@ BENCHMARK(BytesToTheFirstScreen)
 
 // The instructions a subject runs from its start to its menu (nano: its editor), counted by
 // callgrind: the program is ended by a signal once the menu is there, which callgrind counts
-// to the end. The handicapper's title is a wait and costs no instructions of its own.
+// to the end. The handicapper's title is a wait and costs no instructions of its own. Our
+// programs' sound child, which callgrind follows into its own file, is counted apart: it runs
+// beside the program, on a processor of its own where there is one.
 void InstructionsToTheMenu(benchmark::State& state) {
     const auto s = static_cast<Subject>(state.range(0));
     auto first = FirstScreenOf(s);
@@ -350,12 +358,12 @@ void InstructionsToTheMenu(benchmark::State& state) {
         return;
     }
     if (s == ours) first->shows = "QUIT THE PROGRAM";
-    double instructions = 0;
+    double instructions = 0, childInstructions = 0;
     for (auto _ : state) {
         testing_support::TempDir dir;
         dir.write("cap.cfg", "C\r\n");
         std::vector<std::string> argv = {*valgrind, "--tool=callgrind", "--log-file=/dev/null",
-                                         "--callgrind-out-file=" + (dir / "counts").string()};
+                                         "--callgrind-out-file=" + (dir / "counts.%p").string()};
         argv.insert(argv.end(), first->argv.begin(), first->argv.end());
         PtyProgram p(argv, dir.path());
         if (!p.waitFor(first->shows, 60s)) {
@@ -363,19 +371,29 @@ void InstructionsToTheMenu(benchmark::State& state) {
             return;
         }
         p.settle(kQuiet);
+        const std::string own = "counts." + std::to_string(p.pid());
         p.stop(SIGTERM);
-        // The counts file sums its events on a line "summary: <instructions>".
-        const std::string counts = dir.read("counts");
-        const std::size_t at = counts.find("\nsummary: ");
-        if (at == std::string::npos) {
+        instructions = 0;
+        childInstructions = 0;
+        for (const auto& file : std::filesystem::directory_iterator(dir.path())) {
+            const std::string name = file.path().filename().string();
+            if (name.rfind("counts.", 0) != 0) continue;
+            // The counts file sums its events on a line "summary: <instructions>".
+            const std::string counts = dir.read(name);
+            const std::size_t at = counts.find("\nsummary: ");
+            if (at == std::string::npos) continue;
+            (name == own ? instructions : childInstructions) +=
+                std::strtod(counts.c_str() + at + 10, nullptr);
+        }
+        if (instructions == 0) {
             state.SkipWithError("callgrind wrote no summary");
             return;
         }
-        instructions = std::strtod(counts.c_str() + at + 10, nullptr);
         state.SetIterationTime(1);
     }
     state.SetLabel(kNames[s]);
     state.counters["instructions_M"] = instructions / 1e6;
+    if (childInstructions > 0) state.counters["sound_child_M"] = childInstructions / 1e6;
 }
 BENCHMARK(InstructionsToTheMenu)
     ->Arg(ours)

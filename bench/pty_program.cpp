@@ -91,16 +91,16 @@ void PtyProgram::send(std::string_view bytes) {
     }
 }
 
-std::chrono::nanoseconds PtyProgram::cpuTime() const {
+std::chrono::nanoseconds PtyProgram::CpuTimeOf(pid_t pid) {
     // The first figure of schedstat is the time spent on a processor, in nanoseconds.
-    std::ifstream in("/proc/" + std::to_string(pid_) + "/schedstat");
+    std::ifstream in("/proc/" + std::to_string(pid) + "/schedstat");
     long long ns = 0;
     in >> ns;
     return std::chrono::nanoseconds(ns);
 }
 
-long PtyProgram::peakResidentKb() const {
-    std::ifstream in("/proc/" + std::to_string(pid_) + "/status");
+long PtyProgram::PeakResidentKbOf(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
     }

@@ -42,9 +42,12 @@ public:
     // Sends the program `signal` and waits for it to end, reading what it writes meanwhile.
     void stop(int signal);
     // The processor time the program has taken so far.
-    std::chrono::nanoseconds cpuTime() const;
+    std::chrono::nanoseconds cpuTime() const { return CpuTimeOf(pid_); }
     // The most memory it has had resident, in kilobytes.
-    long peakResidentKb() const;
+    long peakResidentKb() const { return PeakResidentKbOf(pid_); }
+    // The same of any process (a child of the program's).
+    static std::chrono::nanoseconds CpuTimeOf(pid_t pid);
+    static long PeakResidentKbOf(pid_t pid);
 
 private:
     // Reads what is there within `wait`; false when nothing came.

@@ -20,6 +20,12 @@ double SquareIntegral(double cycles) {
     return f < 0.5 ? f : 1 - f;
 }
 
+// The nearest sample value, halves away from zero as lround gives it; by hand, as that is all
+// the programs would take of the maths library, whose loading costs more memory than this.
+std::int16_t Nearest(double x) {
+    return static_cast<std::int16_t>(x < 0 ? x - 0.5 : x + 0.5);
+}
+
 }  // namespace
 
 Duration ToneStream::add(double hz, Duration length, Duration now) {
@@ -67,13 +73,17 @@ void ToneStream::render(std::span<std::int16_t> out) const {
         const double fromEdge =
             static_cast<double>(std::min(i - segment->begin, segment->end - 1 - i)) + 0.5;
         const double ramp = std::min(1.0, fromEdge / kRampSamples);
-        out[k] = static_cast<std::int16_t>(std::lround(kToneAmplitude * square * ramp));
+        out[k] = Nearest(kToneAmplitude * square * ramp);
     }
 }
 
 void ToneStream::handedOver(std::int64_t count) {
     handedOver_ += count;
     while (!segments_.empty() && segments_.front().end <= handedOver_) segments_.pop_front();
+}
+
+bool ToneStream::handedOverAll() const {
+    return handedOver_ >= SampleAt(laidOut_);
 }
 
 }  // namespace pc

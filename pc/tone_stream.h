@@ -38,6 +38,8 @@ public:
     void render(std::span<std::int16_t> out) const;
     // Counts `count` more samples as handed over.
     void handedOver(std::int64_t count);
+    // Whether every sample laid out so far has been handed over.
+    bool handedOverAll() const;
 
 private:
     struct Segment {

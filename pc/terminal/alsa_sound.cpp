@@ -1,10 +1,10 @@
 #include "pc/terminal/alsa_sound.h"
 
-#include <alsa/asoundlib.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
+
+#include "pc/terminal/alsa_library.h"
 
 namespace pc::terminal {
 namespace {
@@ -17,43 +17,38 @@ void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 // Playing starts with the first period rather than a full buffer, so that a tone is heard as
 // soon as it is asked for. A device that will not have it starts a few milliseconds later,
 // which is no reason to go without sound.
-void StartAtFirstPeriod(snd_pcm_t* pcm) {
+void StartAtFirstPeriod(const AlsaLibrary& alsa, snd_pcm_t* pcm) {
     snd_pcm_uframes_t buffer = 0, period = 0;
     snd_pcm_sw_params_t* sw = nullptr;
-    if (snd_pcm_get_params(pcm, &buffer, &period) != 0 || snd_pcm_sw_params_malloc(&sw) != 0)
-        return;
-    if (snd_pcm_sw_params_current(pcm, sw) == 0 &&
-        snd_pcm_sw_params_set_start_threshold(pcm, sw, period) == 0)
-        snd_pcm_sw_params(pcm, sw);
-    snd_pcm_sw_params_free(sw);
-}
-
-// ALSA keeps the configuration it read for the next device to be opened. A program tries one
-// device for its whole run, so once that is done with, the configuration goes too.
-void ForgetConfiguration() {
-    snd_config_update_free_global();
+    if (alsa.pcmGetParams(pcm, &buffer, &period) != 0 || alsa.pcmSwParamsMalloc(&sw) != 0) return;
+    if (alsa.pcmSwParamsCurrent(pcm, sw) == 0 &&
+        alsa.pcmSwParamsSetStartThreshold(pcm, sw, period) == 0)
+        alsa.pcmSwParams(pcm, sw);
+    alsa.pcmSwParamsFree(sw);
 }
 
 }  // namespace
 
-std::unique_ptr<AlsaSound> AlsaSound::Open(const std::string& device) {
-    snd_lib_error_set_handler(IgnoreAlsaMessage);
+std::unique_ptr<AlsaSound> AlsaSound::Open(const AlsaLibrary& alsa, const char* device) {
+    alsa.libErrorSetHandler(IgnoreAlsaMessage);
     snd_pcm_t* pcm = nullptr;
-    if (snd_pcm_open(&pcm, device.c_str(), SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) == 0) {
-        if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
-                               kSampleRate, 1, kBufferMicroseconds) == 0) {
-            StartAtFirstPeriod(pcm);
-            return std::unique_ptr<AlsaSound>(new AlsaSound(pcm));
+    if (alsa.pcmOpen(&pcm, device, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) == 0) {
+        if (alsa.pcmSetParams(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
+                              kSampleRate, 1, kBufferMicroseconds) == 0) {
+            StartAtFirstPeriod(alsa, pcm);
+            return std::unique_ptr<AlsaSound>(new AlsaSound(alsa, pcm));
         }
-        snd_pcm_close(pcm);
+        alsa.pcmClose(pcm);
     }
-    ForgetConfiguration();
+    // ALSA keeps the configuration it read for the next device to be opened. The child tries
+    // one device for its whole life, so once that is done with, the configuration goes too.
+    alsa.configUpdateFreeGlobal();
     return nullptr;
 }
 
 AlsaSound::~AlsaSound() {
-    snd_pcm_close(pcm_);
-    ForgetConfiguration();
+    alsa_.pcmClose(pcm_);
+    alsa_.configUpdateFreeGlobal();
 }
 
 bool AlsaSound::feed(Duration now) {
@@ -64,13 +59,13 @@ bool AlsaSound::feed(Duration now) {
         if (due == 0) return true;
         const auto count = static_cast<std::size_t>(std::min<std::int64_t>(due, samples.size()));
         stream_.render(std::span(samples).first(count));
-        const snd_pcm_sframes_t written = snd_pcm_writei(pcm_, samples.data(), count);
+        const snd_pcm_sframes_t written = alsa_.pcmWritei(pcm_, samples.data(), count);
         if (written == -EAGAIN) return true;  // the buffer is full: the rest next time
         if (written < 0) {
             // The device played everything out before a new run of sound, or was suspended:
             // it is started again, once. Anything else is a failure.
             if (recovered) return true;
-            const int r = snd_pcm_recover(pcm_, static_cast<int>(written), 1);
+            const int r = alsa_.pcmRecover(pcm_, static_cast<int>(written), 1);
             if (r == -EAGAIN) return true;
             if (r < 0) return false;
             recovered = true;

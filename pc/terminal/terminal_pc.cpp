@@ -11,8 +11,8 @@
 #include <string_view>
 #include <utility>
 
+#include "pc/terminal/alsa_sound.h"
 #include "pc/terminal/signals.h"
-#include "pc/tone_player.h"
 
 namespace pc::terminal {
 namespace detail {
@@ -37,7 +37,7 @@ Devices::Devices(TerminalSession& session, const std::filesystem::path& dir,
     : session_(session),
       view_(session.capabilities(), session.utf8(), session.outputFd()),
       printer_(dir),
-      sound_(speaker == SpeakerOutput::device ? AlsaSound::Open(AlsaSound::kDefaultDevice)
+      sound_(speaker == SpeakerOutput::device ? SoundChild::Start(AlsaSound::kDefaultDevice)
                                               : nullptr),
       bell_(speaker != SpeakerOutput::silent),
       decoder_(
@@ -60,6 +60,8 @@ void Devices::stopFor(int sig) {
 void Devices::heedSignals() {
     if (const int sig = StopSignal()) stopFor(sig);
     if (TakeSuspend()) {
+        // A program stepped aside is silent, as the speaker was.
+        if (sound_) sound_->hush();
         session_.suspend();
         view_.resize();  // the size may have changed meanwhile, and the screen is blank
         show();
@@ -122,12 +124,15 @@ std::string Devices::waitKey() {
             timeoutMs = static_cast<int>(std::max<std::int64_t>(
                 0, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
         }
-        pollfd fds[2] = {{session_.inputFd(), POLLIN, 0}, {WakeDescriptor(), POLLIN, 0}};
-        if (::poll(fds, 2, timeoutMs) < 0) {
+        pollfd fds[3] = {{session_.inputFd(), POLLIN, 0},
+                         {WakeDescriptor(), POLLIN, 0},
+                         {soundDescriptor(), POLLIN, 0}};
+        if (::poll(fds, 3, timeoutMs) < 0) {
             if (errno == EINTR) continue;  // a signal: heeded above
             stopFor(SIGHUP);
         }
         if (fds[1].revents) DrainWake();
+        if (fds[2].revents) heedSound();
     }
 }
 
@@ -140,8 +145,11 @@ void Devices::sleepUntil(Time until) {
         const timespec ts{static_cast<time_t>(ns / 1'000'000'000),
                           static_cast<long>(ns % 1'000'000'000)};
         // Sleeps on the signals' pipe so that a signal that came just before is not missed.
-        pollfd wake{WakeDescriptor(), POLLIN, 0};
-        if (::ppoll(&wake, 1, &ts, nullptr) > 0) DrainWake();
+        pollfd fds[2] = {{WakeDescriptor(), POLLIN, 0}, {soundDescriptor(), POLLIN, 0}};
+        if (::ppoll(fds, 2, &ts, nullptr) > 0) {
+            if (fds[0].revents) DrainWake();
+            if (fds[1].revents) heedSound();
+        }
     }
 }
 
@@ -162,12 +170,24 @@ Duration Devices::now() const {
     return std::chrono::steady_clock::now() - start_;
 }
 
+SoundChild::State Devices::heedSound() {
+    if (!sound_) return SoundChild::State::gone;
+    const SoundChild::State state = sound_->heed();
+    // A child that has ended, its device failed or never opened, is let go quietly: the rest of
+    // the run goes without sound.
+    if (state == SoundChild::State::gone) sound_.reset();
+    return state;
+}
+
 void Devices::sound(std::span<const Note> notes) {
     show();
-    // A device that failed is let go: the rest of the run goes without sound.
-    if (!PlayNotes(sound_.get(), notes, [this] { return now(); },
-                   [this](Duration until) { sleepUntil(start_ + until); }))
-        sound_.reset();
+    heedSound();
+    const Time start = std::chrono::steady_clock::now();
+    if (sound_) sound_->play(notes, start);
+    // The program keeps the tones' time itself, with sound or without.
+    Duration length{};
+    for (const Note& n : notes) length += n.sounding + n.silence;
+    sleepUntil(start + length);
 }
 
 void Devices::tone(double hz, Duration length) {
@@ -180,7 +200,8 @@ void Devices::play(const std::vector<Note>& notes) {
 }
 
 void Devices::beep() {
-    if (sound_ || !bell_) return tone(kBeepHz, kBeepLength);
+    // Until the device is known to be open the bell stands in for it.
+    if (heedSound() == SoundChild::State::open || !bell_) return tone(kBeepHz, kBeepLength);
     show();
     ::beep();
     sleepUntil(std::chrono::steady_clock::now() + kBeepLength);

@@ -1,7 +1,8 @@
 #pragma once
 // The PC in a real terminal: the screen is a view of video memory, keys come from the
-// terminal, waits and tones take real time (tones are heard on the sound device while the
-// program waits for them), and printed jobs go to the system's printer. Keys are read from
+// terminal, waits and tones take real time (tones are heard on the sound device, played by the
+// sound's child process, while the program waits for them), and printed jobs go to the
+// system's printer. Keys are read from
 // the terminal as bytes and put together by the key decoder. Every wait first brings the
 // terminal up to date, sleeps in the operating system, and stops the program when a signal says
 // so; the terminal's new size is taken whenever it is resized.
@@ -12,8 +13,8 @@
 #include <string>
 
 #include "pc/pc.h"
-#include "pc/terminal/alsa_sound.h"
 #include "pc/terminal/key_decoder.h"
+#include "pc/terminal/sound_child.h"
 #include "pc/terminal/system_printer.h"
 #include "pc/terminal/terminal_session.h"
 #include "pc/terminal/terminal_view.h"
@@ -23,7 +24,8 @@ namespace pc::terminal {
 
 // Where the speaker is heard: on ALSA's default device, where there is one that can be opened
 // (without one, as below); as the terminal's bell for the standard beep only, the other tones
-// silent; or not at all. Silent tones take their time all the same.
+// silent; or not at all. Silent tones take their time all the same. The device is opened by
+// the sound's child when the PC is made, before the first screen.
 enum class SpeakerOutput { device, bell, silent };
 
 namespace detail {
@@ -56,12 +58,16 @@ protected:
     void readKeys();
     void sleepUntil(Time until);
     void heedSignals();
+    // Takes in what the sound's child has told; a child that has ended is let go. Gone when
+    // there is no sound.
+    SoundChild::State heedSound();
+    int soundDescriptor() const { return sound_ ? sound_->answerDescriptor() : -1; }
     void sound(std::span<const Note> notes);
 
     TerminalSession& session_;
     TerminalView view_;
     SystemPrinter printer_;
-    std::unique_ptr<AlsaSound> sound_;  // null: no sound
+    std::unique_ptr<SoundChild> sound_;  // null: no sound
     bool bell_;
     Pc* pc_ = nullptr;
     KeyDecoder decoder_;
@@ -81,8 +87,8 @@ public:
 
     // Brings the terminal up to date with video memory.
     void show() { Devices::show(); }
-    // Lets the sound device go, for the program started in this one's place or before the
-    // process ends by a signal; the rest of the run goes without sound.
+    // Lets the sound device go, its child ended, for the program started in this one's place or
+    // before the process ends by a signal; the rest of the run goes without sound.
     void releaseSound() { sound_.reset(); }
 };
 

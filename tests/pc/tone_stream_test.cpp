@@ -96,6 +96,7 @@ TEST(ToneStream, FrequenciesAreExactAndEachToneRisesAndFallsWithoutAClick) {
 TEST(ToneStream, SamplesComeDueAsTimeGoesOnAndANewRunStartsOnceAllIsPlayed) {
     pc::ToneStream stream;
     EXPECT_EQ(stream.due(0ms, 1s), 0) << "nothing laid out";
+    EXPECT_TRUE(stream.handedOverAll());
     const Duration done = stream.add(800, 100ms, 1s);
     EXPECT_EQ(done, 1s + 100ms);
     EXPECT_EQ(stream.due(1s, 15ms), static_cast<std::int64_t>(Samples(15ms)));
@@ -103,7 +104,9 @@ TEST(ToneStream, SamplesComeDueAsTimeGoesOnAndANewRunStartsOnceAllIsPlayed) {
     EXPECT_EQ(stream.due(1s + 40ms, 15ms), 0) << "handed over already";
     EXPECT_EQ(stream.due(5s, 15ms), static_cast<std::int64_t>(Samples(110ms - 55ms)))
         << "never past what is laid out";
+    EXPECT_FALSE(stream.handedOverAll()) << "the last of the tone is still to be handed over";
     Take(stream, 5s);
+    EXPECT_TRUE(stream.handedOverAll());
 
     // Asked for a little after the last one ended, while the device still plays its lead: the
     // silence in between is kept, and the program waits the tone's whole length.
