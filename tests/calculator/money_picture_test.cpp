@@ -37,6 +37,7 @@ TEST(MoneyPicture, RoundsTheSinglePrecisionValueAndFloatsTheDollarSign) {
         {"TOTAL WAGER OF$######.##", 6.0f, "TOTAL WAGER OF     $6.00"},
         {"WAGER $ 2.00   PAYOFF:$####.##", 42.0f, "WAGER $ 2.00   PAYOFF:  $42.00"},
         {"PROFIT $######.##", 12345678.0f, "PROFIT %12345678.00"},
+        {"$####.##", 1e17f, "%99999998430674944.00"},  // more cents than a 64-bit count
         {"$####.##", std::numeric_limits<float>::infinity(), "%inf"},
         {"$####.##", -std::numeric_limits<float>::infinity(), "%-inf"},
         {"$######.##", std::numeric_limits<float>::quiet_NaN(), "%nan"},
