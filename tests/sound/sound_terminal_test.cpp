@@ -4,14 +4,17 @@
 // opens the device adds to the file, so a run across the switch is one recording. The programs
 // run in tmux as a user runs them; the recording is read back once they have ended.
 #include <signal.h>
+#include <sys/types.h>
 
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/sound/recording.h"
+#include "tests/support/processes.h"
 #include "tests/terminal/program_test.h"
 
 namespace terminal_testing {
@@ -39,6 +42,12 @@ protected:
         ExpectRestored(tmux());
     }
     std::vector<std::int16_t> recording() const { return Samples(dir.read("sound.raw")); }
+    // The program's one child, which plays its sound.
+    pid_t soundChild() {
+        const std::vector<pid_t> children = testing_support::ChildrenOf(tmux().pid());
+        EXPECT_EQ(children.size(), 1u) << "one sound child";
+        return children.empty() ? 0 : children.front();
+    }
     bool bellRang() { return tmux().format("#{window_bell_flag}") == "1"; }
     ::testing::AssertionResult BellRings() {
         if (tmux().waitUntil([&](const std::string&) { return bellRang(); }, kLimit))
@@ -153,6 +162,62 @@ TEST_F(SoundTest, WithoutADeviceTheProgramRunsAsBeforeWithNoMessage) {
         ASSERT_NO_FATAL_FAILURE(endProgram());
         EXPECT_EQ(tmux().errorOutput(), "") << "nothing written over the screen";
     }
+}
+
+// ALSA's library, and the maths library it needs, are loaded by the sound's child alone: the
+// program keeps its memory. The child of each program goes with it, at the switch (the device
+// let go for the next one) and when the program is killed outright.
+TEST_F(SoundTest, OnlyTheSoundsChildLoadsAlsaAndItNeverOutlivesItsProgram) {
+    configure();
+    startWithSound("DOGRUN2");
+    ASSERT_TRUE(AtHandicapperMenu());
+    const pid_t program = tmux().pid();
+    const pid_t first = soundChild();
+    const auto expectAlsaInTheChildAlone = [&](pid_t child) {
+        const std::string own = testing_support::MapsOf(program);
+        EXPECT_EQ(own.find("libasound"), std::string::npos) << own;
+        EXPECT_EQ(own.find("/libm.so"), std::string::npos) << own;
+        EXPECT_NE(testing_support::MapsOf(child).find("libasound"), std::string::npos);
+    };
+    expectAlsaInTheChildAlone(first);
+
+    tmux().sendKeys({"3"});
+    ASSERT_TRUE(Shows("Run the Stakewise? (Y/N)", 10));
+    tmux().sendKeys({"y"});
+    ASSERT_TRUE(AtCalculatorMenu());
+    ASSERT_EQ(tmux().pid(), program) << "the calculator in the handicapper's place";
+    EXPECT_EQ(testing_support::StatOf(first).state, 0) << "the first child ended and reaped";
+    const pid_t second = soundChild();
+    ASSERT_NE(second, first);
+    EXPECT_NE(testing_support::StatOf(second).state, 'Z');
+    expectAlsaInTheChildAlone(second);
+
+    ::kill(program, SIGKILL);
+    ASSERT_TRUE(tmux().waitForExit(kLimit));
+    const auto until = std::chrono::steady_clock::now() + kLimit;
+    while (!testing_support::NoLongerRuns(second) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(testing_support::NoLongerRuns(second)) << "the child ended with its program";
+}
+
+// A device that takes the first of the tune and then nothing more (a sound server that hangs)
+// holds the sound's child, never the program: it runs on to the menu in its own time and ends
+// when asked, its child ended for it.
+TEST_F(SoundTest, ADeviceThatHangsHoldsNeitherTheProgramNorItsEnd) {
+    const auto stalled = dir / "stalled.pid";
+    configure("pcm.!default { type file slave.pcm { type null } format raw file \"| sh -c 'echo "
+              "$$ > " + stalled.string() + "; exec sleep 60'\" }\n");
+    startWithSound("DOGRUN2");
+    ASSERT_TRUE(AtHandicapperMenu());
+    const pid_t child = soundChild();
+    tmux().sendKeys({"5"});  // the beep, sent to the stalled child
+    tmux().sendKeys({"4"});
+    EXPECT_TRUE(tmux().waitForExit(kLimit)) << tmux().screen();
+    EXPECT_EQ(tmux().exitStatus(), 0);
+    EXPECT_TRUE(testing_support::NoLongerRuns(child));
+    // The stalled reader is the test's own to end.
+    if (const int reader = std::atoi(dir.read("stalled.pid").c_str()); reader > 0)
+        ::kill(reader, SIGKILL);
 }
 
 TEST_F(SoundTest, UnderMemcheckTheTitleWithSoundHasNoErrorAndNoLeak) {

@@ -1,11 +1,12 @@
 #pragma once
 // Processes as /proc shows them, for the tests and benchmarks that look at what a program has
-// started: its children, and whether a process is still there.
+// started: its children, what they have mapped, and whether a process is still there.
 #include <sys/types.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,12 @@ inline std::vector<pid_t> ChildrenOf(pid_t parent) {
         if (StatOf(pid).parent == parent) children.push_back(pid);
     }
     return children;
+}
+
+// The files mapped into `pid`, one mapping a line, as /proc/PID/maps lists them.
+inline std::string MapsOf(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Whether `pid` is gone, or ended and waiting only to be reaped by whoever took it over.
