@@ -1,7 +1,6 @@
 #include "pc/terminal/sound_child.h"
 
 #include <fcntl.h>
-#include <limits.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -9,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
@@ -86,8 +86,8 @@ int AboveStandard(int fd) {
 
 // Every descriptor of the program's but `a` and `b` (and the standard ones) closed.
 void CloseAllBut(int a, int b) {
-    const unsigned lo = static_cast<unsigned>(std::min(a, b)),
-                   hi = static_cast<unsigned>(std::max(a, b));
+    const auto lo = static_cast<unsigned>(std::min(a, b));
+    const auto hi = static_cast<unsigned>(std::max(a, b));
     if (lo > 3) ::close_range(3, lo - 1, 0);
     if (hi > lo + 1) ::close_range(lo + 1, hi - 1, 0);
     ::close_range(hi + 1, ~0U, 0);
