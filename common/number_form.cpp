@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -13,7 +14,7 @@ std::string StandardNumber(double value) {
     const double magnitude = std::fabs(value);
     if (!std::isfinite(value)) {
         std::snprintf(digits, sizeof digits, "%g", magnitude);
-    } else if (magnitude == std::floor(magnitude) && magnitude < 1e16) {
+    } else if (magnitude < 1e16 && magnitude == INT(magnitude)) {
         std::snprintf(digits, sizeof digits, "%.0f", magnitude);
     } else {
         std::snprintf(digits, sizeof digits, "%.16g", magnitude);
@@ -63,8 +64,8 @@ std::int16_t RoundToInt16(double value) {
     constexpr std::int16_t hi = std::numeric_limits<std::int16_t>::max();
     if (value <= lo) return lo;
     if (value >= hi) return hi;
-    // The default rounding, halves to even; by hand, as nearbyint is all the programs would
-    // want of the maths library, and loading that costs more memory than their own code.
+    // The default rounding, halves to even; by hand, as the programs want nothing else of the
+    // maths library but this and INT, and loading it costs more memory than their own code.
     int n = static_cast<int>(value);  // towards zero
     const double fraction = std::fabs(value - n);
     if (fraction > 0.5 || (fraction == 0.5 && n % 2 != 0)) n += value < 0 ? -1 : 1;
@@ -72,7 +73,11 @@ std::int16_t RoundToInt16(double value) {
 }
 
 double INT(double x) {
-    return std::floor(x);
+    // By hand, for the same reason as RoundToInt16. From 2^52 on every double is whole, and an
+    // infinity or a NaN stays as it is.
+    if (!(std::fabs(x) < 0x1p52)) return x;
+    const auto whole = static_cast<double>(static_cast<std::int64_t>(x));  // towards zero
+    return whole > x ? whole - 1 : whole;
 }
 
 }  // namespace common

@@ -1,7 +1,6 @@
 #include "pc/tone_stream.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace pc {
 namespace {
@@ -16,7 +15,9 @@ std::int64_t SampleAt(Duration d) {
 
 // The integral of a square wave of period 1 (+1 in its first half, -1 in its second) from 0.
 double SquareIntegral(double cycles) {
-    const double f = cycles - std::floor(cycles);
+    // Never negative: the fraction is what is left of a cut towards zero, which, unlike floor,
+    // takes nothing of the maths library.
+    const double f = cycles - static_cast<double>(static_cast<std::int64_t>(cycles));
     return f < 0.5 ? f : 1 - f;
 }
 

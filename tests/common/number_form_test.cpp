@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(StandardNumber, Forms) {
@@ -57,6 +59,10 @@ TEST(Int, RoundsTowardMinusInfinity) {
     EXPECT_EQ(common::INT(-0.5), -1);
     EXPECT_EQ(common::INT(7.9), 7);
     EXPECT_EQ(common::INT(-7), -7);
+    EXPECT_EQ(common::INT(-1e300), -1e300) << "too large to hold any fraction";
+    EXPECT_EQ(common::INT(-0x1p52 + 0.5), -0x1p52) << "just short of 2^52";
+    EXPECT_EQ(common::INT(-std::numeric_limits<double>::infinity()),
+              -std::numeric_limits<double>::infinity());
 }
 
 }  // namespace
