@@ -19,7 +19,7 @@ make -C "$source" --no-print-directory package PACKAGE_BUILD="$tree" JOBS=4 >"$s
 deb=$(ls "$tree"/dogrun2_*.deb)
 
 # The dependencies are dpkg-shlibdeps' findings, with versions, not a list written by hand,
-# and libcups2, loaded at run time.
+# and libcups2 and libasound2, loaded at run time.
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libncursesw6 libtinfo6 libasound2 libcups2; do
   [[ ", $depends" == *", $library (>= "[0-9]* ]] || fail "Depends lacks $library: $depends"
