@@ -176,7 +176,10 @@ TEST_F(SoundTest, OnlyTheSoundsChildLoadsAlsaAndItNeverOutlivesItsProgram) {
     const auto expectAlsaInTheChildAlone = [&](pid_t child) {
         const std::string own = testing_support::MapsOf(program);
         EXPECT_EQ(own.find("libasound"), std::string::npos) << own;
-        EXPECT_EQ(own.find("/libm.so"), std::string::npos) << own;
+        // The shared libstdc++ needs libm itself: so where the programs are not given their
+        // own runtime (the sanitizer build) libm is the runtime's, not the sound's.
+        if (own.find("libstdc++") == std::string::npos)
+            EXPECT_EQ(own.find("/libm.so"), std::string::npos) << own;
         EXPECT_NE(testing_support::MapsOf(child).find("libasound"), std::string::npos);
     };
     expectAlsaInTheChildAlone(first);
