@@ -178,8 +178,9 @@ TEST_F(SoundTest, OnlyTheSoundsChildLoadsAlsaAndItNeverOutlivesItsProgram) {
         EXPECT_EQ(own.find("libasound"), std::string::npos) << own;
         // The shared libstdc++ needs libm itself: so where the programs are not given their
         // own runtime (the sanitizer build) libm is the runtime's, not the sound's.
-        if (own.find("libstdc++") == std::string::npos)
+        if (own.find("libstdc++") == std::string::npos) {
             EXPECT_EQ(own.find("/libm.so"), std::string::npos) << own;
+        }
         EXPECT_NE(testing_support::MapsOf(child).find("libasound"), std::string::npos);
     };
     expectAlsaInTheChildAlone(first);
