@@ -67,7 +67,13 @@ int Handicapper::chooseCard(const std::vector<std::string>& items) {
 
 std::size_t Handicapper::takeUpCard() {
     const pc::Files& files = pc_.files();
-    std::vector<FoundCard> cards = CardsOfRace(files, raceInfo);
+    std::vector<std::string> unread;
+    std::vector<FoundCard> cards = CardsOfRace(files, raceInfo, unread);
+    // Such a card is not offered; DOGRUN2 --rate on it tells why.
+    for (const std::string& name : unread)
+        common::ShowNotice(
+            pc_, colors,
+            "Race card not read: " + pc::Cp437Text(name.substr(kCardFolder.size() + 1)));
     if (cards.size() > kCardsShown) cards.erase(cards.begin(), cards.end() - kCardsShown);
 
     card = RaceCard{};

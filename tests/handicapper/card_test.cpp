@@ -250,8 +250,8 @@ TEST(CardTest, BadCardsAreToldByLineAndColumn) {
     EXPECT_TRUE(ReadCard(declinedToo, card, fault)) << fault.what;
     EXPECT_EQ(card.dogs.size(), 17u);
     // A letter of the upper codes is no control code: it prints as itself.
-    ASSERT_TRUE(ReadCard(WithCell(1, "dog", "1 \xC3\x89" "CLAIR"), card, fault)) << fault.what;
-    EXPECT_EQ(card.dogs.at(0).form.dogName.substr(0, 9), "1 \x90" "CLAIR ");
+    ASSERT_TRUE(ReadCard(WithCell(1, "dog", "1 \u00C9CLAIR"), card, fault)) << fault.what;
+    EXPECT_EQ(card.dogs.at(0).form.dogName.substr(0, 9), std::string("1 \x90") + "CLAIR ");
 }
 
 TEST(CardTest, PayoffsInCents) {
