@@ -53,8 +53,8 @@ int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& f
     bool skipped = false;
     Score score;
     if (rate && optionGiven) print(RateCsvHeader());
-    for (std::size_t i = 0; i < cards.size() && printed; ++i) {
-        const std::string& file = cards[i];
+    for (const std::string& file : cards) {
+        if (!printed) break;
         RaceCard card;
         CardFault fault;
         bool read = ReadCardFile(files, file, card, fault);
