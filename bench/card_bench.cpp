@@ -57,7 +57,12 @@ void ScoreTenThousandCards(benchmark::State& state) {
     const pc::Files files(dir.path());
     for (auto _ : state) {
         std::string out, err;
-        const int status = handicapper::RunCardCommand(arguments, files, out, err);
+        const handicapper::CommandOutput output{[&](std::string_view text, std::string&) {
+                                                    out += text;
+                                                    return true;
+                                                },
+                                                [&](std::string_view text) { err += text; }};
+        const int status = handicapper::RunCardCommand(arguments, files, output);
         if (status != 0 || out.find("Races with results: 10000;") == std::string::npos) {
             state.SkipWithError(("the cards were not all scored: " + err.substr(0, 200)).c_str());
             return;

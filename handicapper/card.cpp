@@ -46,7 +46,10 @@ std::string Quoted(std::string_view value) {
     return "\"" + std::string(value) + "\"";
 }
 
-// The PC's characters of a UTF-8 text; false with what is wrong.
+// The PC's characters of a UTF-8 text; false with what is wrong. The glyphs of the control
+// codes (the smileys, arrows and notes of 1 to 31, the house of 127) are refused as the form
+// refuses those keys: printed, they would be a form feed, an escape sequence or a line end in
+// the middle of the report. The upper 128 codes print as themselves and are kept.
 bool Cp437Of(std::string_view utf8, std::string& text, std::string& what) {
     text.clear();
     while (!utf8.empty()) {
@@ -56,9 +59,13 @@ bool Cp437Of(std::string_view utf8, std::string& text, std::string& what) {
             return false;
         }
         const auto code = pc::UnicodeToCp437(*ch);
+        char u[16];
+        std::snprintf(u, sizeof u, "U+%04X", static_cast<unsigned>(*ch));
+        if (*ch < 0x20 || *ch == 0x7F || (code && (*code < 0x20 || *code == 0x7F))) {
+            what = std::string("holds a control character (") + u + ")";
+            return false;
+        }
         if (!code) {
-            char u[16];
-            std::snprintf(u, sizeof u, "U+%04X", static_cast<unsigned>(*ch));
             what = std::string("holds a character the PC cannot show (") + u + ")";
             return false;
         }
@@ -134,6 +141,16 @@ bool FormDate(std::string_view cell, std::string& date, std::string& what) {
     return true;
 }
 
+// A Y/N cell in either case as "Y" or "N"; false with what is wrong.
+bool YesNoOf(std::string_view cell, std::string& value, std::string& what) {
+    if (cell != "Y" && cell != "y" && cell != "N" && cell != "n") {
+        what = Quoted(cell) + " is not Y or N";
+        return false;
+    }
+    value = cell == "y" || cell == "Y" ? "Y" : "N";
+    return true;
+}
+
 // The value of a card's cell as the field holds it; false with what is wrong.
 bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string& value,
                   std::string& what) {
@@ -149,14 +166,7 @@ bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string
         return true;
     }
     cell = common::Trim(cell);
-    if (def.typeCode == 'Y') {
-        if (cell.size() != 1 || (cell != "Y" && cell != "y" && cell != "N" && cell != "n")) {
-            what = Quoted(cell) + " is not Y or N";
-            return false;
-        }
-        value = cell == "y" || cell == "Y" ? "Y" : "N";
-        return true;
-    }
+    if (def.typeCode == 'Y') return YesNoOf(cell, value, what);
     if (def.typeCode == 'N') {
         const auto point = def.editPicture.find('.');
         const std::size_t places =
@@ -290,7 +300,11 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
         // A row of the race alone, kept while the race has no dogs.
         bool noDog = true;
         for (int c = kDog; c <= kPaid; ++c) noDog = noDog && cell(c).empty();
-        if (noDog) continue;
+        if (noDog) {
+            card.otherValues.clear();
+            for (const std::size_t o : others) card.otherValues.push_back(row.fields[o]);
+            continue;
+        }
 
         CardDog dog;
         forms::FieldValues values;
@@ -303,10 +317,10 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
                         "rail and wide remarks together are more than " +
                             std::to_string(forms::kRemarkLimit));
 
-        const std::string_view listedCell = common::Trim(cell(kListed));
-        if (listedCell != "Y" && listedCell != "N" && listedCell != "y" && listedCell != "n")
-            return fail(row.line, name(kListed), Quoted(listedCell) + " is not Y or N");
-        dog.listed = listedCell == "Y" || listedCell == "y";
+        std::string yesNo;
+        if (!YesNoOf(common::Trim(cell(kListed)), yesNo, what))
+            return fail(row.line, name(kListed), what);
+        dog.listed = yesNo == "Y";
         if (dog.listed && ++listed > kMaxDogs)
             return fail(
                 row.line, name(kListed),
@@ -330,6 +344,10 @@ std::string CardText(const RaceCard& card) {
     std::string text = CsvLine(card.columns);
     auto row = [&](const CardDog* dog) {
         const auto known = KnownCells(card.race, dog);
+        // A dog read from the card has a value for each other column; one the program added
+        // has none, and the race's are its own.
+        const std::vector<std::string>& others =
+            dog && !dog->otherValues.empty() ? dog->otherValues : card.otherValues;
         std::vector<std::string> cells;
         std::size_t other = 0;
         for (const std::string& column : card.columns) {
@@ -338,8 +356,7 @@ std::string CardText(const RaceCard& card) {
             if (c < kCardColumns.size())
                 cells.push_back(known[c]);
             else
-                cells.push_back(dog && other < dog->otherValues.size() ? dog->otherValues[other]
-                                                                       : "");
+                cells.push_back(other < others.size() ? others[other] : "");
             if (c == kCardColumns.size()) ++other;
         }
         text += CsvLine(cells);

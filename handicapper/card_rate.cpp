@@ -5,6 +5,7 @@
 
 #include "common/blanks.h"
 #include "handicapper/card_csv.h"
+#include "handicapper/report.h"
 #include "pc/cp437.h"
 
 namespace handicapper {
@@ -38,7 +39,7 @@ std::string Layoff(const DogEntry& dog) {
 
 std::string RateText(std::string_view file, const RaceCard& card, const RatedCard& rated) {
     std::string text = std::string(file) + "\n";
-    text += "TRACK: " + Utf8Padded(card.race.trackName) + "   DATE: " + card.race.raceDate + "\n";
+    text += pc::Utf8Text(RaceHeading(card.race)) + "\n";
     const std::string description = Utf8Padded(card.race.raceDescription);
     if (!description.empty()) text += description + "\n";
     text += "RANK  DOG                            RATING  LAYOFF  CLASS  SHIP\n";

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/blanks.h"
 #include "common/number_form.h"
 #include "common/printer_lines.h"
 #include "common/screen_command.h"
@@ -12,12 +13,6 @@
 
 namespace handicapper {
 namespace {
-
-std::string Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return "";
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 // The text on a line of its own, from column INT((80 - length) / 2).
 void PrinterLineCentred(common::PrinterLines& lp, std::string_view text) {
@@ -48,6 +43,10 @@ void PrintCopies(pc::Pc& pc, const common::ColorSet& colors, const DogList& dogs
 }
 
 }  // namespace
+
+std::string RaceHeading(const forms::RaceInfo& race) {
+    return "TRACK: " + std::string(common::Trim(race.trackName)) + "   DATE: " + race.raceDate;
+}
 
 void ShowRatingReport(pc::Pc& pc, const common::ColorSet& colors, common::MonitorKind monitor,
                       DogList& dogs, forms::RaceInfo& race) {
@@ -98,8 +97,8 @@ void ShowRatingReport(pc::Pc& pc, const common::ColorSet& colors, common::Monito
 
 void PrintRatingReport(pc::Pc& pc, const common::ColorSet& colors, const DogList& dogs,
                        forms::RaceInfo& race) {
-    race.trackName = Trim(race.trackName);
-    race.raceDescription = Trim(race.raceDescription);
+    race.trackName = std::string(common::Trim(race.trackName));
+    race.raceDescription = std::string(common::Trim(race.raceDescription));
 
     int shippers = 0, layoffs = 0;
     bool caution = false;
@@ -115,7 +114,7 @@ void PrintRatingReport(pc::Pc& pc, const common::ColorSet& colors, const DogList
     for (int i = 0; i < 3; ++i) lp.line("");
     Rule(lp, '=');
     PrinterLineCentred(lp, "Handicapper Rating Report");
-    PrinterLineCentred(lp, "TRACK: " + race.trackName + "   DATE: " + race.raceDate);
+    PrinterLineCentred(lp, RaceHeading(race));
     PrinterLineCentred(lp, race.raceDescription);
     Rule(lp, '=');
     for (const auto& [column, heading] :

@@ -104,6 +104,15 @@ TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
         std::string::npos)
         << score.out;
 
+    // Standard output that takes nothing: a status of its own, and the reason.
+    const auto full = testing_support::RunCommand(
+        "/bin/sh",
+        {"-c", "cd \"$1\" && exec \"$2\" --rate race.csv >/dev/full", "sh", dir.path().string(),
+         std::string(DOGRUN_BIN_DIR) + "/DOGRUN2"},
+        "");
+    EXPECT_EQ(full.status, 3);
+    EXPECT_EQ(full.err, "DOGRUN2: the output could not be written: No space left on device\n");
+
     const auto usage = run({"--score"});
     EXPECT_EQ(usage.status, 2);
     EXPECT_EQ(usage.err,
