@@ -45,11 +45,13 @@ class BottomRowsKept {
 public:
     explicit BottomRowsKept(pc::Pc& pc) : pc_(pc) {
         for (int i = 0; i < 2 * pc::kCols; ++i)
-            cells_[i] = pc.video().at(24 + i / pc::kCols, 1 + i % pc::kCols);
+            cells_[static_cast<std::size_t>(i)] =
+                pc.video().at(24 + i / pc::kCols, 1 + i % pc::kCols);
     }
     ~BottomRowsKept() {
         for (int i = 0; i < 2 * pc::kCols; ++i)
-            pc_.video().set(24 + i / pc::kCols, 1 + i % pc::kCols, cells_[i]);
+            pc_.video().set(24 + i / pc::kCols, 1 + i % pc::kCols,
+                            cells_[static_cast<std::size_t>(i)]);
     }
     BottomRowsKept(const BottomRowsKept&) = delete;
     BottomRowsKept& operator=(const BottomRowsKept&) = delete;

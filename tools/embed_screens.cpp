@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         // A row of cells a line, character and attribute as numbers.
         cells << "constexpr ScreenCells kCells" << i << " = {{";
         const auto& parsedCells = std::get<screenmgr::ScreenCells>(parsed);
-        for (int c = 0; c < pc::kCells; ++c) {
+        for (std::size_t c = 0; c < parsedCells.size(); ++c) {
             if (c % pc::kCols == 0) cells << "\n    ";
             cells << "{" << int(parsedCells[c].ch) << "," << int(parsedCells[c].attr) << "},";
         }

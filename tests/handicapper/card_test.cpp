@@ -147,7 +147,7 @@ std::string WithCell(int row, const std::string& column, const std::string& valu
         rows.push_back(handicapper::ReadCsv(line).records.at(0).fields);
     std::size_t c = 0;
     while (rows[0][c] != column) ++c;
-    rows.at(row).at(c) = value;
+    rows.at(static_cast<std::size_t>(row)).at(c) = value;
     std::string text;
     for (const auto& r : rows) text += handicapper::CsvLine(r);
     return text;

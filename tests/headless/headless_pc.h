@@ -104,7 +104,9 @@ public:
 
     // The characters of a row as bytes; the part of a row from a column.
     std::string row(int r) const { return video().rowText(r); }
-    std::string text(int r, int col, int length) const { return row(r).substr(col - 1, length); }
+    std::string text(int r, int col, int length) const {
+        return row(r).substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(length));
+    }
     std::uint8_t attr(int r, int col) const { return video().at(r, col).attr; }
     // The whole screen, 25 lines, for a failing test to show.
     std::string dump() const;
