@@ -44,12 +44,12 @@ private:
 class BottomRowsKept {
 public:
     explicit BottomRowsKept(pc::Pc& pc) : pc_(pc) {
-        for (int i = 0; i < 2 * pc::kCols; ++i)
+        for (int i = 0; i < kKept; ++i)
             cells_[static_cast<std::size_t>(i)] =
                 pc.video().at(24 + i / pc::kCols, 1 + i % pc::kCols);
     }
     ~BottomRowsKept() {
-        for (int i = 0; i < 2 * pc::kCols; ++i)
+        for (int i = 0; i < kKept; ++i)
             pc_.video().set(24 + i / pc::kCols, 1 + i % pc::kCols,
                             cells_[static_cast<std::size_t>(i)]);
     }
@@ -57,8 +57,9 @@ public:
     BottomRowsKept& operator=(const BottomRowsKept&) = delete;
 
 private:
+    static constexpr int kKept = 2 * pc::kCols;
     pc::Pc& pc_;
-    std::array<pc::Cell, 2 * pc::kCols> cells_{};
+    std::array<pc::Cell, kKept> cells_{};
 };
 
 // Waits for a while, or until a key is struck; the key is taken.

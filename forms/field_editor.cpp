@@ -49,7 +49,7 @@ std::size_t Place(int position) {
 // Characters `from` to `to` of a value, counted from 1; empty when `to` is before `from`.
 std::string Mid(const std::string& s, int from, int to) {
     if (to < from) return {};
-    return s.substr(Place(from), static_cast<std::size_t>(to - from + 1));
+    return s.substr(Place(from), Place(to) - Place(from) + 1);
 }
 
 }  // namespace

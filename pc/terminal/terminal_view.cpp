@@ -15,6 +15,11 @@ namespace {
 // cursor's place: no more than a cursor movement would cost.
 constexpr int kResentGap = 3;
 
+// What the terminal shows at `row`, `col`, both counted from 0.
+const Cell& ShownAt(const ScreenDiff& diff, int row, int col) {
+    return diff.shown()[static_cast<std::size_t>(row) * kCols + static_cast<std::size_t>(col)];
+}
+
 }  // namespace
 
 TerminalView::TerminalView(const TerminalCapabilities& capabilities, bool utf8, int terminalFd)
@@ -114,9 +119,7 @@ std::vector<int> TerminalView::notBlank() const {
 }
 
 void TerminalView::paintCells(TerminalWriter& writer, const std::vector<int>& indexes) {
-    const auto shown = [&](int row, int col) {
-        return diff_.shown()[static_cast<std::size_t>(row * kCols + col)];
-    };
+    const auto shown = [&](int row, int col) { return ShownAt(diff_, row, col); };
     for (std::size_t i = 0; i < indexes.size();) {
         const int row = indexes[i] / kCols;
         const int first = indexes[i] % kCols;
@@ -199,7 +202,7 @@ void TerminalView::advanceTo(TerminalWriter& writer, int row, int col) {
     if (!at || at->first != top_ + row) return;
     const int from = at->second - left_;
     if (from < 0 || col <= from || col - from > kResentGap) return;
-    const Cell* cells = &diff_.shown()[static_cast<std::size_t>(row * kCols)];
+    const Cell* cells = &ShownAt(diff_, row, 0);
     for (int c = from; c < col; ++c) {
         const TerminalStyle& s = styles_[cells[c].attr];
         if (!writer.writesAsIs(s, glyph(cells[c], s))) return;

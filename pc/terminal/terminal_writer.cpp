@@ -36,8 +36,8 @@ const std::string& TerminalWriter::Formatted::operator()(int n) {
     return *s;
 }
 
-TerminalWriter::TerminalWriter(const TerminalCapabilities& capabilities, int rows, int cols)
-    : caps_(capabilities),
+TerminalWriter::TerminalWriter(TerminalCapabilities capabilities, int rows, int cols)
+    : caps_(std::move(capabilities)),
       hpa_(caps_.hpa),
       vpa_(caps_.vpa),
       cuf_(caps_.cuf),

@@ -22,7 +22,7 @@ TEST(DailyDouble, TheFourPairingsOnScreenAndOnPaper) {
     const std::string gap(26, ' ');
     const std::string titleRow = "\xBA" + gap + "The DAILY DOUBLE Selection" + gap + "\xBA";
     std::string rows[25];
-    for (int r = 0; r < 25; ++r) rows[r] = blank;
+    for (std::string& row : rows) row = blank;
     rows[0] = kFrameTop;
     rows[1] = titleRow;
     rows[2] = kFrameBottom;

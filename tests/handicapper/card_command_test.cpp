@@ -38,7 +38,7 @@ struct CardCommandTest : ::testing::Test {
     testing_support::TempDir dir;
     std::string out, err;
 
-    int run(std::vector<std::string> arguments) {
+    int run(const std::vector<std::string>& arguments) {
         out.clear();
         err.clear();
         return handicapper::RunCardCommand(arguments, pc::Files(dir.path()), out, err);

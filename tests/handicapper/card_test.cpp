@@ -62,7 +62,7 @@ TEST(CardCsvTest, QuotesDoubledQuotesAndLineEndsInsideFields) {
 TEST(CardTest, AByteOrderMarkQuotedFieldsAndCrlfReadAlike) {
     const RaceCard plain = Read(Lines({kHeader, kFlash, kSlow}, "\n"));
     const std::string quoted =
-        kRace + "\"1 FLASH\",\"31.50\",2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,,,";
+        kRace + R"("1 FLASH","31.50",2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,,,)";
     const RaceCard spreadsheet = Read("\xEF\xBB\xBF" + Lines({kHeader, quoted, kSlow}));
     ASSERT_EQ(spreadsheet.dogs.size(), 2u);
     EXPECT_EQ(handicapper::CardText(spreadsheet), handicapper::CardText(plain));

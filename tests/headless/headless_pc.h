@@ -88,7 +88,7 @@ public:
     void onPrint(std::function<void()> f) { Backend::onPrint = std::move(f); }
 
     // What happened.
-    Duration now() const { return Backend::now_; }
+    Duration now() const override { return Backend::now_; }
     const std::vector<ToneRecord>& tones() const { return Backend::tones; }
     const std::vector<Duration>& waits() const { return Backend::waits; }
     // The copies printed, and the name each was printed under.

@@ -64,8 +64,9 @@ TEST_F(DirectScreenTest, QattrChangesOnlyColours) {
 
 TEST_F(DirectScreenTest, QsaveThenQrestRestoresEveryCell) {
     fillWithText();
-    std::array<pc::Cell, 6 * 12> buffer{};
+    std::array<pc::Cell, 72> buffer{};  // 6 rows of 12
     std::vector<pc::Cell> before;
+    before.reserve(pc::kCells);
     for (int i = 0; i < pc::kCells; ++i) before.push_back(pc.video().cell(i));
     q.QSAVE(10, 70, 6, 12, buffer);  // runs past column 80 into the next rows
     q.QFILL(1, 1, 25, 80, '#', 0x47);

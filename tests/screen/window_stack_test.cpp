@@ -20,6 +20,7 @@ struct WindowStackTest : ::testing::Test {
 
     std::vector<pc::Cell> snapshot() const {
         std::vector<pc::Cell> s;
+        s.reserve(pc::kCells);
         for (int i = 0; i < pc::kCells; ++i) s.push_back(pc.video().cell(i));
         return s;
     }
