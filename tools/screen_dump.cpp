@@ -59,7 +59,7 @@ void Shot(const fs::path& out, const std::string& name, const std::string& capCf
 }
 
 void RaceForm(HeadlessPc& pc) {
-    pc.type("1SARATOGA\r112087SEVENTH RACE  5/16 MILE  GRADE B");
+    pc.type("1SARATOGA\r122426SEVENTH RACE  5/16 MILE  GRADE B");
     pc.key("\x1b");
     pc.type("YY");
 }
@@ -98,20 +98,20 @@ int main(int argc, char** argv) {
     Shot(out, "menu", "C\r\n", handicapper, [](HeadlessPc&) {});
     Shot(out, "menu-monochrome", "M\r\n", handicapper, [](HeadlessPc&) {});
     Shot(out, "race-form", "C\r\n", handicapper, [](HeadlessPc& pc) {
-        pc.type("1SARATOGA\r112087SEVENTH RACE  5/16 MILE  GRADE B");
+        pc.type("1SARATOGA\r122426SEVENTH RACE  5/16 MILE  GRADE B");
         pc.key(pc::ExtendedKey(pc::scan::kUp));
     });
     Shot(out, "dog-form", "C\r\n", handicapper, [](HeadlessPc& pc) {
         RaceForm(pc);
-        pc.type("3 FLASHY FELLOW\r3150231201235NY111087");
+        pc.type("3 FLASHY FELLOW\r3150231201235NY121426");
     });
     Shot(out, "report", "C\r\n", handicapper, [](HeadlessPc& pc) {
         RaceForm(pc);
-        Dog(pc, "3 FLASHY FELLOW", "3150231201235NY111087N", false);
-        Dog(pc, "1 RAPID REBEL", "3098331104213YN102887Y", false);
-        Dog(pc, "6 LADY LUCK", "3176336031342NN103087N", false);
-        Dog(pc, "8 MOON DANCER", "3122438021124NY110587Y", false);
-        Dog(pc, "2 GOLDEN GLORY", "3190223201233YY110287N", true);
+        Dog(pc, "3 FLASHY FELLOW", "3150231201235NY121426N", false);
+        Dog(pc, "1 RAPID REBEL", "3098331104213YN120126Y", false);
+        Dog(pc, "6 LADY LUCK", "3176336031342NN120326N", false);
+        Dog(pc, "8 MOON DANCER", "3122438021124NY120926Y", false);
+        Dog(pc, "2 GOLDEN GLORY", "3190223201233YY120626N", true);
     });
     Shot(out, "calculator-menu", "C\r\n", calculator, [](HeadlessPc&) {});
     Shot(out, "standard-payoffs", "C\r\n", calculator, [](HeadlessPc& pc) { pc.type("1"); });
