@@ -76,7 +76,7 @@ TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
     dir.write("race.csv", card);
     dir.write("bad.csv", "track\n");
     auto run = [&](const std::vector<std::string>& args) {
-        std::vector<std::string> shell{"-c", "cd \"$1\" && shift && exec \"$@\"", "sh",
+        std::vector<std::string> shell{"-c", R"(cd "$1" && shift && exec "$@")", "sh",
                                        dir.path().string(),
                                        std::string(DOGRUN_BIN_DIR) + "/DOGRUN2"};
         shell.insert(shell.end(), args.begin(), args.end());
