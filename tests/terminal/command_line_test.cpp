@@ -107,7 +107,7 @@ TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
     // Standard output that takes nothing: a status of its own, and the reason.
     const auto full = testing_support::RunCommand(
         "/bin/sh",
-        {"-c", "cd \"$1\" && exec \"$2\" --rate race.csv >/dev/full", "sh", dir.path().string(),
+        {"-c", R"(cd "$1" && exec "$2" --rate race.csv >/dev/full)", "sh", dir.path().string(),
          std::string(DOGRUN_BIN_DIR) + "/DOGRUN2"},
         "");
     EXPECT_EQ(full.status, 3);
