@@ -64,7 +64,7 @@ int BarMenu(pc::Pc& pc, const BarMenuSetup& menu) {
     auto itemLine = [&](int k) {
         char number[8];
         std::snprintf(number, sizeof number, "%2d", k);
-        std::string text = menu.items[k - 1];
+        std::string text = menu.items[static_cast<std::size_t>(k - 1)];
         text.resize(static_cast<std::size_t>(columns.longestItem) + 1, ' ');
         return std::string(number) + "  " + text;
     };

@@ -13,19 +13,22 @@ namespace {
 class BottomRowsKept {
 public:
     explicit BottomRowsKept(pc::Pc& pc) : pc_(pc) {
-        for (int i = 0; i < 2 * pc::kCols; ++i)
-            cells_[i] = pc.video().at(24 + i / pc::kCols, 1 + i % pc::kCols);
+        for (int i = 0; i < kKept; ++i)
+            cells_[static_cast<std::size_t>(i)] =
+                pc.video().at(24 + i / pc::kCols, 1 + i % pc::kCols);
     }
     ~BottomRowsKept() {
-        for (int i = 0; i < 2 * pc::kCols; ++i)
-            pc_.video().set(24 + i / pc::kCols, 1 + i % pc::kCols, cells_[i]);
+        for (int i = 0; i < kKept; ++i)
+            pc_.video().set(24 + i / pc::kCols, 1 + i % pc::kCols,
+                            cells_[static_cast<std::size_t>(i)]);
     }
     BottomRowsKept(const BottomRowsKept&) = delete;
     BottomRowsKept& operator=(const BottomRowsKept&) = delete;
 
 private:
+    static constexpr int kKept = 2 * pc::kCols;
     pc::Pc& pc_;
-    std::array<pc::Cell, 2 * pc::kCols> cells_{};
+    std::array<pc::Cell, kKept> cells_{};
 };
 
 // The fault on row 24 and the question on row 25; both rows come back as they were.

@@ -1,5 +1,6 @@
 #include "handicapper/card.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 
@@ -19,7 +20,7 @@ namespace handicapper {
 namespace {
 
 // The columns by their place in kCardColumns.
-enum Column {
+enum Column : std::size_t {
     kTrack,
     kDate,
     kDescription,
@@ -35,10 +36,10 @@ static_assert(kCardColumns[kFirstAtTrack] == "first_at_track");
 
 // The race form's fields 1 to 3 are the track, the date and the description; both forms'
 // monochrome and colour screens check alike.
-const forms::FieldDef& RaceField(int column) {
+const forms::FieldDef& RaceField(std::size_t column) {
     return forms::CatalogueEntry(5).fields[column - kTrack];
 }
-const forms::FieldDef& DogField(int column) {
+const forms::FieldDef& DogField(std::size_t column) {
     return forms::CatalogueEntry(1).fields[column - kDog];
 }
 
@@ -221,10 +222,11 @@ std::array<std::string, kCardColumns.size()> KnownCells(const forms::RaceInfo& r
     std::array<std::string, kCardColumns.size()> cells;
     forms::FieldValues values;
     forms::RaceToFields(race, values);
-    for (int c = kTrack; c <= kDescription; ++c) cells[c] = CellOf(RaceField(c), values[c]);
+    for (std::size_t c = kTrack; c <= kDescription; ++c) cells[c] = CellOf(RaceField(c), values[c]);
     if (!dog) return cells;
     forms::DogToFields(dog->form, values);
-    for (int c = kDog; c <= kFirstAtTrack; ++c) cells[c] = CellOf(DogField(c), values[c - kDog]);
+    for (std::size_t c = kDog; c <= kFirstAtTrack; ++c)
+        cells[c] = CellOf(DogField(c), values[c - kDog]);
     cells[kListed] = YesNo(dog->listed);
     cells[kRating] = std::to_string(ComputeRating(dog->form));
     cells[kFin] = dog->fin;
@@ -279,18 +281,18 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
             return fail(row.line, "",
                         std::to_string(row.fields.size()) + " fields where the header has " +
                             std::to_string(header.fields.size()));
-        auto cell = [&](int c) -> const std::string& { return row.fields[*at[c]]; };
-        auto name = [](int c) { return std::string(kCardColumns[c]); };
+        auto cell = [&](std::size_t c) -> const std::string& { return row.fields[*at[c]]; };
+        auto name = [](std::size_t c) { return std::string(kCardColumns[c]); };
 
         if (!first) {
             first = &row;
             forms::FieldValues values;
-            for (int c = kTrack; c <= kDescription; ++c)
+            for (std::size_t c = kTrack; c <= kDescription; ++c)
                 if (!FieldValueOf(RaceField(c), cell(c), values[c], what))
                     return fail(row.line, name(c), what);
             forms::FieldsToRace(values, card.race);
         } else {
-            for (int c = kTrack; c <= kDescription; ++c)
+            for (std::size_t c = kTrack; c <= kDescription; ++c)
                 if (cell(c) != first->fields[*at[c]])
                     return fail(row.line, name(c),
                                 Quoted(cell(c)) + " differs from the race's " +
@@ -299,7 +301,7 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
 
         // A row of the race alone, kept while the race has no dogs.
         bool noDog = true;
-        for (int c = kDog; c <= kPaid; ++c) noDog = noDog && cell(c).empty();
+        for (std::size_t c = kDog; c <= kPaid; ++c) noDog = noDog && cell(c).empty();
         if (noDog) {
             card.otherValues.clear();
             for (const std::size_t o : others) card.otherValues.push_back(row.fields[o]);
@@ -308,7 +310,7 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
 
         CardDog dog;
         forms::FieldValues values;
-        for (int c = kDog; c <= kFirstAtTrack; ++c)
+        for (std::size_t c = kDog; c <= kFirstAtTrack; ++c)
             if (!FieldValueOf(DogField(c), cell(c), values[c - kDog], what))
                 return fail(row.line, name(c), what);
         forms::FieldsToDog(values, dog.form);

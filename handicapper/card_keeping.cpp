@@ -38,7 +38,7 @@ int Handicapper::chooseCard(const std::vector<std::string>& items) {
     common::BarMenuSetup menu;
     menu.title = " WHICH RACE IS THIS? ";
     menu.items = items;
-    menu.items.push_back("A NEW RACE");
+    menu.items.emplace_back("A NEW RACE");
     // Framed, in the colours of the first title window; the bar in the reverse colours.
     const bool colour = monitorKind == common::MonitorKind::colour;
     menu.itemFore = colour ? 7 : 0;
@@ -81,6 +81,7 @@ std::size_t Handicapper::takeUpCard() {
     cardName.clear();
     if (!cards.empty()) {
         std::vector<std::string> items;
+        items.reserve(cards.size());
         for (const FoundCard& c : cards) items.push_back(CardItem(c.card));
         const auto choice = static_cast<std::size_t>(chooseCard(items));
         if (choice <= cards.size()) {

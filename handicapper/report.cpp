@@ -62,7 +62,7 @@ void ShowRatingReport(pc::Pc& pc, const common::ColorSet& colors, common::Monito
     common::ShowPromptLine(pc, 25, colors.textFore, colors.textBack, "  ");
 
     for (int i = 1; i <= dogs.dogCount; ++i) {
-        const DogEntry& dog = dogs.entries[i - 1];
+        const DogEntry& dog = dogs.dog(i);
         const int row = 3 + i;
         con.locate(row, 3);
         con.print(dog.name);
@@ -103,7 +103,7 @@ void PrintRatingReport(pc::Pc& pc, const common::ColorSet& colors, const DogList
     int shippers = 0, layoffs = 0;
     bool caution = false;
     for (int i = 1; i <= dogs.dogCount; ++i) {
-        const DogEntry& dog = dogs.entries[i - 1];
+        const DogEntry& dog = dogs.dog(i);
         shippers += dog.shipperMark;
         if (dog.layoffDays && *dog.layoffDays > 20) ++layoffs;
         // A shipper among the first three is a contender the form cannot vouch for.
@@ -129,7 +129,7 @@ void PrintRatingReport(pc::Pc& pc, const common::ColorSet& colors, const DogList
     lp.line("");
 
     for (int i = 1; i <= dogs.dogCount; ++i) {
-        const DogEntry& dog = dogs.entries[i - 1];
+        const DogEntry& dog = dogs.dog(i);
         lp.tab(6);
         lp.print(dog.name);
         lp.tab(37);

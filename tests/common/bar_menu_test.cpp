@@ -136,14 +136,14 @@ TEST_F(BarMenuTest, KeyRules) {
 
 TEST_F(BarMenuTest, TypeAheadIsDiscardedUpToSixteenKeys) {
     std::vector<std::string> burst(1, "x");
-    for (int i = 0; i < 16; ++i) burst.push_back("3");
+    for (int i = 0; i < 16; ++i) burst.emplace_back("3");
     pc.typeAhead(burst);
     pc.keyboard().waitKey();  // the "x" is read by the previous screen; 16 keys wait
     pc.key("\r");
     EXPECT_EQ(run(), 1);
 
     burst.assign(1, "x");
-    for (int i = 0; i < 17; ++i) burst.push_back("3");  // one more than is discarded
+    for (int i = 0; i < 17; ++i) burst.emplace_back("3");  // one more than is discarded
     pc.typeAhead(burst);
     pc.keyboard().waitKey();
     EXPECT_EQ(run(), 3);
@@ -153,7 +153,7 @@ TEST_F(BarMenuTest, RefusedKeysWaitingTogetherRingOnce) {
     const std::string up = ExtendedKey(pc::scan::kUp);
     // A paste of 200 refused keys and a choice: one bell, not 200 quarter seconds.
     std::vector<std::string> paste(200, "x");
-    paste.push_back("4");
+    paste.emplace_back("4");
     pc.typeAhead(paste);
     EXPECT_EQ(run(), 4);
     EXPECT_EQ(bells(), 1);

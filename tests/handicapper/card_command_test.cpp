@@ -43,7 +43,7 @@ struct CardCommandTest : ::testing::Test {
     // The bytes that standard output takes before it fails, when it does.
     std::optional<std::size_t> outputRoom;
 
-    int run(std::vector<std::string> arguments) {
+    int run(const std::vector<std::string>& arguments) {
         out.clear();
         err.clear();
         both.clear();

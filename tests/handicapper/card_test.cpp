@@ -62,7 +62,7 @@ TEST(CardCsvTest, QuotesDoubledQuotesAndLineEndsInsideFields) {
 TEST(CardTest, AByteOrderMarkQuotedFieldsAndCrlfReadAlike) {
     const RaceCard plain = Read(Lines({kHeader, kFlash, kSlow}, "\n"));
     const std::string quoted =
-        kRace + "\"1 FLASH\",\"31.50\",2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,,,";
+        kRace + R"("1 FLASH","31.50",2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,,,)";
     const RaceCard spreadsheet = Read("\xEF\xBB\xBF" + Lines({kHeader, quoted, kSlow}));
     ASSERT_EQ(spreadsheet.dogs.size(), 2u);
     EXPECT_EQ(handicapper::CardText(spreadsheet), handicapper::CardText(plain));
@@ -164,7 +164,7 @@ std::string WithCell(int row, const std::string& column, const std::string& valu
         rows.push_back(handicapper::ReadCsv(line).records.at(0).fields);
     std::size_t c = 0;
     while (rows[0][c] != column) ++c;
-    rows.at(row).at(c) = value;
+    rows.at(static_cast<std::size_t>(row)).at(c) = value;
     std::string text;
     for (const auto& r : rows) text += handicapper::CsvLine(r);
     return text;

@@ -164,12 +164,14 @@ TEST(ComputeRatingTest, NoAcceptedFormRatesBelow12OrAbove144) {
     for (int h = 3000; h <= 5999; ++h) {
         char t[8];
         std::snprintf(t, sizeof t, "%d.%02d", h / 100, h % 100);
-        everyTime.push_back(t);
+        everyTime.emplace_back(t);
     }
     const std::vector<std::string> extremeTimes{"30.00", "59.99"};
     using Turns = std::array<std::int16_t, 4>;
+    constexpr int kEveryTurns = 9 * 9 * 9 * 9;
     std::vector<Turns> everyTurns;
-    for (int k = 0; k < 9 * 9 * 9 * 9; ++k)
+    everyTurns.reserve(kEveryTurns);
+    for (int k = 0; k < kEveryTurns; ++k)
         everyTurns.push_back(
             {static_cast<std::int16_t>(1 + k % 9), static_cast<std::int16_t>(1 + k / 9 % 9),
              static_cast<std::int16_t>(1 + k / 81 % 9), static_cast<std::int16_t>(1 + k / 729)});

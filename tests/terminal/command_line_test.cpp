@@ -76,7 +76,7 @@ TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
     dir.write("race.csv", card);
     dir.write("bad.csv", "track\n");
     auto run = [&](const std::vector<std::string>& args) {
-        std::vector<std::string> shell{"-c", "cd \"$1\" && shift && exec \"$@\"", "sh",
+        std::vector<std::string> shell{"-c", R"(cd "$1" && shift && exec "$@")", "sh",
                                        dir.path().string(),
                                        std::string(DOGRUN_BIN_DIR) + "/DOGRUN2"};
         shell.insert(shell.end(), args.begin(), args.end());
@@ -107,7 +107,7 @@ TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
     // Standard output that takes nothing: a status of its own, and the reason.
     const auto full = testing_support::RunCommand(
         "/bin/sh",
-        {"-c", "cd \"$1\" && exec \"$2\" --rate race.csv >/dev/full", "sh", dir.path().string(),
+        {"-c", R"(cd "$1" && exec "$2" --rate race.csv >/dev/full)", "sh", dir.path().string(),
          std::string(DOGRUN_BIN_DIR) + "/DOGRUN2"},
         "");
     EXPECT_EQ(full.status, 3);
