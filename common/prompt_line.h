@@ -15,8 +15,7 @@ void PrintCentred(pc::Pc& pc, int row, std::string_view text);
 
 // Sets the colours, blanks columns 1 to `width` of the row (78 on the prompt line, where the
 // last cells are left alone) and centres the text on it. The colours stay set.
-void ShowPromptLine(pc::Pc& pc, int row, int fore, int back, std::string_view text,
-                    int width = 78);
+void ShowPromptLine(pc::Pc& pc, int row, int fore, int back, std::string_view text, int width = 78);
 
 // The text at the row from column INT((width - length) / 2), but never left of column 1.
 void PrintCentredIn(pc::Pc& pc, int row, int width, std::string_view text);

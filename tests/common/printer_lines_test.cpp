@@ -99,8 +99,7 @@ TEST_F(PrinterLinesTest, AFaultAsksWhetherToTryAgainAndNeverStopsTheProgram) {
         FillBottomRows(p);
         p.failPrinter("cannot write printout.txt: No space left on device", c.faults);
         std::vector<std::string> asked;
-        p.onKeyWait(
-            [&] { asked.push_back(p.row(24) + "|" + p.row(25).substr(0, 78)); });
+        p.onKeyWait([&] { asked.push_back(p.row(24) + "|" + p.row(25).substr(0, 78)); });
         p.type(std::string("x") + c.answers);
         const pc::Ending e = p.run([&](pc::Pc& x) {
             x.keyboard().waitKey();
