@@ -63,7 +63,8 @@ void HandleFault(int sig) {
     struct sigaction sa {};
     sa.sa_handler = OnFault;
     sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
+    // SA_RESETHAND is the sign bit of the flags.
+    sa.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER | SA_ONSTACK);
     ::sigaction(sig, &sa, nullptr);
 }
 
