@@ -94,12 +94,13 @@ install: programs
 	cmake --install $(BUILD) --prefix $(PREFIX) --strip
 
 # A Debian package of both programs in $(PACKAGE_BUILD)/, built as Debian builds its own
-# packages (dpkg-buildflags, hardened) in a tree of its own, and passed by lintian.
+# packages (dpkg-buildflags, hardened, the shared libstdc++) in a tree of its own, and passed
+# by lintian.
 package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 package:
 	@tools/deps.sh package
 	@$(call reconfigure,$(PACKAGE_BUILD),-DCMAKE_BUILD_TYPE=None -DDOGRUN_TESTS=OFF \
-	  -DDOGRUN_BENCH=OFF \
+	  -DDOGRUN_BENCH=OFF -DDOGRUN_STATIC_RUNTIME=OFF \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)")
 	cmake --build $(PACKAGE_BUILD) -j $(JOBS)

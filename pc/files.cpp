@@ -128,7 +128,8 @@ bool Files::replace(std::string_view name, std::string_view content, std::string
     const auto path = dir_ / std::string(name);
     // A file without write rights is read-only, also for a superuser who could write it.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 &&
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (exists &&
         ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0)) {
         why = "the file is read-only";
         return false;
@@ -143,9 +144,14 @@ bool Files::replace(std::string_view name, std::string_view content, std::string
         why = SystemError(errno);
         return false;
     }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    // The new file keeps the rights the user gave the old one; a first one gets the umask's.
+    if (exists) {
+        ::fchmod(fd, st.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
     std::size_t done = 0;
     bool ok = true;
     while (ok && done < content.size()) {
@@ -170,6 +176,15 @@ bool Files::replace(std::string_view name, std::string_view content, std::string
     }
     if (!ok) ::unlink(temp.c_str());
     ::close(fd);
+    // The rename lasts through a power cut only once the folder is on the disk too; a file
+    // system that cannot sync a folder has nothing to sync, so that is no fault.
+    if (ok) {
+        const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folderFd >= 0) {
+            ::fsync(folderFd);
+            ::close(folderFd);
+        }
+    }
     return ok;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Set-up from nothing: a minimal Debian root (debootstrap --variant=minbase) given only make
-# and git, the last commit of this branch cloned into it, and make test run there as root,
+# and git, the last commit of this checkout cloned into it, and make test run there as root,
 # as on a new machine. The mirror and the suites are this machine's own (its apt sources).
 # The root gets what a booted machine has: /proc, /sys, /dev with its pseudo-terminals,
 # /dev/shm, /run, name resolution. Run as root; the root is taken away afterwards.
@@ -9,10 +9,11 @@
 set -euo pipefail
 [ "$(id -u)" -eq 0 ] || { echo "$0 makes a Debian root and must run as root" >&2; exit 1; }
 source_dir=$(git -C "$(dirname "$0")" rev-parse --show-toplevel)
-branch=$(git -C "$source_dir" rev-parse --abbrev-ref HEAD)
-commit=$(git -C "$source_dir" rev-parse --short HEAD)
+# The commit by its hash: a checkout on no branch (CI's, a review's) is cloned as well as one
+# on a branch.
+commit=$(git -C "$source_dir" rev-parse HEAD)
 git -C "$source_dir" diff --quiet HEAD ||
-  echo "Note: what is not committed stays out; this runs $branch at $commit."
+  echo "Note: what is not committed stays out; this runs ${commit:0:7}."
 
 # This machine's Debian archives, as apt has them: "URI suite component" a line. The suite
 # without a dash (bookworm, not bookworm-updates) is the one a root is made from.
@@ -83,8 +84,9 @@ inside() {
 echo "== apt-get install make git"
 inside sh -c 'apt-get update -q && DEBIAN_FRONTEND=noninteractive \
   apt-get install -y -q --no-install-recommends make git' >/dev/null
-echo "== git clone --branch $branch ($commit)"
-git clone -q --branch "$branch" "$source_dir" "$root/root/dogrun2"
+echo "== git clone, commit ${commit:0:7}"
+git clone -q --no-checkout "$source_dir" "$root/root/dogrun2"
+git -C "$root/root/dogrun2" checkout -q --detach "$commit"
 echo "== set up in $((SECONDS - start)) s; make test"
 tested=$SECONDS
 status=0

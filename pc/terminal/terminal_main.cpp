@@ -66,31 +66,31 @@ int Stopped(TerminalSession& session, const std::string& name, const std::string
 // How long a terminal asked to grow is given to do it: it answers only by its new size.
 constexpr std::chrono::milliseconds kResizeWait(300);
 
-// The terminal's size before this program (or the one before it) made it grow, asked back once
-// when the program ends, whichever way it ends.
+// The grow this program (or the one before it) made, asked back once when the program ends,
+// whichever way it ends.
 struct OldSize {
-    explicit OldSize(std::optional<WindowSize> s) : size(s) {}
+    explicit OldSize(std::optional<Growth> g) : growth(g) {}
     OldSize(const OldSize&) = delete;
     OldSize& operator=(const OldSize&) = delete;
     ~OldSize() { giveBack(); }
     void giveBack() {
-        if (size) AskForSize(STDOUT_FILENO, *size);
-        size.reset();
+        if (growth) GiveBack(STDOUT_FILENO, *growth);
+        growth.reset();
     }
     // The program started in this one's place gives it back instead; should it fail to
     // start, this one still does.
     void handOn() const {
-        if (size) ::setenv(kOldSizeVariable, SizeText(*size).c_str(), 1);
+        if (growth) ::setenv(kOldSizeVariable, GrowthText(*growth).c_str(), 1);
     }
-    std::optional<WindowSize> size;
+    std::optional<Growth> growth;
 };
 
-// The old size handed on across the switch, taken out of the environment again.
-std::optional<WindowSize> HandedOnSize() {
+// The grow handed on across the switch, taken out of the environment again.
+std::optional<Growth> HandedOnGrowth() {
     const char* text = std::getenv(kOldSizeVariable);
-    const std::optional<WindowSize> size = text ? ReadSize(text) : std::nullopt;
+    const std::optional<Growth> growth = text ? ReadGrowth(text) : std::nullopt;
     ::unsetenv(kOldSizeVariable);
-    return size;
+    return growth;
 }
 
 // Sound is for the one who sits at the computer: over a remote login the sound device would be
@@ -116,7 +116,7 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
         return 1;
     }
     // Declared before the session, so that the old size is asked back after the terminal is.
-    OldSize oldSize(HandedOnSize());
+    OldSize oldSize(HandedOnGrowth());
     const auto session = TerminalSession::Open(nullptr, stdout, stdin, why);
     if (!session) {
         Say(stderr, name + ": cannot use this terminal: " + why + "\n");
@@ -125,8 +125,8 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
     // A terminal too small for the screen is asked to grow before anything is shown, so that
     // the notice only comes where it did not. After the switch the size to give back at the
     // end is still the one the terminal had before the first program.
-    if (const auto old = GrowToPcScreen(STDOUT_FILENO, kResizeWait)) {
-        if (!oldSize.size) oldSize.size = old;
+    if (const auto growth = GrowToPcScreen(STDOUT_FILENO, kResizeWait)) {
+        if (!oldSize.growth) oldSize.growth = growth;
     }
     TakeResize();  // the screen is laid out for the size the terminal has now
     // The files are named in full in every message, the directory with them.

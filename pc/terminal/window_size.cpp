@@ -22,19 +22,26 @@ void AskForSize(int fd, WindowSize size) {
                             std::to_string(size.cols) + "t");
 }
 
-std::optional<WindowSize> GrowToPcScreen(int fd, std::chrono::milliseconds wait) {
+std::optional<Growth> GrowToPcScreen(int fd, std::chrono::milliseconds wait) {
     const std::optional<WindowSize> old = TerminalSize(fd);
     if (!old || (old->cols >= kCols && old->rows >= kRows)) return {};
     // Only what is short grows: a wide terminal keeps its width.
-    AskForSize(fd, {std::max(old->cols, kCols), std::max(old->rows, kRows)});
+    const WindowSize wanted{std::max(old->cols, kCols), std::max(old->rows, kRows)};
+    AskForSize(fd, wanted);
     // A terminal that ignores the request says nothing, so the only answer is a new size.
     const auto until = std::chrono::steady_clock::now() + wait;
     while (std::chrono::steady_clock::now() < until) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (const auto now = TerminalSize(fd); now && *now != *old) return old;
+        if (TerminalSize(fd) == wanted) return Growth{*old, wanted};
     }
     return {};
 }
+
+void GiveBack(int fd, const Growth& growth) {
+    if (TerminalSize(fd) == growth.grown) AskForSize(fd, growth.old);
+}
+
+namespace {
 
 std::optional<WindowSize> ReadSize(std::string_view text) {
     WindowSize size;
@@ -49,6 +56,21 @@ std::optional<WindowSize> ReadSize(std::string_view text) {
 
 std::string SizeText(WindowSize size) {
     return std::to_string(size.cols) + "x" + std::to_string(size.rows);
+}
+
+}  // namespace
+
+std::optional<Growth> ReadGrowth(std::string_view text) {
+    const std::size_t arrow = text.find('>');
+    if (arrow == std::string_view::npos) return {};
+    const auto old = ReadSize(text.substr(0, arrow));
+    const auto grown = ReadSize(text.substr(arrow + 1));
+    if (!old || !grown) return {};
+    return Growth{*old, *grown};
+}
+
+std::string GrowthText(const Growth& growth) {
+    return SizeText(growth.old) + ">" + SizeText(growth.grown);
 }
 
 }  // namespace pc::terminal

@@ -19,10 +19,17 @@ make -C "$source" --no-print-directory package PACKAGE_BUILD="$tree" JOBS=4 >"$s
 deb=$(ls "$tree"/dogrun2_*.deb)
 
 # The dependencies are dpkg-shlibdeps' findings, with versions, not a list written by hand,
-# and libcups2, loaded at run time.
+# and libcups2, loaded at run time. The package takes the shared C++ runtime, which the
+# distribution's updates reach.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libncursesw6 libtinfo6 libasound2 libcups2; do
+for library in libc6 libncursesw6 libtinfo6 libasound2 libcups2 libstdc++6 libgcc-s1; do
   [[ ", $depends" == *", $library (>= "[0-9]* ]] || fail "Depends lacks $library: $depends"
+done
+# Only code is executable: no segment that is both executable and starts at the file's
+# beginning, where the headers and constants are.
+for program in DOGRUN2 oddcal; do
+  ! readelf -lW "$tree/bin/$program" | awk '$1 == "LOAD" && $2 == "0x000000" && /R E/' |
+    grep -q . || fail "$program maps its constants executable"
 done
 
 # The scratch root's dpkg database holds the packages depended on, as this machine has them,

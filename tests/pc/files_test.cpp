@@ -4,6 +4,7 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -109,6 +110,25 @@ TEST_F(FilesTest, ATemporaryFileLeftByAKilledRunGoesAtTheNextWriteOfItsFile) {
                          ".cap.cfg.dogrun2-linked", ".cap.cfg.dogrun2-subdir",
                          ".race1.csv.dogrun2-a1b2c3", "cap.cfg", "cap.cfg.dogrun2-a1b2c3"}));
     EXPECT_EQ(dir.read("cap.cfg"), "C\r\n");
+}
+
+TEST_F(FilesTest, ReplaceKeepsTheRightsTheUserGaveTheFile) {
+    const auto rights = [&](const char* name) {
+        return fs::status(dir / name).permissions() & fs::perms::mask;
+    };
+    dir.write("cap.cfg", "M\r\n");
+    fs::permissions(dir / "cap.cfg", fs::perms::owner_read | fs::perms::owner_write);
+    std::string why;
+    ASSERT_TRUE(files.replace("cap.cfg", "C\r\n", why)) << why;
+    EXPECT_EQ(rights("cap.cfg"), fs::perms::owner_read | fs::perms::owner_write);
+
+    // A first file gets what the umask leaves of read and write for all.
+    const mode_t old = ::umask(027);
+    const bool written = files.replace("new.csv", "x\r\n", why);
+    ::umask(old);
+    ASSERT_TRUE(written) << why;
+    EXPECT_EQ(rights("new.csv"),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 #endif
 

@@ -116,7 +116,7 @@ TEST_F(ResizeTest, TheSizeBeforeAGrowthGoesOnAcrossTheSwitchAndIsAskedBackAtTheE
     dir.write("cap.cfg", "M\r\n");
     TmuxSession tmux;
     tmux.recordOutput();
-    tmux.start(dir.path(), {Built("key_echo")}, {"DOGRUN2_OLD_TERMINAL_SIZE=80x24"});
+    tmux.start(dir.path(), {Built("key_echo")}, {"DOGRUN2_OLD_TERMINAL_SIZE=80x24>80x25"});
     ASSERT_TRUE(tmux.waitFor("KEY ECHO")) << tmux.screen();
     tmux.sendText("s");
     ASSERT_TRUE(tmux.waitFor("THE STAKEWISE MENU")) << tmux.screen();
@@ -124,6 +124,19 @@ TEST_F(ResizeTest, TheSizeBeforeAGrowthGoesOnAcrossTheSwitchAndIsAskedBackAtTheE
     tmux.sendKeys({"C-c"});
     ASSERT_TRUE(tmux.waitForExit());
     EXPECT_EQ(SizeRequests(RecordedToTheEnd(tmux)), std::vector<std::string>{"\x1b[8;24;80t"});
+}
+
+TEST_F(ResizeTest, AWindowTheUserResizedMeanwhileKeepsTheUsersSize) {
+    // The grow was ours, but the user has made the window larger since: it stays as it is.
+    dir.write("cap.cfg", "M\r\n");
+    TmuxSession tmux;
+    tmux.recordOutput();
+    tmux.start(dir.path(), {Built("key_echo")}, {"DOGRUN2_OLD_TERMINAL_SIZE=80x24>80x25"});
+    ASSERT_TRUE(tmux.waitFor("KEY ECHO")) << tmux.screen();
+    tmux.resize(120, 40);
+    tmux.sendText("q");
+    ASSERT_TRUE(tmux.waitForExit());
+    EXPECT_EQ(SizeRequests(RecordedToTheEnd(tmux)), std::vector<std::string>{});
 }
 
 }  // namespace
