@@ -10,12 +10,14 @@ PREFIX ?= /usr/local
 TIMEOUT ?= 300
 
 .PHONY: all configure programs build run test test-plain test-asan test-fuzz bench fuzz docs \
-        install package windows fresh-machine clean
+        install package windows lint fresh-machine clean
 
 all: build
 
-# Warnings stop the build in the trees that whoever works on the code builds; never in a
-# packager's build (make package).
+# The strict warnings, each of which stops the build, in the trees that whoever works on the code
+# builds (make test, make lint). A tree that make run or make install configures has the plain
+# ones: they build the programs with whatever compiler a user has, and a warning that a newer
+# compiler brings must not stop them. Never in a packager's build (make package).
 DEVELOPER = -DDOGRUN_DEVELOPER=ON
 TESTS_ON  = -DDOGRUN_TESTS=ON -DDOGRUN_BENCH=ON
 
@@ -25,12 +27,16 @@ TESTS_ON  = -DDOGRUN_TESTS=ON -DDOGRUN_BENCH=ON
 # installed meanwhile, instead of taking the failed tree for a finished one.
 reconfigure = cmake -S . -B $(1) $(2)
 configure = test -f $(1)/Makefile || test -f $(1)/build.ninja || $(call reconfigure,$(1),$(2))
+# $(call turn-on,TREE,OPTIONS) configures TREE again with OPTIONS (each -DNAME=ON) unless it has
+# them all already: a tree that make run configured first, when make test comes to it.
+turn-on = for o in $(patsubst -D%=ON,%,$(2)); do grep -q "^$$o:BOOL=ON" $(1)/CMakeCache.txt || \
+  { $(call reconfigure,$(1),$(2)); exit $$?; }; done
 
 # The build tree with what the programs need; a tree that make run configures leaves the tests
 # out, so that it needs none of their packages.
 configure:
 	@tools/deps.sh run
-	@$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEVELOPER) \
+	@$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DDOGRUN_TESTS=OFF -DDOGRUN_BENCH=OFF)
 
 programs: configure
@@ -43,8 +49,7 @@ run: programs
 build:
 	@tools/deps.sh test
 	@$(call configure,$(BUILD),-DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEVELOPER) $(TESTS_ON))
-	@grep -q '^DOGRUN_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt || \
-	  $(call reconfigure,$(BUILD),$(TESTS_ON))
+	@$(call turn-on,$(BUILD),$(DEVELOPER) $(TESTS_ON))
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: test-plain test-asan test-fuzz
@@ -121,19 +126,27 @@ fresh-machine:
 # Both programs cross-built for Windows with mingw-w64 and packed into a ZIP in $(WINDOWS)/, with
 # the README and the manual pages as text. The screens are checked and embedded by the tool of
 # the build for this machine. make test builds the Windows unit suite in the same tree
-# (WINDOWS_TESTS=ON), for the tests of this machine's build to run under Wine.
+# (WINDOWS_TESTS=ON), for the tests of this machine's build to run under Wine, with the strict
+# warnings.
 WINDOWS ?= build-windows
 WINDOWS_TESTS ?= OFF
+WINDOWS_TESTS_ON = $(filter ON,$(WINDOWS_TESTS))
 windows: configure
-	@tools/deps.sh $(if $(filter ON,$(WINDOWS_TESTS)),test,windows)
+	@tools/deps.sh $(if $(WINDOWS_TESTS_ON),test,windows)
 	cmake --build $(BUILD) -j $(JOBS) --target embed_screens
 	@$(call configure,$(WINDOWS),-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEVELOPER) -DDOGRUN_TESTS=$(WINDOWS_TESTS) \
-	  -DDOGRUN_BENCH=OFF -DDOGRUN_HOST_TOOLS=$(abspath $(BUILD))/tools)
-	@[ $(WINDOWS_TESTS) = OFF ] || grep -q '^DOGRUN_TESTS:BOOL=ON' $(WINDOWS)/CMakeCache.txt || \
-	  $(call reconfigure,$(WINDOWS),-DDOGRUN_TESTS=ON)
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(WINDOWS_TESTS_ON),$(DEVELOPER)) \
+	  -DDOGRUN_TESTS=$(WINDOWS_TESTS) -DDOGRUN_BENCH=OFF -DDOGRUN_HOST_TOOLS=$(abspath $(BUILD))/tools)
+	@$(if $(WINDOWS_TESTS_ON),$(call turn-on,$(WINDOWS),$(DEVELOPER) -DDOGRUN_TESTS=ON))
 	cmake --build $(WINDOWS) -j $(JOBS)
 	cd $(WINDOWS) && cpack -G ZIP
+
+# clang-tidy, with the checks of .clang-tidy, over our own sources in the trees that make test
+# builds: this machine's, and the Windows backend in the mingw-w64 one. Any finding fails it.
+lint:
+	@tools/deps.sh lint
+	@$(MAKE) --no-print-directory build windows WINDOWS_TESTS=ON
+	tools/lint.sh $(JOBS) $(BUILD) $(WINDOWS)
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(FUZZ) $(PACKAGE_BUILD) $(WINDOWS)

@@ -37,8 +37,8 @@ std::string RaceCardText(std::mt19937& rng, int race) {
         for (int t = 0; t < 4; ++t) text += "," + std::to_string(pick(1, 9));
         text += std::string(",") + (pick(0, 1) ? "Y" : "N") + "," + (pick(0, 1) ? "Y" : "N") +
                 ",2026-11-" + std::to_string(pick(10, 30)) + "," + (pick(0, 3) ? "N" : "Y") +
-                ",Y,," + std::to_string(finish[d - 1]) + ",";
-        if (finish[d - 1] == 1)
+                ",Y,," + std::to_string(finish[static_cast<std::size_t>(d - 1)]) + ",";
+        if (finish[static_cast<std::size_t>(d - 1)] == 1)
             text += std::to_string(pick(2, 39)) + "." + std::to_string(pick(20, 99));
         text += "\r\n";
     }
@@ -57,7 +57,12 @@ void ScoreTenThousandCards(benchmark::State& state) {
     const pc::Files files(dir.path());
     for (auto _ : state) {
         std::string out, err;
-        const int status = handicapper::RunCardCommand(arguments, files, out, err);
+        const handicapper::CommandOutput output{[&](std::string_view text, std::string&) {
+                                                    out += text;
+                                                    return true;
+                                                },
+                                                [&](std::string_view text) { err += text; }};
+        const int status = handicapper::RunCardCommand(arguments, files, output);
         if (status != 0 || out.find("Races with results: 10000;") == std::string::npos) {
             state.SkipWithError(("the cards were not all scored: " + err.substr(0, 200)).c_str());
             return;

@@ -31,6 +31,11 @@ constexpr auto kIdle = 10s;
 // The cursor keys as a terminal sends them in the keypad mode that all three ask for.
 constexpr std::string_view kDown = "\x1bOB", kUp = "\x1bOA";
 constexpr std::string_view kTyped = "SUNCOAST GREYHOUND PARK";
+// The text of the message box that dialog shows after its menu.
+constexpr const char* kDialogMessage =
+    "TRACK, RACE DATE AND DESCRIPTION HEAD THE HANDICAPPER RATING REPORT. "
+    "Enter the dog's number and name, the time of its last race at the "
+    "distance, the classes, the box, the remarks and the first turns.";
 
 enum Subject { ours, nano, dialog, calculator };
 const char* const kNames[] = {"DOGRUN2", "nano", "dialog", "oddcal"};
@@ -75,11 +80,7 @@ std::unique_ptr<PtyProgram> Start(Subject s, const testing_support::TempDir& dir
                 std::vector<std::string>{
                     "dialog", "--menu", "THE HANDICAPPER MENU", "14", "44", "4", "1",
                     "HANDICAP A RACE", "2", "SET MONITOR TYPE", "3", "THE STAKEWISE", "4",
-                    "QUIT THE PROGRAM", "--and-widget", "--msgbox",
-                    "TRACK, RACE DATE AND DESCRIPTION HEAD THE HANDICAPPER RATING REPORT. "
-                    "Enter the dog's number and name, the time of its last race at the "
-                    "distance, the classes, the box, the remarks and the first turns.",
-                    "22", "78"},
+                    "QUIT THE PROGRAM", "--and-widget", "--msgbox", kDialogMessage, "22", "78"},
                 dir.path(), term);
             if (!p->waitFor("QUIT THE PROGRAM", 10s)) p.reset();
             break;

@@ -2,10 +2,10 @@
 
 #include <poll.h>
 #include <pty.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -29,6 +29,7 @@ PtyProgram::PtyProgram(const std::vector<std::string>& argv, const std::filesyst
         ::unsetenv("LINES");
         ::unsetenv("COLUMNS");
         std::vector<char*> args;
+        args.reserve(argv.size() + 1);
         for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
         args.push_back(nullptr);
         ::execvp(args[0], args.data());

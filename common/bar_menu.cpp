@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "common/number_form.h"
@@ -11,7 +12,26 @@ namespace {
 
 constexpr int kTypeAheadDiscard = 16;
 
+constexpr std::string_view kInstruction = "Use <ARROWS> to select <ENTER> to Choose";
+// The title stands this far right of the instruction line.
+constexpr int kTitleIndent = 8;
+
 }  // namespace
+
+BarMenuColumns BarMenuColumnsOf(const BarMenuSetup& menu) {
+    BarMenuColumns c;
+    c.longestItem = 2;
+    for (const auto& item : menu.items)
+        c.longestItem = std::max(c.longestItem, static_cast<int>(item.size()));
+    c.itemColumn = RoundToInt16(menu.leftColumn + 18 - (c.longestItem + 5) / 2.0);
+    const int titleColumn = menu.leftColumn + kTitleIndent;
+    c.first = std::min({menu.leftColumn, titleColumn, c.itemColumn});
+    c.last = std::max({menu.leftColumn + static_cast<int>(kInstruction.size()),
+                       titleColumn + static_cast<int>(menu.title.size()),
+                       c.itemColumn + c.longestItem + 5}) -
+             1;
+    return c;
+}
 
 BarMenuSetup MainMenuSetup(std::string title, std::vector<std::string> items,
                            const ColorSet& colors) {
@@ -30,28 +50,26 @@ int BarMenu(pc::Pc& pc, const BarMenuSetup& menu) {
     const int n = static_cast<int>(menu.items.size());
 
     con.color(menu.itemFore, menu.itemBack);
-    con.locate(menu.topRow, menu.leftColumn + 8);
+    con.locate(menu.topRow, menu.leftColumn + kTitleIndent);
     con.print(menu.title);
     con.locate(menu.topRow + 1, menu.leftColumn);
-    con.print("Use <ARROWS> to select <ENTER> to Choose");
+    con.print(kInstruction);
 
     // Keys typed while the previous screen was up are not meant for the menu.
     for (int i = 0; i < kTypeAheadDiscard; ++i) pc.keyboard().inkey();
 
     int choice = 1;
-    int width = 2;
-    for (const auto& item : menu.items) width = std::max(width, static_cast<int>(item.size()));
-    const int column = RoundToInt16(menu.leftColumn + 18 - (width + 5) / 2.0);
+    const BarMenuColumns columns = BarMenuColumnsOf(menu);
 
     auto itemLine = [&](int k) {
         char number[8];
         std::snprintf(number, sizeof number, "%2d", k);
-        std::string text = menu.items[k - 1];
-        text.resize(width + 1, ' ');
+        std::string text = menu.items[static_cast<std::size_t>(k - 1)];
+        text.resize(static_cast<std::size_t>(columns.longestItem) + 1, ' ');
         return std::string(number) + "  " + text;
     };
     auto printItem = [&](int k) {
-        con.locate(menu.topRow + 2 + k, column);
+        con.locate(menu.topRow + 2 + k, columns.itemColumn);
         con.print(itemLine(k));
     };
 

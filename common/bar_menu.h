@@ -24,6 +24,16 @@ struct BarMenuSetup {
 BarMenuSetup MainMenuSetup(std::string title, std::vector<std::string> items,
                            const ColorSet& colors);
 
+// The columns where BarMenu shows the menu: the item lines' (the number, two blanks, the item
+// padded to the longest of them and one blank more), centred on column leftColumn + 18; and
+// the first and the last column that the title, the instruction line and the item lines take.
+struct BarMenuColumns {
+    int itemColumn = 0;
+    int longestItem = 0;
+    int first = 0, last = 0;
+};
+BarMenuColumns BarMenuColumnsOf(const BarMenuSetup& menu);
+
 // Shows the menu and returns the chosen item, 1 to the number of items. The menu stays on
 // the screen.
 int BarMenu(pc::Pc& pc, const BarMenuSetup& menu);

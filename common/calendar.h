@@ -22,7 +22,7 @@ constexpr bool IsLeapYear(int year) {
 constexpr int DaysInMonth(int year, int month) {
     constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12) return 0;
-    return kDays[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+    return kDays[static_cast<std::size_t>(month - 1)] + (month == 2 && IsLeapYear(year) ? 1 : 0);
 }
 
 // The day number of a date, 1 January 1980 being 1, so that the difference of two day
@@ -32,7 +32,7 @@ constexpr std::int32_t DayNumberOf(int year, int month, int day) {
     constexpr std::array<int, 12> kDaysBefore{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
     const auto leapDaysBefore = [](int y) { return (y - 1) / 4 - (y - 1) / 100 + (y - 1) / 400; };
     std::int32_t n = 365 * (year - 1980) + leapDaysBefore(year) - leapDaysBefore(1980);
-    if (month >= 1 && month <= 12) n += kDaysBefore[month - 1];
+    if (month >= 1 && month <= 12) n += kDaysBefore[static_cast<std::size_t>(month - 1)];
     if (month > 2 && IsLeapYear(year)) n += 1;
     return n + day;
 }

@@ -2,9 +2,29 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <string>
 
 namespace common {
+namespace {
+
+using namespace std::chrono_literals;
+
+// How long a notice stays, unless a key is struck first: long enough to read, short enough not
+// to hold up what comes next (the next printed copy).
+constexpr pc::Duration kNoticeShown = 1500ms;
+// How often a key is looked for meanwhile.
+constexpr pc::Duration kKeyLook = 50ms;
+
+// Waits for a while, or until a key is struck; the key is taken.
+void PauseOrKey(pc::Pc& pc, pc::Duration length) {
+    for (pc::Duration waited{}; waited < length; waited += kKeyLook) {
+        if (!pc.keyboard().inkey().empty()) return;
+        pc.clock().wait(kKeyLook);
+    }
+}
+
+}  // namespace
 
 char AskYesNo(pc::Pc& pc) {
     for (;;) {
@@ -31,6 +51,12 @@ void ShowPromptLine(pc::Pc& pc, int row, int fore, int back, std::string_view te
     pc.console().locate(row, 1);
     pc.console().printBlanks(width);
     PrintCentred(pc, row, text);
+}
+
+void ShowNotice(pc::Pc& pc, const ColorSet& colors, std::string_view text) {
+    const ConsoleKept console(pc);
+    ShowPromptLine(pc, 25, colors.textBack, colors.textFore, " " + std::string(text) + " ");
+    PauseOrKey(pc, kNoticeShown);
 }
 
 }  // namespace common

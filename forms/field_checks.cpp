@@ -42,7 +42,7 @@ void FormEngine::CheckFieldKey(char& key) {
         if (IsDigit(key)) return;
         if (key != '+' && key != '-' && key != ' ') return ShowFieldError(kOnlyNumeric);
         if (def.typeCode == 'C') return;
-        const auto before = value.substr(0, cursor.position - 1);
+        const auto before = value.substr(0, static_cast<std::size_t>(cursor.position - 1));
         if (before.find_first_not_of(' ') != std::string::npos) ShowFieldError(kOnlyNumeric);
     };
     auto digitOrBlankRule = [&] {
@@ -69,7 +69,7 @@ void FormEngine::CheckFieldKey(char& key) {
         default:
             break;
     }
-    const char picture = def.editPicture[cursor.position - 1];
+    const char picture = def.pictureAt(cursor.position);
     switch (picture) {
         case 'U':
         case 'L':

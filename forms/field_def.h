@@ -1,6 +1,7 @@
 #pragma once
 // The definition of one field of a form screen: where it stands, how long it is, what it
 // holds and what may be typed into it.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -24,6 +25,11 @@ struct FieldDef {
     std::int16_t foreground = 0;
     std::int16_t background = 7;
     std::int16_t literalCount = 0;  // how many literals the edit picture holds
+
+    // The edit picture's character at a position counted from 1.
+    char pictureAt(int position) const {
+        return editPicture[static_cast<std::size_t>(position - 1)];
+    }
 };
 
 // A position of the edit picture that the user fills; the cursor only rests on these.

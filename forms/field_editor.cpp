@@ -1,5 +1,6 @@
 // The field editor: the keys of one field, numbers entered like on a pocket calculator, and
 // the moves to the previous and next field.
+#include <cstddef>
 #include <string>
 
 #include "forms/form_engine.h"
@@ -40,10 +41,15 @@ EditKey EditKeyOf(const std::string& key) {
     return EditKey::none;
 }
 
+// A position of a value, counted from 1, as the index of its character.
+std::size_t Place(int position) {
+    return static_cast<std::size_t>(position - 1);
+}
+
 // Characters `from` to `to` of a value, counted from 1; empty when `to` is before `from`.
 std::string Mid(const std::string& s, int from, int to) {
     if (to < from) return {};
-    return s.substr(from - 1, to - from + 1);
+    return s.substr(Place(from), Place(to) - Place(from) + 1);
 }
 
 }  // namespace
@@ -103,7 +109,7 @@ void FormEngine::enterField() {
     } else {
         cursor.position = 1;
     }
-    while (cursor.position < def.length && !IsPlaceholder(def.editPicture[cursor.position - 1]))
+    while (cursor.position < def.length && !IsPlaceholder(def.pictureAt(cursor.position)))
         ++cursor.position;
     cursor.column = static_cast<std::int16_t>(def.column + cursor.position - 1);
     showCursor();
@@ -158,15 +164,15 @@ void FormEngine::storeCharacter(char c) {
     const int p = cursor.position;
     if (def.typeCode == 'N' && freshEntry_) {
         // The first digit replaces the whole number.
-        value = (std::string(p - 1, ' ') + c + "." + std::string(def.length, '0'))
-                    .substr(0, def.length);
+        const auto length = static_cast<std::size_t>(def.length);
+        value = (std::string(Place(p), ' ') + c + "." + std::string(length, '0')).substr(0, length);
         freshEntry_ = false;
     } else if (def.typeCode == 'N' && !overwrite_ && value.front() == ' ') {
         // Digits fill the integer part from the right, as on a pocket calculator.
         value = Mid(value, 2, p) + c + Mid(value, p + 1, def.length);
     } else {
         if (def.typeCode == 'N') overwrite_ = true;
-        value[p - 1] = c;
+        value[Place(p)] = c;
     }
 }
 
@@ -184,7 +190,7 @@ void FormEngine::advance() {
     while (cursor.position < def.length) {
         ++cursor.position;
         ++cursor.column;
-        if (IsPlaceholder(def.editPicture[cursor.position - 1])) return showCursor();
+        if (IsPlaceholder(def.pictureAt(cursor.position))) return showCursor();
     }
     nextField();
 }
@@ -195,11 +201,11 @@ void FormEngine::moveLeft() {
     for (;;) {
         if (cursor.column == def.column) return previousField();
         // A sign or blank of a number is as far left as its digits go.
-        const char here = value[cursor.position - 1];
+        const char here = value[Place(cursor.position)];
         if (def.typeCode == 'N' && (here == ' ' || here == '+' || here == '-')) return;
         --cursor.position;
         --cursor.column;
-        if (IsPlaceholder(def.editPicture[cursor.position - 1])) return showCursor();
+        if (IsPlaceholder(def.pictureAt(cursor.position))) return showCursor();
     }
 }
 
@@ -222,7 +228,7 @@ void FormEngine::nextField() {
 void FormEngine::firstPosition() {
     const FieldDef& def = state.fieldDef(state.currentField);
     cursor.position = 1;
-    while (cursor.position < def.length && !IsPlaceholder(def.editPicture[cursor.position - 1]))
+    while (cursor.position < def.length && !IsPlaceholder(def.pictureAt(cursor.position)))
         ++cursor.position;
     cursor.column = static_cast<std::int16_t>(def.column + cursor.position - 1);
     showCursor();
@@ -231,8 +237,7 @@ void FormEngine::firstPosition() {
 void FormEngine::lastPosition() {
     const FieldDef& def = state.fieldDef(state.currentField);
     cursor.position = def.length;
-    while (cursor.position > 1 && !IsPlaceholder(def.editPicture[cursor.position - 1]))
-        --cursor.position;
+    while (cursor.position > 1 && !IsPlaceholder(def.pictureAt(cursor.position))) --cursor.position;
     cursor.column = static_cast<std::int16_t>(def.column + cursor.position - 1);
     showCursor();
 }
@@ -254,7 +259,7 @@ void FormEngine::deleteCharacter() {
         // Only the group of places that holds the cursor closes up; literals and the later
         // groups stay where they are.
         int k = 0;
-        while (p + k < n && IsPlaceholder(def.editPicture[p + k])) ++k;
+        while (p + k < n && IsPlaceholder(def.pictureAt(p + k + 1))) ++k;
         value = Mid(value, 1, p - 1) + Mid(value, p + 1, p + k) + " " + Mid(value, p + k + 1, n);
     }
     --cursor.position;
@@ -279,14 +284,14 @@ void FormEngine::insertCharacter() {
         // Unlike a delete, the shift runs across the literals into the later groups; the
         // character of the last place is lost.
         std::string shifted = value;
-        shifted[p - 1] = ' ';
+        shifted[Place(p)] = ' ';
         int from = p;  // the place whose character moves on to the next place
         for (int i = p + 1; i <= n; ++i) {
-            if (!IsPlaceholder(def.editPicture[i - 1])) {
-                shifted[i - 1] = def.editPicture[i - 1];
+            if (!IsPlaceholder(def.pictureAt(i))) {
+                shifted[Place(i)] = def.pictureAt(i);
                 continue;
             }
-            shifted[i - 1] = value[from - 1];
+            shifted[Place(i)] = value[Place(from)];
             from = i;
         }
         value = shifted;

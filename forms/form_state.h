@@ -28,10 +28,14 @@ struct FormState {
     bool errorFlag = false;       // set by a refused key or value, cleared by the next key
 
     // Fields are numbered from 1.
-    FieldDef& fieldDef(int field) { return fieldDefs[field - 1]; }
-    const FieldDef& fieldDef(int field) const { return fieldDefs[field - 1]; }
-    std::string& fieldValue(int field) { return fieldValues[field - 1]; }
-    const std::string& fieldValue(int field) const { return fieldValues[field - 1]; }
+    FieldDef& fieldDef(int field) { return fieldDefs[static_cast<std::size_t>(field - 1)]; }
+    const FieldDef& fieldDef(int field) const {
+        return fieldDefs[static_cast<std::size_t>(field - 1)];
+    }
+    std::string& fieldValue(int field) { return fieldValues[static_cast<std::size_t>(field - 1)]; }
+    const std::string& fieldValue(int field) const {
+        return fieldValues[static_cast<std::size_t>(field - 1)];
+    }
 };
 
 }  // namespace forms

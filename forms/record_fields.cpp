@@ -8,17 +8,17 @@ namespace {
 constexpr int kFirstTurnField = 8;
 
 std::string& Field(FieldValues& values, int field) {
-    return values[field - 1];
+    return values[static_cast<std::size_t>(field - 1)];
 }
 const std::string& Field(const FieldValues& values, int field) {
-    return values[field - 1];
+    return values[static_cast<std::size_t>(field - 1)];
 }
 
 std::string NumberAsShown(std::string_view typed, const FieldDef& def) {
-    const int length = def.length;
+    const auto length = static_cast<std::size_t>(def.length);
     const auto point = def.editPicture.find('.');
-    int decimals = point == std::string_view::npos ? 0 : length - static_cast<int>(point) - 1;
-    int integerWidth = length - decimals - 1;
+    std::size_t decimals = point == std::string_view::npos ? 0 : length - point - 1;
+    std::size_t integerWidth = length - decimals - 1;
     if (point == std::string_view::npos) {
         decimals = 0;
         integerWidth = length;
@@ -33,7 +33,7 @@ std::string NumberAsShown(std::string_view typed, const FieldDef& def) {
         const auto dot = value.find('.');
         const std::size_t p = dot == std::string::npos ? length + 1 : dot + 1;
         std::string integerPart = value.substr(0, p - 1);
-        if (static_cast<int>(integerPart.size()) > integerWidth)
+        if (integerPart.size() > integerWidth)
             integerPart.erase(0, integerPart.size() - integerWidth);
         shown = std::string(integerWidth - integerPart.size(), ' ') + integerPart + "." +
                 (p < value.size() ? value.substr(p) : std::string());
@@ -66,7 +66,8 @@ void DogToFields(const DogForm& dog, FieldValues& values) {
     number(5, dog.boxNumber);
     number(kRailField, dog.railCount);
     number(kWideField, dog.wideCount);
-    for (int i = 0; i < 4; ++i) number(kFirstTurnField + i, dog.firstTurn[i]);
+    int turnField = kFirstTurnField;
+    for (const auto turn : dog.firstTurn) number(turnField++, turn);
     Field(values, 12) = dog.beatenFavorite;
     Field(values, 13) = dog.topKennel;
     Field(values, 14) = dog.lastRaceDate;
@@ -86,7 +87,8 @@ void FieldsToDog(const FieldValues& values, DogForm& dog) {
     dog.boxNumber = whole(5);
     dog.railCount = whole(kRailField);
     dog.wideCount = whole(kWideField);
-    for (int i = 0; i < 4; ++i) dog.firstTurn[i] = whole(kFirstTurnField + i);
+    int turnField = kFirstTurnField;
+    for (auto& turn : dog.firstTurn) turn = whole(turnField++);
     dog.beatenFavorite = Field(values, 12);
     dog.topKennel = Field(values, 13);
     dog.lastRaceDate = Field(values, 14);
@@ -95,10 +97,10 @@ void FieldsToDog(const FieldValues& values, DogForm& dog) {
 
 std::string FieldAsShown(const FieldDef& def, std::string value) {
     if (def.typeCode == 'N') return NumberAsShown(value, def);
-    value.resize(def.length, ' ');
+    value.resize(static_cast<std::size_t>(def.length), ' ');
     if ((def.typeCode == 'C' || def.typeCode == 'D') && def.literalCount != 0) {
         int placed = 0;
-        for (int i = 0; i < def.length && placed < def.literalCount; ++i) {
+        for (std::size_t i = 0; i < value.size() && placed < def.literalCount; ++i) {
             if (IsPlaceholder(def.editPicture[i])) continue;
             value[i] = def.editPicture[i];
             ++placed;

@@ -112,7 +112,7 @@ const std::array<ScreenEntry, 8> kCatalogue = {{
 }  // namespace
 
 const ScreenEntry& CatalogueEntry(int screenNumber) {
-    return kCatalogue.at(screenNumber - 1);
+    return kCatalogue.at(static_cast<std::size_t>(screenNumber - 1));
 }
 
 std::string ScreenName(std::string_view screenFile) {

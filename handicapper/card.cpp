@@ -1,5 +1,6 @@
 #include "handicapper/card.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <optional>
 
@@ -19,7 +20,7 @@ namespace handicapper {
 namespace {
 
 // The columns by their place in kCardColumns.
-enum Column {
+enum Column : std::size_t {
     kTrack,
     kDate,
     kDescription,
@@ -35,10 +36,10 @@ static_assert(kCardColumns[kFirstAtTrack] == "first_at_track");
 
 // The race form's fields 1 to 3 are the track, the date and the description; both forms'
 // monochrome and colour screens check alike.
-const forms::FieldDef& RaceField(int column) {
+const forms::FieldDef& RaceField(std::size_t column) {
     return forms::CatalogueEntry(5).fields[column - kTrack];
 }
-const forms::FieldDef& DogField(int column) {
+const forms::FieldDef& DogField(std::size_t column) {
     return forms::CatalogueEntry(1).fields[column - kDog];
 }
 
@@ -46,7 +47,10 @@ std::string Quoted(std::string_view value) {
     return "\"" + std::string(value) + "\"";
 }
 
-// The PC's characters of a UTF-8 text; false with what is wrong.
+// The PC's characters of a UTF-8 text; false with what is wrong. The glyphs of the control
+// codes (the smileys, arrows and notes of 1 to 31, the house of 127) are refused as the form
+// refuses those keys: printed, they would be a form feed, an escape sequence or a line end in
+// the middle of the report. The upper 128 codes print as themselves and are kept.
 bool Cp437Of(std::string_view utf8, std::string& text, std::string& what) {
     text.clear();
     while (!utf8.empty()) {
@@ -56,9 +60,13 @@ bool Cp437Of(std::string_view utf8, std::string& text, std::string& what) {
             return false;
         }
         const auto code = pc::UnicodeToCp437(*ch);
+        char u[16];
+        std::snprintf(u, sizeof u, "U+%04X", static_cast<unsigned>(*ch));
+        if (*ch < 0x20 || *ch == 0x7F || (code && (*code < 0x20 || *code == 0x7F))) {
+            what = std::string("holds a control character (") + u + ")";
+            return false;
+        }
         if (!code) {
-            char u[16];
-            std::snprintf(u, sizeof u, "U+%04X", static_cast<unsigned>(*ch));
             what = std::string("holds a character the PC cannot show (") + u + ")";
             return false;
         }
@@ -134,6 +142,16 @@ bool FormDate(std::string_view cell, std::string& date, std::string& what) {
     return true;
 }
 
+// A Y/N cell in either case as "Y" or "N"; false with what is wrong.
+bool YesNoOf(std::string_view cell, std::string& value, std::string& what) {
+    if (cell != "Y" && cell != "y" && cell != "N" && cell != "n") {
+        what = Quoted(cell) + " is not Y or N";
+        return false;
+    }
+    value = cell == "y" || cell == "Y" ? "Y" : "N";
+    return true;
+}
+
 // The value of a card's cell as the field holds it; false with what is wrong.
 bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string& value,
                   std::string& what) {
@@ -149,14 +167,7 @@ bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string
         return true;
     }
     cell = common::Trim(cell);
-    if (def.typeCode == 'Y') {
-        if (cell.size() != 1 || (cell != "Y" && cell != "y" && cell != "N" && cell != "n")) {
-            what = Quoted(cell) + " is not Y or N";
-            return false;
-        }
-        value = cell == "y" || cell == "Y" ? "Y" : "N";
-        return true;
-    }
+    if (def.typeCode == 'Y') return YesNoOf(cell, value, what);
     if (def.typeCode == 'N') {
         const auto point = def.editPicture.find('.');
         const std::size_t places =
@@ -211,10 +222,11 @@ std::array<std::string, kCardColumns.size()> KnownCells(const forms::RaceInfo& r
     std::array<std::string, kCardColumns.size()> cells;
     forms::FieldValues values;
     forms::RaceToFields(race, values);
-    for (int c = kTrack; c <= kDescription; ++c) cells[c] = CellOf(RaceField(c), values[c]);
+    for (std::size_t c = kTrack; c <= kDescription; ++c) cells[c] = CellOf(RaceField(c), values[c]);
     if (!dog) return cells;
     forms::DogToFields(dog->form, values);
-    for (int c = kDog; c <= kFirstAtTrack; ++c) cells[c] = CellOf(DogField(c), values[c - kDog]);
+    for (std::size_t c = kDog; c <= kFirstAtTrack; ++c)
+        cells[c] = CellOf(DogField(c), values[c - kDog]);
     cells[kListed] = YesNo(dog->listed);
     cells[kRating] = std::to_string(ComputeRating(dog->form));
     cells[kFin] = dog->fin;
@@ -269,18 +281,18 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
             return fail(row.line, "",
                         std::to_string(row.fields.size()) + " fields where the header has " +
                             std::to_string(header.fields.size()));
-        auto cell = [&](int c) -> const std::string& { return row.fields[*at[c]]; };
-        auto name = [](int c) { return std::string(kCardColumns[c]); };
+        auto cell = [&](std::size_t c) -> const std::string& { return row.fields[*at[c]]; };
+        auto name = [](std::size_t c) { return std::string(kCardColumns[c]); };
 
         if (!first) {
             first = &row;
             forms::FieldValues values;
-            for (int c = kTrack; c <= kDescription; ++c)
+            for (std::size_t c = kTrack; c <= kDescription; ++c)
                 if (!FieldValueOf(RaceField(c), cell(c), values[c], what))
                     return fail(row.line, name(c), what);
             forms::FieldsToRace(values, card.race);
         } else {
-            for (int c = kTrack; c <= kDescription; ++c)
+            for (std::size_t c = kTrack; c <= kDescription; ++c)
                 if (cell(c) != first->fields[*at[c]])
                     return fail(row.line, name(c),
                                 Quoted(cell(c)) + " differs from the race's " +
@@ -289,12 +301,16 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
 
         // A row of the race alone, kept while the race has no dogs.
         bool noDog = true;
-        for (int c = kDog; c <= kPaid; ++c) noDog = noDog && cell(c).empty();
-        if (noDog) continue;
+        for (std::size_t c = kDog; c <= kPaid; ++c) noDog = noDog && cell(c).empty();
+        if (noDog) {
+            card.otherValues.clear();
+            for (const std::size_t o : others) card.otherValues.push_back(row.fields[o]);
+            continue;
+        }
 
         CardDog dog;
         forms::FieldValues values;
-        for (int c = kDog; c <= kFirstAtTrack; ++c)
+        for (std::size_t c = kDog; c <= kFirstAtTrack; ++c)
             if (!FieldValueOf(DogField(c), cell(c), values[c - kDog], what))
                 return fail(row.line, name(c), what);
         forms::FieldsToDog(values, dog.form);
@@ -303,10 +319,10 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
                         "rail and wide remarks together are more than " +
                             std::to_string(forms::kRemarkLimit));
 
-        const std::string_view listedCell = common::Trim(cell(kListed));
-        if (listedCell != "Y" && listedCell != "N" && listedCell != "y" && listedCell != "n")
-            return fail(row.line, name(kListed), Quoted(listedCell) + " is not Y or N");
-        dog.listed = listedCell == "Y" || listedCell == "y";
+        std::string yesNo;
+        if (!YesNoOf(common::Trim(cell(kListed)), yesNo, what))
+            return fail(row.line, name(kListed), what);
+        dog.listed = yesNo == "Y";
         if (dog.listed && ++listed > kMaxDogs)
             return fail(
                 row.line, name(kListed),
@@ -330,6 +346,10 @@ std::string CardText(const RaceCard& card) {
     std::string text = CsvLine(card.columns);
     auto row = [&](const CardDog* dog) {
         const auto known = KnownCells(card.race, dog);
+        // A dog read from the card has a value for each other column; one the program added
+        // has none, and the race's are its own.
+        const std::vector<std::string>& others =
+            dog && !dog->otherValues.empty() ? dog->otherValues : card.otherValues;
         std::vector<std::string> cells;
         std::size_t other = 0;
         for (const std::string& column : card.columns) {
@@ -338,8 +358,7 @@ std::string CardText(const RaceCard& card) {
             if (c < kCardColumns.size())
                 cells.push_back(known[c]);
             else
-                cells.push_back(dog && other < dog->otherValues.size() ? dog->otherValues[other]
-                                                                       : "");
+                cells.push_back(other < others.size() ? others[other] : "");
             if (c == kCardColumns.size()) ++other;
         }
         text += CsvLine(cells);

@@ -40,6 +40,9 @@ struct RaceCard {
     // The header: the known columns and any others, in the card's order.
     std::vector<std::string> columns{kCardColumns.begin(), kCardColumns.end()};
     std::vector<CardDog> dogs;
+    // The values of the other columns on the row of the race alone, in their order, from a
+    // card without dogs: written on that row again, and taken by a dog that the program adds.
+    std::vector<std::string> otherValues;
 };
 
 // A value of a card that the forms would refuse, or a card that cannot be read as one.

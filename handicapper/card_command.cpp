@@ -11,9 +11,9 @@ namespace {
 
 constexpr std::string_view kRate = "--rate", kScore = "--score";
 
-int UsageError(std::string& err, const std::string& what) {
-    err += "DOGRUN2: " + what + "\nTry \"DOGRUN2 --help\".\n";
-    return 2;
+int UsageError(const CommandOutput& output, const std::string& what) {
+    output.err("DOGRUN2: " + what + "\nTry \"DOGRUN2 --help\".\n");
+    return kUsageError;
 }
 
 }  // namespace
@@ -23,7 +23,7 @@ bool IsCardCommand(std::string_view firstArgument) {
 }
 
 int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& files,
-                   std::string& out, std::string& err) {
+                   const CommandOutput& output) {
     const bool rate = arguments.at(0) == kRate;
     const std::string_view option = rate ? "--csv" : "--verbose";
     bool optionGiven = false;
@@ -38,15 +38,23 @@ int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& f
         } else if (a == option) {
             optionGiven = true;
         } else {
-            return UsageError(err, "unknown option \"" + a + "\" for " + arguments[0]);
+            return UsageError(output, "unknown option \"" + a + "\" for " + arguments[0]);
         }
     }
-    if (cards.empty()) return UsageError(err, arguments[0] + " needs one or more card files");
+    if (cards.empty()) return UsageError(output, arguments[0] + " needs one or more card files");
 
+    bool printed = true;
+    auto print = [&](const std::string& text) {
+        std::string why;
+        if (output.out(text, why)) return;
+        output.err("DOGRUN2: the output could not be written: " + why + "\n");
+        printed = false;
+    };
     bool skipped = false;
     Score score;
-    if (rate && optionGiven) out += RateCsvHeader();
+    if (rate && optionGiven) print(RateCsvHeader());
     for (const std::string& file : cards) {
+        if (!printed) break;
         RaceCard card;
         CardFault fault;
         bool read = ReadCardFile(files, file, card, fault);
@@ -58,15 +66,16 @@ int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& f
             read = ScoreRace(score, card, fault);
         }
         if (!read) {
-            err += FaultMessage(file, fault) + "\n";
+            output.err(FaultMessage(file, fault) + "\n");
             skipped = true;
         } else if (rate) {
             const RatedCard rated = RateCard(card);
-            out += optionGiven ? RateCsvRows(file, rated) : RateText(file, card, rated);
+            print(optionGiven ? RateCsvRows(file, rated) : RateText(file, card, rated));
         }
     }
-    if (!rate) out += ScoreText(score, optionGiven);
-    return skipped ? 1 : 0;
+    if (!rate && printed) print(ScoreText(score, optionGiven));
+    if (!printed) return kOutputFailed;
+    return skipped ? kCardSkipped : kAllCardsRead;
 }
 
 }  // namespace handicapper

@@ -2,6 +2,7 @@
 // The command line of race cards, run without the full screen and writing nothing:
 //   DOGRUN2 --rate [--csv] CARD...       the cards' dogs rated and ranked
 //   DOGRUN2 --score [--verbose] CARD...  how the first three by rating did
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,11 +14,26 @@ namespace handicapper {
 // Whether the program's first argument asks for one of these commands.
 bool IsCardCommand(std::string_view firstArgument);
 
+// Where the command's text goes as it is made, so that a card's fault is told between the
+// output of the cards before it and after it: `out` takes what the command prints, and is
+// false with the reason when that could not be written; `err` takes the faults of cards and
+// of usage.
+struct CommandOutput {
+    std::function<bool(std::string_view text, std::string& why)> out;
+    std::function<void(std::string_view text)> err;
+};
+
+// The exit statuses of the commands.
+enum CardCommandStatus {
+    kAllCardsRead = 0,
+    kCardSkipped = 1,  // for a fault, told on `err`
+    kUsageError = 2,
+    kOutputFailed = 3,  // the command stopped there
+};
+
 // Runs the command of the arguments, the first of them --rate or --score; card files are named
-// as from `files`' directory. What the command prints goes to `out`, the faults of cards and
-// usage to `err`. Returns the exit status: 0, 1 when a card was skipped for a fault, 2 for a
-// usage error.
+// as from `files`' directory. Returns the exit status.
 int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& files,
-                   std::string& out, std::string& err);
+                   const CommandOutput& output);
 
 }  // namespace handicapper

@@ -80,7 +80,8 @@ bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card,
     return ReadCard(r.content, card, fault);
 }
 
-std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo& race) {
+std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo& race,
+                                   std::vector<std::string>& unread) {
     // Cards are named by their date, so only that day's are read.
     const std::string track = Folded(race.trackName), date = IsoDate(race.raceDate);
     const std::string day = DayPart(race);
@@ -95,9 +96,14 @@ std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo
     for (const std::string& file : names) {
         FoundCard c{InFolder(file), {}};
         CardFault fault;
-        if (ReadCardFile(files, c.name, c.card, fault) && Folded(c.card.race.trackName) == track &&
-            IsoDate(c.card.race.raceDate) == date)
+        // A card at fault is left half read: its race is there when the fault came after it.
+        const bool read = ReadCardFile(files, c.name, c.card, fault);
+        if (Folded(c.card.race.trackName) != track || IsoDate(c.card.race.raceDate) != date)
+            continue;
+        if (read)
             found.push_back(std::move(c));
+        else
+            unread.push_back(c.name);
     }
     return found;
 }

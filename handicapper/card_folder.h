@@ -26,8 +26,10 @@ struct FoundCard {
 
 // The cards of the race's track (without regard to case and surrounding blanks) and date, in
 // the order they were made, among the cards named by that date. A file that does not read as
-// a card is passed over.
-std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo& race);
+// a card is passed over; its name goes to `unread` where its race's row was read and is this
+// race (a value of a dog at fault, such as a box of 10).
+std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo& race,
+                                   std::vector<std::string>& unread);
 
 // Reads a card file; false with the fault.
 bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card, CardFault& fault);

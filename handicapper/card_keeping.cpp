@@ -4,7 +4,6 @@
 
 #include "common/bar_menu.h"
 #include "common/blanks.h"
-#include "common/number_form.h"
 #include "forms/prompt_line.h"
 #include "handicapper/card_folder.h"
 #include "handicapper/handicapper.h"
@@ -22,7 +21,6 @@ constexpr std::size_t kItemLimit = 63;
 // The menu's place: its instruction line, 40 characters from this column, stands in the
 // middle of the screen, and its items are centred on column 39.
 constexpr int kMenuColumn = 21;
-constexpr int kInstructionWidth = 40;  // "Use <ARROWS> to select <ENTER> to Choose"
 
 // "FIFTH RACE 5/16 MILE  3 DOGS"
 std::string CardItem(const RaceCard& card) {
@@ -40,7 +38,7 @@ int Handicapper::chooseCard(const std::vector<std::string>& items) {
     common::BarMenuSetup menu;
     menu.title = " WHICH RACE IS THIS? ";
     menu.items = items;
-    menu.items.push_back("A NEW RACE");
+    menu.items.emplace_back("A NEW RACE");
     // Framed, in the colours of the first title window; the bar in the reverse colours.
     const bool colour = monitorKind == common::MonitorKind::colour;
     menu.itemFore = colour ? 7 : 0;
@@ -48,17 +46,15 @@ int Handicapper::chooseCard(const std::vector<std::string>& items) {
     menu.selectedFore = menu.itemBack;
     menu.selectedBack = menu.itemFore;
 
-    // The window holds the instruction line and the item lines where BarMenu places them,
-    // with a blank column inside each side of its frame and a blank row above its bottom.
-    int w = 2;
-    for (const std::string& item : menu.items) w = std::max(w, static_cast<int>(item.size()));
-    const int itemColumn = common::RoundToInt16(kMenuColumn + 18 - (w + 5) / 2.0);
-    const int left = std::min(kMenuColumn, itemColumn) - 2;
-    const int right = std::max(kMenuColumn + kInstructionWidth - 1, itemColumn + w + 4) + 2;
+    // The window holds the menu's lines where BarMenu places them, with a blank column
+    // inside each side of its frame and a blank row above its bottom.
+    menu.leftColumn = kMenuColumn;
+    const common::BarMenuColumns columns = common::BarMenuColumnsOf(menu);
+    const int left = columns.first - 2;
+    const int right = columns.last + 2;
     const int height = static_cast<int>(menu.items.size()) + 6;
     const int top = std::max(1, (24 - height) / 2);
     menu.topRow = top + 1;
-    menu.leftColumn = kMenuColumn;
 
     common::ShowPromptLine(pc_, 25, colors.textFore, colors.textBack, "  ");
     windows_.WOPEN(top, left, height, right - left + 1,
@@ -71,7 +67,13 @@ int Handicapper::chooseCard(const std::vector<std::string>& items) {
 
 std::size_t Handicapper::takeUpCard() {
     const pc::Files& files = pc_.files();
-    std::vector<FoundCard> cards = CardsOfRace(files, raceInfo);
+    std::vector<std::string> unread;
+    std::vector<FoundCard> cards = CardsOfRace(files, raceInfo, unread);
+    // Such a card is not offered; DOGRUN2 --rate on it tells why.
+    for (const std::string& name : unread)
+        common::ShowNotice(
+            pc_, colors,
+            "Race card not read: " + pc::Cp437Text(name.substr(kCardFolder.size() + 1)));
     if (cards.size() > kCardsShown) cards.erase(cards.begin(), cards.end() - kCardsShown);
 
     card = RaceCard{};
@@ -79,6 +81,7 @@ std::size_t Handicapper::takeUpCard() {
     cardName.clear();
     if (!cards.empty()) {
         std::vector<std::string> items;
+        items.reserve(cards.size());
         for (const FoundCard& c : cards) items.push_back(CardItem(c.card));
         const auto choice = static_cast<std::size_t>(chooseCard(items));
         if (choice <= cards.size()) {

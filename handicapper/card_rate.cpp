@@ -5,6 +5,7 @@
 
 #include "common/blanks.h"
 #include "handicapper/card_csv.h"
+#include "handicapper/report.h"
 #include "pc/cp437.h"
 
 namespace handicapper {
@@ -38,14 +39,14 @@ std::string Layoff(const DogEntry& dog) {
 
 std::string RateText(std::string_view file, const RaceCard& card, const RatedCard& rated) {
     std::string text = std::string(file) + "\n";
-    text += "TRACK: " + Utf8Padded(card.race.trackName) + "   DATE: " + card.race.raceDate + "\n";
+    text += pc::Utf8Text(RaceHeading(card.race)) + "\n";
     const std::string description = Utf8Padded(card.race.raceDescription);
     if (!description.empty()) text += description + "\n";
     text += "RANK  DOG                            RATING  LAYOFF  CLASS  SHIP\n";
-    for (int i = 0; i < rated.dogs.dogCount; ++i) {
-        const DogEntry& dog = rated.dogs.entries[i];
+    for (int rank = 1; rank <= rated.dogs.dogCount; ++rank) {
+        const DogEntry& dog = rated.dogs.dog(rank);
         const RatingParts& p = rated.partsOf(dog);
-        text += Printed("%4d  ", i + 1) + Utf8Padded(dog.name, 29) +
+        text += Printed("%4d  ", rank) + Utf8Padded(dog.name, 29) +
                 Printed("  %6d  %6s  %5c", dog.rating, Layoff(dog).c_str(), dog.classChange) +
                 (dog.shipperMark ? "     Y\n" : "\n");
         text += Printed("      %-13s %3d  %-11s %3s  %-15s %3s  %-10s %3s\n", "base", p.base,
@@ -67,11 +68,11 @@ std::string RateCsvHeader() {
 
 std::string RateCsvRows(std::string_view file, const RatedCard& rated) {
     std::string rows;
-    for (int i = 0; i < rated.dogs.dogCount; ++i) {
-        const DogEntry& dog = rated.dogs.entries[i];
+    for (int rank = 1; rank <= rated.dogs.dogCount; ++rank) {
+        const DogEntry& dog = rated.dogs.dog(rank);
         const RatingParts& p = rated.partsOf(dog);
         rows +=
-            CsvLine({std::string(file), std::to_string(i + 1), Utf8Padded(dog.name),
+            CsvLine({std::string(file), std::to_string(rank), Utf8Padded(dog.name),
                      std::to_string(dog.rating), std::to_string(p.base), std::to_string(p.speed),
                      std::to_string(p.classScore), std::to_string(p.box),
                      std::to_string(p.runningStyle), std::to_string(p.earlySpeed),

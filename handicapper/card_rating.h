@@ -15,8 +15,12 @@ struct RatedCard {
     std::vector<const CardDog*> cardDogs;
     std::vector<RatingParts> parts;
 
-    const CardDog& cardDog(const DogEntry& entry) const { return *cardDogs[entry.entered - 1]; }
-    const RatingParts& partsOf(const DogEntry& entry) const { return parts[entry.entered - 1]; }
+    const CardDog& cardDog(const DogEntry& entry) const {
+        return *cardDogs[static_cast<std::size_t>(entry.entered - 1)];
+    }
+    const RatingParts& partsOf(const DogEntry& entry) const {
+        return parts[static_cast<std::size_t>(entry.entered - 1)];
+    }
 };
 
 // The card must outlive the result, which points into it.

@@ -42,8 +42,8 @@ bool ScoreRace(Score& score, const RaceCard& card, CardFault& fault) {
     const RatedCard rated = RateCard(card);
     ++score.races;
     for (int rank = 1; rank <= 3 && rank <= rated.dogs.dogCount; ++rank) {
-        const CardDog& dog = rated.cardDog(rated.dogs.entries[rank - 1]);
-        RankScore& s = score.ranks[rank - 1];
+        const CardDog& dog = rated.cardDog(rated.dogs.dog(rank));
+        RankScore& s = score.ranks[static_cast<std::size_t>(rank - 1)];
         ++s.races;
         if (dog.fin == "1") {
             ++s.wins;
@@ -60,7 +60,7 @@ std::string ScoreText(const Score& score, bool verbose) {
         "; cards without results, skipped: " + std::to_string(score.withoutResults.size()) + "\n\n";
     text += "RANK  RACES  WINS  STRIKE  FIRST 3  STAKE $  BACK $   NET $   RETURN\n";
     for (int rank = 1; rank <= 3; ++rank) {
-        const RankScore& s = score.ranks[rank - 1];
+        const RankScore& s = score.ranks[static_cast<std::size_t>(rank - 1)];
         const long stake = kStakeCents * s.races, net = s.backCents - stake;
         char line[160];
         std::snprintf(line, sizeof line, "%4d  %5d  %4d  %6s  %7d  %7s  %6s  %6s  %7s\n", rank,

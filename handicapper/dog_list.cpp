@@ -9,7 +9,8 @@ namespace handicapper {
 void AddDog(DogList& dogs, const forms::DogForm& dog, std::int16_t rating,
             std::optional<std::int32_t> raceDayNumber) {
     if (dogs.dogCount >= kMaxDogs) return;
-    DogEntry& entry = dogs.entries[dogs.dogCount++];
+    ++dogs.dogCount;
+    DogEntry& entry = dogs.dog(dogs.dogCount);
     entry.entered = dogs.dogCount;
     entry.name = dog.dogName;
     entry.rating = rating;
@@ -27,9 +28,9 @@ void RankDogs(DogList& dogs) {
     // ratings keep the order in which the dogs were added.
     for (bool exchanged = true; exchanged;) {
         exchanged = false;
-        for (int i = 0; i + 1 < dogs.dogCount; ++i) {
-            if (dogs.entries[i + 1].rating > dogs.entries[i].rating) {
-                std::swap(dogs.entries[i], dogs.entries[i + 1]);
+        for (int n = 1; n < dogs.dogCount; ++n) {
+            if (dogs.dog(n + 1).rating > dogs.dog(n).rating) {
+                std::swap(dogs.dog(n), dogs.dog(n + 1));
                 exchanged = true;
             }
         }

@@ -2,6 +2,7 @@
 // The dogs listed for the race being handicapped: up to 16, in the order they were added until
 // the report ranks them by rating.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@ inline constexpr int kMaxDogs = 16;
 struct DogList {
     std::array<DogEntry, kMaxDogs> entries;  // dog 1 is entries[0]
     std::int16_t dogCount = 0;
+
+    // Dog `n` of the list, counted from 1.
+    DogEntry& dog(int n) { return entries[static_cast<std::size_t>(n - 1)]; }
+    const DogEntry& dog(int n) const { return entries[static_cast<std::size_t>(n - 1)]; }
 };
 
 // Lists the dog of the form with its rating, tonight's race being on day `raceDayNumber`

@@ -2,20 +2,21 @@
 // on the command line without the full screen.
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "handicapper/card_command.h"
 #include "handicapper/handicapper.h"
 #include "pc/run_program.h"
+#include "pc/standard_output.h"
 
 int main(int argc, char** argv) {
     if (argc > 1 && handicapper::IsCardCommand(argv[1])) {
-        std::string out, err;
-        const int status = handicapper::RunCardCommand(
-            std::vector<std::string>(argv + 1, argv + argc), pc::Files("."), out, err);
-        std::fputs(out.c_str(), stdout);
-        std::fputs(err.c_str(), stderr);
-        return std::fflush(stdout) == 0 ? status : 1;
+        const handicapper::CommandOutput output{
+            pc::WriteStandardOutput,
+            [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }};
+        return handicapper::RunCardCommand(std::vector<std::string>(argv + 1, argv + argc),
+                                           pc::Files("."), output);
     }
     return pc::RunProgram(argc, argv, pc::Program::handicapper,
                           [](pc::Pc& pc) { handicapper::Handicapper(pc).run(); });

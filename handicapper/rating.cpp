@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<int, 7> kClassPoints{50, 40, 35, 30, 25, 20, 30};
 
 int ClassPoints(int classCode) {
-    return kClassPoints.at(classCode - 1);
+    return kClassPoints.at(static_cast<std::size_t>(classCode - 1));
 }
 
 // The bonus of boxes 1 to 9: 5 for boxes 1 and 8, 3 for boxes 2 and 7.
@@ -77,9 +77,9 @@ RatingParts RatingPartsOf(const forms::DogForm& dog) {
     else if (pl < pt)
         parts.classScore = -10;
 
-    parts.box = kBoxBonus.at(dog.boxNumber - 1);
+    parts.box = kBoxBonus.at(static_cast<std::size_t>(dog.boxNumber - 1));
 
-    const Group group = kGroupOfBox.at(dog.boxNumber - 1);
+    const Group group = kGroupOfBox.at(static_cast<std::size_t>(dog.boxNumber - 1));
     for (const StyleRule& rule : kStyleRules)
         if (rule.group == group && rule.holds(dog.railCount, dog.wideCount))
             parts.runningStyle += rule.change;

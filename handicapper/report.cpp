@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/blanks.h"
 #include "common/number_form.h"
 #include "common/printer_lines.h"
 #include "common/screen_command.h"
@@ -12,12 +13,6 @@
 
 namespace handicapper {
 namespace {
-
-std::string Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return "";
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
 
 // The text on a line of its own, from column INT((80 - length) / 2).
 void PrinterLineCentred(common::PrinterLines& lp, std::string_view text) {
@@ -49,6 +44,10 @@ void PrintCopies(pc::Pc& pc, const common::ColorSet& colors, const DogList& dogs
 
 }  // namespace
 
+std::string RaceHeading(const forms::RaceInfo& race) {
+    return "TRACK: " + std::string(common::Trim(race.trackName)) + "   DATE: " + race.raceDate;
+}
+
 void ShowRatingReport(pc::Pc& pc, const common::ColorSet& colors, common::MonitorKind monitor,
                       DogList& dogs, forms::RaceInfo& race) {
     RankDogs(dogs);
@@ -63,7 +62,7 @@ void ShowRatingReport(pc::Pc& pc, const common::ColorSet& colors, common::Monito
     common::ShowPromptLine(pc, 25, colors.textFore, colors.textBack, "  ");
 
     for (int i = 1; i <= dogs.dogCount; ++i) {
-        const DogEntry& dog = dogs.entries[i - 1];
+        const DogEntry& dog = dogs.dog(i);
         const int row = 3 + i;
         con.locate(row, 3);
         con.print(dog.name);
@@ -98,13 +97,13 @@ void ShowRatingReport(pc::Pc& pc, const common::ColorSet& colors, common::Monito
 
 void PrintRatingReport(pc::Pc& pc, const common::ColorSet& colors, const DogList& dogs,
                        forms::RaceInfo& race) {
-    race.trackName = Trim(race.trackName);
-    race.raceDescription = Trim(race.raceDescription);
+    race.trackName = std::string(common::Trim(race.trackName));
+    race.raceDescription = std::string(common::Trim(race.raceDescription));
 
     int shippers = 0, layoffs = 0;
     bool caution = false;
     for (int i = 1; i <= dogs.dogCount; ++i) {
-        const DogEntry& dog = dogs.entries[i - 1];
+        const DogEntry& dog = dogs.dog(i);
         shippers += dog.shipperMark;
         if (dog.layoffDays && *dog.layoffDays > 20) ++layoffs;
         // A shipper among the first three is a contender the form cannot vouch for.
@@ -115,7 +114,7 @@ void PrintRatingReport(pc::Pc& pc, const common::ColorSet& colors, const DogList
     for (int i = 0; i < 3; ++i) lp.line("");
     Rule(lp, '=');
     PrinterLineCentred(lp, "Handicapper Rating Report");
-    PrinterLineCentred(lp, "TRACK: " + race.trackName + "   DATE: " + race.raceDate);
+    PrinterLineCentred(lp, RaceHeading(race));
     PrinterLineCentred(lp, race.raceDescription);
     Rule(lp, '=');
     for (const auto& [column, heading] :
@@ -130,7 +129,7 @@ void PrintRatingReport(pc::Pc& pc, const common::ColorSet& colors, const DogList
     lp.line("");
 
     for (int i = 1; i <= dogs.dogCount; ++i) {
-        const DogEntry& dog = dogs.entries[i - 1];
+        const DogEntry& dog = dogs.dog(i);
         lp.tab(6);
         lp.print(dog.name);
         lp.tab(37);

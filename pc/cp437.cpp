@@ -45,29 +45,29 @@ constexpr std::array<char32_t, 256> kGlyphs = {
 // ASCII look-alikes; box drawing by the shape of the glyph.
 constexpr std::array<char, 256> MakeAscii() {
     std::array<char, 256> a{};
-    for (int c = 0; c < 256; ++c) a[c] = (c >= 32 && c < 127) ? static_cast<char>(c) : '?';
+    for (std::size_t c = 0; c < 256; ++c) a[c] = (c >= 32 && c < 127) ? static_cast<char>(c) : '?';
     // Codes 0-31 and 127: the nearest ASCII shape of each glyph.
     const char* low = " oo*****ooomfdd*><|!PS_|^v><L-^v";
-    for (int c = 0; c < 32; ++c) a[c] = low[c];
+    for (std::size_t c = 0; c < 32; ++c) a[c] = low[c];
     a[127] = '^';
     // The shades stay lighter than the blocks, so that a picture in blocks stands out of a
     // shaded ground.
     a[0xB0] = '.';
     a[0xB1] = ':';
     a[0xB2] = '%';
-    for (int c = 0xB3; c <= 0xDA; ++c) a[c] = '+';
+    for (std::size_t c = 0xB3; c <= 0xDA; ++c) a[c] = '+';
     a[0xB3] = '|';
     a[0xBA] = '|';
     a[0xC4] = '-';
     a[0xCD] = '=';
-    for (int c = 0xDB; c <= 0xDF; ++c) a[c] = '#';
+    for (std::size_t c = 0xDB; c <= 0xDF; ++c) a[c] = '#';
     a[0xFE] = '#';
     a[0xFF] = ' ';
     a[0xF8] = 'o';
     a[0xF9] = '.';
     a[0xFA] = '.';
     const char* greek = "aBGnEoutOOOd8oen";  // 0xE0..0xEF
-    for (int c = 0xE0; c <= 0xEF; ++c) a[c] = greek[c - 0xE0];
+    for (std::size_t c = 0xE0; c <= 0xEF; ++c) a[c] = greek[c - 0xE0];
     a[0xF4] = '|';
     a[0xF5] = '|';
     a[0xFB] = 'v';
@@ -80,7 +80,7 @@ constexpr std::array<char, 256> MakeAscii() {
     a[0xF7] = '~';
     a[0xF0] = '=';
     const char* accents = "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?--24!<>";  // 0x80..0xAF
-    for (int c = 0x80; c <= 0xAF; ++c) a[c] = accents[c - 0x80];
+    for (std::size_t c = 0x80; c <= 0xAF; ++c) a[c] = accents[c - 0x80];
     return a;
 }
 constexpr std::array<char, 256> kAscii = MakeAscii();
@@ -92,7 +92,7 @@ struct GlyphCode {
 };
 constexpr std::array<GlyphCode, 255> MakeByGlyph() {
     std::array<GlyphCode, 255> a{};
-    for (int c = 1; c < 256; ++c) a[c - 1] = {kGlyphs[c], static_cast<std::uint8_t>(c)};
+    for (std::size_t c = 1; c < 256; ++c) a[c - 1] = {kGlyphs[c], static_cast<std::uint8_t>(c)};
     std::sort(a.begin(), a.end(),
               [](const GlyphCode& x, const GlyphCode& y) { return x.glyph < y.glyph; });
     return a;
@@ -171,14 +171,14 @@ std::optional<char32_t> TakeUtf8(std::string_view& text) {
     }
     char32_t ch = extra == 0 ? b0 : b0 & (0x3F >> extra);
     for (int i = 1; i <= extra; ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
+        const auto b = static_cast<unsigned char>(text[static_cast<std::size_t>(i)]);
         if ((b >> 6) != 2) {
             text.remove_prefix(1);
             return std::nullopt;
         }
         ch = (ch << 6) | (b & 0x3F);
     }
-    text.remove_prefix(extra + 1);
+    text.remove_prefix(static_cast<std::size_t>(extra) + 1);
     return ch;
 }
 

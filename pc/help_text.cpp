@@ -53,7 +53,8 @@ std::string HelpText(Program self, const MachineNotes& notes) {
                    "               without results.\n"
                    "  Both run without the full screen and write nothing. A card at fault is\n"
                    "  told as FILE:LINE: column NAME: what is wrong, and skipped. Exit status:\n"
-                   "  0, 1 when a card was skipped, 2 for a usage error.\n"
+                   "  0, 1 when a card was skipped, 2 for a usage error, 3 when the output\n"
+                   "  could not be written (the command stops there).\n"
                    "\n") +
                std::string(notes.sound) + kOptionsAndFiles + std::string(notes.printing);
     return std::string(

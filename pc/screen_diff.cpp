@@ -6,12 +6,13 @@ std::optional<ScreenDiff::Changes> ScreenDiff::collect(VideoMemory& video) {
     if (!video.displayEnabled()) return std::nullopt;
     Changes changes;
     for (int row = 0; row < kRows; ++row) {
-        const VideoMemory::Span span = video.changes()[row];
+        const VideoMemory::Span span = video.changes()[static_cast<std::size_t>(row)];
         for (int col = span.first; col <= span.last; ++col) {
             const int index = row * kCols + col;
             const Cell c = video.cell(index);
-            if (c == shown_[index]) continue;
-            shown_[index] = c;
+            Cell& shown = shown_[static_cast<std::size_t>(index)];
+            if (c == shown) continue;
+            shown = c;
             changes.cells.push_back(Update{index, c});
         }
     }

@@ -28,11 +28,12 @@ public:
     // Linear cell index 0 .. kCells-1, row-major. Writes outside the page are dropped and
     // reads outside it give a blank, as the memory past page 0 is not displayed.
     Cell cell(int index) const {
-        return index >= 0 && index < kCells ? cells_[index] : Cell{' ', 7};
+        return index >= 0 && index < kCells ? cells_[static_cast<std::size_t>(index)]
+                                            : Cell{' ', 7};
     }
     void setCell(int index, Cell c) {
         if (index < 0 || index >= kCells) return;
-        cells_[index] = c;
+        cells_[static_cast<std::size_t>(index)] = c;
         noteChange(index / kCols, index % kCols, index % kCols);
     }
     // `count` cells from `index` on, all `c`: a run past column 80 goes on in the next row.
@@ -66,7 +67,7 @@ public:
 
 private:
     void noteChange(int row, int first, int last) {
-        Span& s = changes_[row];
+        Span& s = changes_[static_cast<std::size_t>(row)];
         s.first = std::min(s.first, first);
         s.last = std::max(s.last, last);
     }

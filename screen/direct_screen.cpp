@@ -51,13 +51,15 @@ void DirectScreen::QATTR(int row, int col, int rows, int cols, int attr) {
 
 void DirectScreen::QSAVE(int row, int col, int rows, int cols, std::span<pc::Cell> buffer) {
     eachCell(row, col, rows, cols, [&](int index, int n) {
-        if (static_cast<std::size_t>(n) < buffer.size()) buffer[n] = pc_.video().cell(index);
+        const auto at = static_cast<std::size_t>(n);
+        if (at < buffer.size()) buffer[at] = pc_.video().cell(index);
     });
 }
 
 void DirectScreen::QREST(int row, int col, int rows, int cols, std::span<const pc::Cell> buffer) {
     eachCell(row, col, rows, cols, [&](int index, int n) {
-        if (static_cast<std::size_t>(n) < buffer.size()) pc_.video().setCell(index, buffer[n]);
+        const auto at = static_cast<std::size_t>(n);
+        if (at < buffer.size()) pc_.video().setCell(index, buffer[at]);
     });
 }
 

@@ -48,14 +48,14 @@ void WindowStack::WOPEN(int top, int left, int height, int width, int attr, int 
     const int n = count_ + 1;
     // Each window reserves twice the cells it copies, plus one. A window that would not fit
     // the table or the buffer is a fault of the program, not of the user.
-    const long next = entries_[n].saveOffset + 2L * std::max(0, r.rows) * std::max(0, r.cols) + 1;
+    const long next = entryOf(n).saveOffset + 2L * std::max(0, r.rows) * std::max(0, r.cols) + 1;
     if (n + 1 >= kEntries || next > kSaveCells) pc_.fatal("WINDOW STACK FULL");
     count_ = n;
-    e.saveOffset = entries_[n].saveOffset;
-    entries_[n] = e;
-    entries_[n + 1].saveOffset = static_cast<std::int16_t>(next);
+    e.saveOffset = entryOf(n).saveOffset;
+    entryOf(n) = e;
+    entryOf(n + 1).saveOffset = static_cast<std::int16_t>(next);
 
-    q_.QSAVE(r.row, r.col, r.rows, r.cols, std::span(save_).subspan(e.saveOffset));
+    q_.QSAVE(r.row, r.col, r.rows, r.cols, savedCells(e));
     if (explodeFlag == 1) {
         for (const Box& b : ExplodeBoxes(top, left, height, width))
             WBOX(b.top, b.left, b.height, b.width, attr, style);
@@ -116,9 +116,9 @@ void WindowStack::WREMOVE() {
         pc_.console().newline();
         return;
     }
-    const Entry& e = entries_[count_];
+    const Entry& e = entryOf(count_);
     const Rect r = SavedRect(e);
-    q_.QREST(r.row, r.col, r.rows, r.cols, std::span(save_).subspan(e.saveOffset));
+    q_.QREST(r.row, r.col, r.rows, r.cols, savedCells(e));
     --count_;
 }
 

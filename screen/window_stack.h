@@ -4,7 +4,9 @@
 // (growing it from the centre when asked) and paints the shadow; removing the top window puts
 // the saved area back, so whatever lay beneath reappears exactly.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -42,7 +44,9 @@ public:
     void WPRINT(int rowOffset, int colOffset, std::string_view text);
 
     int openCount() const { return count_; }
-    int saveOffset(int entry) const { return entries_.at(entry).saveOffset; }
+    int saveOffset(int entry) const {
+        return entries_.at(static_cast<std::size_t>(entry)).saveOffset;
+    }
 
 private:
     struct Entry {
@@ -53,7 +57,14 @@ private:
         int row, col, rows, cols;
     };
     static Rect SavedRect(const Entry& e);
-    const Entry* top() const { return count_ > 0 ? &entries_[count_] : nullptr; }
+    Entry& entryOf(int n) { return entries_[static_cast<std::size_t>(n)]; }
+    const Entry* top() const {
+        return count_ > 0 ? &entries_[static_cast<std::size_t>(count_)] : nullptr;
+    }
+    // The save buffer from the first cell that the entry saved.
+    std::span<pc::Cell> savedCells(const Entry& e) {
+        return std::span(save_).subspan(static_cast<std::size_t>(e.saveOffset));
+    }
 
     pc::Pc& pc_;
     DirectScreen q_;

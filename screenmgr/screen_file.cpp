@@ -153,13 +153,13 @@ std::variant<ScreenCells, ScreenFileError> ParseScreenFile(std::string_view file
     }
     if (legend.empty()) return error("the legend defines no colours");
 
-    for (int row = 0; row < pc::kRows; ++row) {
+    for (std::size_t row = 0; row < pc::kRows; ++row) {
         l = in.takeRow();
         if (!l) return error("the text has " + std::to_string(row) + " rows; it needs 25");
         std::string why;
         auto points = RowBetweenBars(*l, why);
         if (!points) return error(why);
-        for (int col = 0; col < pc::kCols; ++col) {
+        for (std::size_t col = 0; col < pc::kCols; ++col) {
             const auto code = pc::UnicodeToCp437((*points)[col]);
             if (!code)
                 return error("column " + std::to_string(col + 1) +
@@ -169,13 +169,13 @@ std::variant<ScreenCells, ScreenFileError> ParseScreenFile(std::string_view file
     }
     l = in.take();
     if (!l || *l != "attributes") return error("\"attributes\" must follow the 25 text rows");
-    for (int row = 0; row < pc::kRows; ++row) {
+    for (std::size_t row = 0; row < pc::kRows; ++row) {
         l = in.takeRow();
         if (!l) return error("the attributes have " + std::to_string(row) + " rows; they need 25");
         std::string why;
         auto points = RowBetweenBars(*l, why);
         if (!points) return error(why);
-        for (int col = 0; col < pc::kCols; ++col) {
+        for (std::size_t col = 0; col < pc::kCols; ++col) {
             const char32_t key = (*points)[col];
             const auto it = key < 127 ? legend.find(static_cast<char>(key)) : legend.end();
             if (it == legend.end())

@@ -39,7 +39,8 @@ void ScreenManager::show(std::string_view screenName) {
     if (!library_) return;
     const Screen* screen = library_->find(screenName);
     if (!screen) return;
-    for (int i = 0; i < pc::kCells; ++i) video_.setCell(i, screen->cells[i]);
+    for (int i = 0; i < pc::kCells; ++i)
+        video_.setCell(i, screen->cells[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace screenmgr

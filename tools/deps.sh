@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages that a make target needs are on this machine.
 #
-#   deps.sh run|package|windows|test|fresh-machine [PACKAGE...]
+#   deps.sh run|package|windows|test|lint|fresh-machine [PACKAGE...]
 #
 # run: what the programs need to build and run (make run, make install).
 # package: that and what makes and checks the Debian package (make package).
 # windows: that and what cross-builds the programs for Windows into a ZIP (make windows).
 # test: all of these and everything the tests use (make test).
+# lint: that and clang-tidy, run over the trees that make test builds (make lint).
 # fresh-machine: what builds a minimal Debian root to run make test in (make fresh-machine).
 # Packages that only one other target needs (the benchmarks' editors, say) are named after.
 # As root it installs what is missing with apt-get; otherwise it names the command to run.
@@ -21,6 +22,8 @@ windows=(mingw-w64 groff-base)
 test=(libgtest-dev googletest libbenchmark-dev tmux valgrind clang libclang-rt-dev
       cups printer-driver-cups-pdf poppler-utils tesseract-ocr tesseract-ocr-eng alsa-utils
       wine wine64 xterm xvfb xauth xdotool)
+# clang-tidy: with run-clang-tidy, which runs it over many files at once.
+lint=(clang-tidy)
 fresh=(debootstrap git)
 
 set_name=${1:-}
@@ -30,8 +33,9 @@ case "$set_name" in
   package) packages=("${run[@]}" "${package[@]}") ;;
   windows) packages=("${run[@]}" "${windows[@]}") ;;
   test) packages=("${run[@]}" "${package[@]}" "${windows[@]}" "${test[@]}") ;;
+  lint) packages=("${run[@]}" "${package[@]}" "${windows[@]}" "${test[@]}" "${lint[@]}") ;;
   fresh-machine) packages=("${fresh[@]}") ;;
-  *) echo "usage: $0 run|package|windows|test|fresh-machine [PACKAGE...]" >&2; exit 2 ;;
+  *) echo "usage: $0 run|package|windows|test|lint|fresh-machine [PACKAGE...]" >&2; exit 2 ;;
 esac
 packages+=("$@")
 

@@ -3,6 +3,7 @@
 // parsing at start. A faulty screen file stops the build with its name, line and what is wrong.
 //
 //   embed_screens OUT.cpp LIBRARY FILE.scr...
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -11,7 +12,7 @@
 
 #include "screenmgr/screen_file.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     if (argc < 3) {
         std::cerr << "usage: embed_screens OUT.cpp LIBRARY FILE.scr...\n";
         return 2;
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
         // A row of cells a line, character and attribute as numbers.
         cells << "constexpr ScreenCells kCells" << i << " = {{";
         const auto& parsedCells = std::get<screenmgr::ScreenCells>(parsed);
-        for (int c = 0; c < pc::kCells; ++c) {
+        for (std::size_t c = 0; c < parsedCells.size(); ++c) {
             if (c % pc::kCols == 0) cells << "\n    ";
             cells << "{" << int(parsedCells[c].ch) << "," << int(parsedCells[c].attr) << "},";
         }
@@ -58,4 +59,8 @@ int main(int argc, char** argv) {
     std::ofstream file(argv[1], std::ios::binary);
     file << out.str();
     return file ? 0 : 1;
+} catch (const std::exception& e) {
+    // The build stops on the step with the reason, not on an abort.
+    std::cerr << "embed_screens: " << e.what() << "\n";
+    return 1;
 }

@@ -8,7 +8,8 @@
 
 #include "pc/tone_stream.h"
 
-struct _snd_pcm;  // ALSA's handle, kept out of this header
+// ALSA's handle, kept out of this header.
+struct _snd_pcm;  // NOLINT(bugprone-reserved-identifier): the name is ALSA's own
 
 namespace pc::terminal {
 

@@ -24,7 +24,7 @@ constexpr Duration kPaceSlice = std::chrono::milliseconds(4);
 
 // The most read from the terminal at one go, so that a terminal that sends without end (a paste
 // of megabytes) still leaves the program its turn.
-constexpr std::size_t kReadSlice = 64 * 1024;
+constexpr std::size_t kReadSlice = std::size_t{64} * 1024;
 
 }  // namespace
 

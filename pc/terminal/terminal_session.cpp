@@ -21,6 +21,8 @@ struct CursesScreen {
 
 std::string TerminalCapability(const char* name) {
     const char* s = tigetstr(name);
+    // (char*)-1 is how curses says the name is not one of a string capability.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): curses' own mark, compared and never followed
     if (s == nullptr || s == reinterpret_cast<char*>(-1)) return "";
     std::string text;
     for (const char* p = s; *p != '\0'; ++p) {

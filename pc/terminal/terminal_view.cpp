@@ -15,6 +15,11 @@ namespace {
 // cursor's place: no more than a cursor movement would cost.
 constexpr int kResentGap = 3;
 
+// What the terminal shows at `row`, `col`, both counted from 0.
+const Cell& ShownAt(const ScreenDiff& diff, int row, int col) {
+    return diff.shown()[static_cast<std::size_t>(row) * kCols + static_cast<std::size_t>(col)];
+}
+
 }  // namespace
 
 TerminalView::TerminalView(const TerminalCapabilities& capabilities, bool utf8, int terminalFd)
@@ -24,7 +29,7 @@ TerminalView::TerminalView(const TerminalCapabilities& capabilities, bool utf8, 
       writer_(capabilities, capabilities.rows, capabilities.cols),
       rows_(capabilities.rows),
       cols_(capabilities.cols) {
-    for (int i = 0; i < 256; ++i) {
+    for (std::size_t i = 0; i < styles_.size(); ++i) {
         const auto code = static_cast<std::uint8_t>(i);
         styles_[i] = StyleFor(code, level_);
         glyphs_[i] = utf8_ ? Utf8(Cp437ToUnicode(code)) : std::string(1, AsciiFallback(code));
@@ -105,15 +110,16 @@ std::vector<int> TerminalView::notBlank() const {
     const TerminalStyle blank = borderBlank();
     std::vector<int> indexes;
     for (int i = 0; i < kCells; ++i) {
-        const TerminalStyle& s = styles_[diff_.shown()[i].attr];
-        if (glyph(diff_.shown()[i], s) != " " || s.reverse || s.underline || s.back != blank.back)
+        const Cell cell = diff_.shown()[static_cast<std::size_t>(i)];
+        const TerminalStyle& s = styles_[cell.attr];
+        if (glyph(cell, s) != " " || s.reverse || s.underline || s.back != blank.back)
             indexes.push_back(i);
     }
     return indexes;
 }
 
 void TerminalView::paintCells(TerminalWriter& writer, const std::vector<int>& indexes) {
-    const auto& shown = diff_.shown();
+    const auto shown = [&](int row, int col) { return ShownAt(diff_, row, col); };
     for (std::size_t i = 0; i < indexes.size();) {
         const int row = indexes[i] / kCols;
         const int first = indexes[i] % kCols;
@@ -123,10 +129,10 @@ void TerminalView::paintCells(TerminalWriter& writer, const std::vector<int>& in
         for (++i; i < indexes.size() && indexes[i] / kCols == row; ++i) {
             const int next = indexes[i] % kCols;
             if (next - end > kResentGap) break;
-            const TerminalStyle& before = styles_[shown[row * kCols + end - 1].attr];
+            const TerminalStyle& before = styles_[shown(row, end - 1).attr];
             bool cheap = true;
             for (int c = end; c < next && cheap; ++c) {
-                const Cell cell = shown[row * kCols + c];
+                const Cell cell = shown(row, c);
                 const TerminalStyle& s = styles_[cell.attr];
                 cheap = s == before && glyph(cell, s).size() == 1;
             }
@@ -135,9 +141,9 @@ void TerminalView::paintCells(TerminalWriter& writer, const std::vector<int>& in
         }
         // Runs of the same cell go out together, as one repeat where the terminal has it.
         for (int c = first; c < end;) {
-            const Cell cell = shown[row * kCols + c];
+            const Cell cell = shown(row, c);
             int n = 1;
-            while (c + n < end && shown[row * kCols + c + n] == cell) ++n;
+            while (c + n < end && shown(row, c + n) == cell) ++n;
             const TerminalStyle& s = styles_[cell.attr];
             writer.put(top_ + row, left_ + c, s, glyph(cell, s), n);
             c += n;
@@ -171,8 +177,9 @@ void TerminalView::showNotice() {
     int r = rows_ / 2 - 1;
     for (const std::string& line : lines) {
         // A terminal narrower than the notice gets it broken over several rows.
-        for (std::size_t at = 0; at < line.size() && r < rows_; at += cols_, ++r) {
-            const std::string part = line.substr(at, cols_);
+        const auto width = static_cast<std::size_t>(cols_);
+        for (std::size_t at = 0; at < line.size() && r < rows_; at += width, ++r) {
+            const std::string part = line.substr(at, width);
             const int col = (cols_ - static_cast<int>(part.size())) / 2;
             for (std::size_t k = 0; k < part.size(); ++k)
                 writer_.put(r < 0 ? 0 : r, col + static_cast<int>(k), plain, part.substr(k, 1));
@@ -195,7 +202,7 @@ void TerminalView::advanceTo(TerminalWriter& writer, int row, int col) {
     if (!at || at->first != top_ + row) return;
     const int from = at->second - left_;
     if (from < 0 || col <= from || col - from > kResentGap) return;
-    const Cell* cells = &diff_.shown()[row * kCols];
+    const Cell* cells = &ShownAt(diff_, row, 0);
     for (int c = from; c < col; ++c) {
         const TerminalStyle& s = styles_[cells[c].attr];
         if (!writer.writesAsIs(s, glyph(cells[c], s))) return;

@@ -29,14 +29,15 @@ bool ShowsOnlyBackground(std::string_view glyph, const TerminalStyle& s) {
 const std::string& TerminalWriter::Formatted::operator()(int n) {
     static const std::string kNone;
     if (capability_.empty() || n < 0) return kNone;
-    if (static_cast<std::size_t>(n) >= done_.size()) done_.resize(n + 1);
-    auto& s = done_[n];
+    const auto at = static_cast<std::size_t>(n);
+    if (at >= done_.size()) done_.resize(at + 1);
+    auto& s = done_[at];
     if (!s) s = second_ ? With(capability_, 0, n) : With(capability_, n);
     return *s;
 }
 
-TerminalWriter::TerminalWriter(const TerminalCapabilities& capabilities, int rows, int cols)
-    : caps_(capabilities),
+TerminalWriter::TerminalWriter(TerminalCapabilities capabilities, int rows, int cols)
+    : caps_(std::move(capabilities)),
       hpa_(caps_.hpa),
       vpa_(caps_.vpa),
       cuf_(caps_.cuf),

@@ -20,7 +20,7 @@ enum class CursorMode { hidden, underline, block };
 class TerminalWriter {
 public:
     // A terminal of `rows` by `cols` with these capabilities.
-    TerminalWriter(const TerminalCapabilities& capabilities, int rows, int cols);
+    TerminalWriter(TerminalCapabilities capabilities, int rows, int cols);
 
     // A new size: where the cursor stands, what is set and how the cursor shows are no longer
     // known.

@@ -1,6 +1,7 @@
 #include "pc/windows/console_session.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "pc/cp437.h"
 #include "pc/windows/console_attribute.h"
@@ -21,12 +22,12 @@ int Height(const SMALL_RECT& r) {
 
 // Row by row: one call for a large window could pass what the console takes in one go.
 void CopyWindow(HANDLE output, const SMALL_RECT& window, std::vector<CHAR_INFO>& cells, bool read) {
-    const int w = Width(window);
-    cells.resize(static_cast<std::size_t>(w) * Height(window));
-    for (int row = 0; row < Height(window); ++row) {
+    const int w = Width(window), h = Height(window);
+    cells.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int row = 0; row < h; ++row) {
         SMALL_RECT line{window.Left, static_cast<SHORT>(window.Top + row), window.Right,
                         static_cast<SHORT>(window.Top + row)};
-        CHAR_INFO* at = cells.data() + static_cast<std::size_t>(row) * w;
+        CHAR_INFO* at = cells.data() + std::ptrdiff_t{row} * w;
         if (read)
             ReadConsoleOutputW(output, at, COORD{static_cast<SHORT>(w), 1}, COORD{0, 0}, &line);
         else
@@ -76,11 +77,12 @@ void ConsoleSession::clearWindow() {
     // what it believes the window shows, and believes a new console blank whatever the terminal
     // shows: the window is cleared in two steps, so that it is cleared for certain.
     const SMALL_RECT w = buffer_.srWindow;
+    const auto width = static_cast<DWORD>(Width(w));
     for (const WORD attribute : {WORD{0x70}, WORD{0x07}}) {
         for (SHORT y = w.Top; y <= w.Bottom; ++y) {
             DWORD done = 0;
-            FillConsoleOutputCharacterW(output_, L' ', Width(w), COORD{w.Left, y}, &done);
-            FillConsoleOutputAttribute(output_, attribute, Width(w), COORD{w.Left, y}, &done);
+            FillConsoleOutputCharacterW(output_, L' ', width, COORD{w.Left, y}, &done);
+            FillConsoleOutputAttribute(output_, attribute, width, COORD{w.Left, y}, &done);
         }
     }
 }
@@ -107,7 +109,7 @@ void ConsoleSession::restore() {
 void ConsoleSession::printLastScreen(const std::array<Cell, kCells>& screen) {
     DWORD written = 0;
     for (int row = 0; row < kRows; ++row) {
-        const Cell* line = screen.data() + row * kCols;
+        const Cell* line = screen.data() + std::ptrdiff_t{row} * kCols;
         for (int col = 0; col < kCols;) {
             const std::uint8_t attr = line[col].attr;
             std::wstring run;

@@ -91,13 +91,14 @@ void ConsoleView::paintBorder() {
 void ConsoleView::paintCells(int first, int last) {
     CHAR_INFO run[kCols];
     const int count = last - first + 1;
+    const Cell* cells = &diff_.shown()[static_cast<std::size_t>(first)];
     for (int i = 0; i < count; ++i) {
-        const Cell c = diff_.shown()[first + i];
+        const Cell c = cells[i];
         run[i].Char.UnicodeChar = static_cast<WCHAR>(Cp437ToUnicode(c.ch));
         run[i].Attributes = ConsoleAttribute(c.attr);
     }
-    const SHORT x = static_cast<SHORT>(origin_.X + first % kCols);
-    const SHORT y = static_cast<SHORT>(origin_.Y + first / kCols);
+    const auto x = static_cast<SHORT>(origin_.X + first % kCols);
+    const auto y = static_cast<SHORT>(origin_.Y + first / kCols);
     SMALL_RECT target{x, y, static_cast<SHORT>(x + count - 1), y};
     WriteConsoleOutputW(output_, run, COORD{static_cast<SHORT>(count), 1}, COORD{0, 0}, &target);
 }
@@ -112,8 +113,9 @@ void ConsoleView::showNotice() {
     int y = window_.Top + height / 2 - 1;
     for (const std::wstring& line : lines) {
         // A window narrower than the notice gets it broken over several rows.
-        for (std::size_t at = 0; at < line.size() && y <= window_.Bottom; at += width, ++y) {
-            const std::wstring part = line.substr(at, width);
+        const auto columns = static_cast<std::size_t>(width);
+        for (std::size_t at = 0; at < line.size() && y <= window_.Bottom; at += columns, ++y) {
+            const std::wstring part = line.substr(at, columns);
             const COORD where{static_cast<SHORT>(window_.Left + (width - static_cast<int>(part.size())) / 2),
                               static_cast<SHORT>(y)};
             DWORD done = 0;

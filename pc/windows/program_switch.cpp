@@ -104,6 +104,7 @@ HANDLE TakeHandbackHandle() {
     const std::wstring value = Variable(kHandbackVariable);
     if (value.empty()) return nullptr;
     SetEnvironmentVariableW(kHandbackVariable, nullptr);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the handle's number as the other program wrote it
     return reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(std::wcstoull(value.c_str(), nullptr, 10)));
 }
 

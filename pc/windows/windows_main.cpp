@@ -64,7 +64,7 @@ std::filesystem::path CurrentFolder() {
 
 std::array<Cell, kCells> Screen(const VideoMemory& video) {
     std::array<Cell, kCells> cells;
-    for (int i = 0; i < kCells; ++i) cells[i] = video.cell(i);
+    for (int i = 0; i < kCells; ++i) cells[static_cast<std::size_t>(i)] = video.cell(i);
     return cells;
 }
 

@@ -28,7 +28,8 @@ inline const std::string kRuleLine(80, '\xCD');
 // An 80-column screen row: blanks with the texts at their columns.
 inline std::string Row(std::initializer_list<std::pair<int, std::string_view>> texts) {
     std::string row(80, ' ');
-    for (const auto& [col, text] : texts) row.replace(col - 1, text.size(), text);
+    for (const auto& [col, text] : texts)
+        row.replace(static_cast<std::size_t>(col - 1), text.size(), text);
     return row.substr(0, 80);
 }
 

@@ -22,7 +22,7 @@ TEST(DailyDouble, TheFourPairingsOnScreenAndOnPaper) {
     const std::string gap(26, ' ');
     const std::string titleRow = "\xBA" + gap + "The DAILY DOUBLE Selection" + gap + "\xBA";
     std::string rows[25];
-    for (int r = 0; r < 25; ++r) rows[r] = blank;
+    for (std::string& row : rows) row = blank;
     rows[0] = kFrameTop;
     rows[1] = titleRow;
     rows[2] = kFrameBottom;
@@ -68,8 +68,8 @@ TEST(DailyDouble, HeaderInTheAccentColourAndTheMessagesOfPrinting) {
     calc.runToEndOfScript();
     EXPECT_EQ(where, Row({{31, " Printed on LPT1 "}}));
     ASSERT_EQ(header.size(), 320u);
-    for (int i = 0; i < 240; ++i) ASSERT_EQ(header[i], kAccent) << "cell " << i;
-    for (int i = 240; i < 320; ++i) ASSERT_EQ(header[i], kNormal) << "cell " << i;
+    for (std::size_t i = 0; i < 240; ++i) ASSERT_EQ(header[i], kAccent) << "cell " << i;
+    for (std::size_t i = 240; i < 320; ++i) ASSERT_EQ(header[i], kNormal) << "cell " << i;
     EXPECT_EQ(duringPause, Row({{1, "PRINT ACTION FINISHED"}}));
 }
 

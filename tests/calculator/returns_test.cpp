@@ -77,8 +77,9 @@ TEST(ReturnPerWager, OddsEntriesTakenAndRefused) {
         const std::string typed = c.odds.empty() ? "4" : c.typed;
         const std::string odds = c.odds.empty() ? "8-5" : c.odds;
         // Asked again at the same place, with nothing left of the refused entry.
-        EXPECT_EQ(calc.pc.row(15), Row({{2, "ODDS (1-14): " + typed + " ODDS=" + odds},
-                                        {35, "FOR A DOG  " + odds + " ODDS"}}))
+        std::string asked = "ODDS (1-14): " + typed;
+        asked += " ODDS=" + odds;
+        EXPECT_EQ(calc.pc.row(15), Row({{2, asked}, {35, "FOR A DOG  " + odds + " ODDS"}}))
             << c.typed;
     }
 }

@@ -130,7 +130,7 @@ TEST(NumberEntry, PromptWithQuestionMarkThenTheNumberTheLineStartsWith) {
             p.quit();
         });
         EXPECT_EQ(value, c.value) << c.typed;
-        EXPECT_EQ(e.pc.text(6, 40, 7 + c.typed.size()), " HOW:? " + c.typed);
+        EXPECT_EQ(e.pc.text(6, 40, 7 + static_cast<int>(c.typed.size())), " HOW:? " + c.typed);
         EXPECT_EQ(e.pc.video().cursor().row, 7) << c.typed;
         EXPECT_EQ(e.pc.video().cursor().col, 1) << c.typed;
     }

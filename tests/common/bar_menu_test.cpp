@@ -57,6 +57,31 @@ TEST_F(BarMenuTest, LayoutOfTheHandicapperMenu) {
     EXPECT_EQ(pc.attr(12, 28), pc::MakeAttribute(15, 1));
 }
 
+// The columns it tells of are those the menu is drawn in, for a window to frame it: with
+// items shorter than the instruction line, and with one longer.
+TEST(BarMenuColumnsTest, TheColumnsItTellsOfAreThoseItTakes) {
+    for (const std::string& longest : {std::string("HANDICAP A RACE"), std::string(50, 'X')}) {
+        common::BarMenuSetup m = HandicapperMenu();
+        m.items.back() = longest;
+        testing_support::TempDir dir;
+        pc::headless::HeadlessPc pc{dir.path()};
+        pc.key("\r");
+        pc.run([&](pc::Pc& p) { common::BarMenu(p, m); });
+        int first = 81, last = 0;
+        for (int r = 8; r <= 14; ++r)
+            for (int c = 1; c <= 80; ++c)
+                if (pc.attr(r, c) == pc::MakeAttribute(15, 1) ||
+                    pc.attr(r, c) == pc::MakeAttribute(1, 15)) {
+                    first = std::min(first, c);
+                    last = std::max(last, c);
+                }
+        const common::BarMenuColumns columns = common::BarMenuColumnsOf(m);
+        EXPECT_EQ(columns.first, first) << longest;
+        EXPECT_EQ(columns.last, last) << longest;
+        EXPECT_EQ(pc.text(14, columns.itemColumn, 4), " 4  ") << longest;
+    }
+}
+
 TEST_F(BarMenuTest, SevenItemsOfTheCalculator) {
     common::BarMenuSetup m = HandicapperMenu();
     m.title = " THE STAKEWISE MENU ";
@@ -111,14 +136,14 @@ TEST_F(BarMenuTest, KeyRules) {
 
 TEST_F(BarMenuTest, TypeAheadIsDiscardedUpToSixteenKeys) {
     std::vector<std::string> burst(1, "x");
-    for (int i = 0; i < 16; ++i) burst.push_back("3");
+    for (int i = 0; i < 16; ++i) burst.emplace_back("3");
     pc.typeAhead(burst);
     pc.keyboard().waitKey();  // the "x" is read by the previous screen; 16 keys wait
     pc.key("\r");
     EXPECT_EQ(run(), 1);
 
     burst.assign(1, "x");
-    for (int i = 0; i < 17; ++i) burst.push_back("3");  // one more than is discarded
+    for (int i = 0; i < 17; ++i) burst.emplace_back("3");  // one more than is discarded
     pc.typeAhead(burst);
     pc.keyboard().waitKey();
     EXPECT_EQ(run(), 3);
@@ -128,7 +153,7 @@ TEST_F(BarMenuTest, RefusedKeysWaitingTogetherRingOnce) {
     const std::string up = ExtendedKey(pc::scan::kUp);
     // A paste of 200 refused keys and a choice: one bell, not 200 quarter seconds.
     std::vector<std::string> paste(200, "x");
-    paste.push_back("4");
+    paste.emplace_back("4");
     pc.typeAhead(paste);
     EXPECT_EQ(run(), 4);
     EXPECT_EQ(bells(), 1);

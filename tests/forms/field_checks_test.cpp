@@ -28,7 +28,8 @@ struct FieldChecksTest : FormFixture {
     void expectMessage(const std::string& message, int column) {
         EXPECT_TRUE(engine.state.errorFlag);
         EXPECT_EQ(pc.text(25, column, static_cast<int>(message.size())), message);
-        EXPECT_EQ(pc.text(25, 1, column - 1), std::string(column - 1, ' '));
+        EXPECT_EQ(pc.text(25, 1, column - 1),
+                  std::string(static_cast<std::size_t>(column - 1), ' '));
         EXPECT_EQ(pc.attr(25, column), pc::MakeAttribute(0, 7));
         EXPECT_EQ(tonesOf(500), 1);
         ASSERT_FALSE(pc.tones().empty());
@@ -122,7 +123,8 @@ TEST_F(FieldChecksTest, EachKeyRuleItsMessageAndColumn) {
             EXPECT_TRUE(e.state.errorFlag);
             EXPECT_EQ(key, c.key);
             EXPECT_EQ(casePc.text(25, c.column, static_cast<int>(c.message->size())), *c.message);
-            EXPECT_EQ(casePc.text(25, 1, c.column - 1), std::string(c.column - 1, ' '));
+            EXPECT_EQ(casePc.text(25, 1, c.column - 1),
+                      std::string(static_cast<std::size_t>(c.column - 1), ' '));
         } else {
             EXPECT_FALSE(e.state.errorFlag);
             EXPECT_EQ(key, c.stored);
@@ -237,7 +239,8 @@ TEST_F(FieldChecksTest, EachValueRuleItsMessageAndColumn) {
         } else {
             EXPECT_TRUE(e.state.errorFlag);
             EXPECT_EQ(casePc.text(25, c.column, static_cast<int>(c.message.size())), c.message);
-            EXPECT_EQ(casePc.text(25, 1, c.column - 1), std::string(c.column - 1, ' '));
+            EXPECT_EQ(casePc.text(25, 1, c.column - 1),
+                      std::string(static_cast<std::size_t>(c.column - 1), ' '));
             EXPECT_EQ(casePc.attr(25, c.column), pc::MakeAttribute(0, 7));
         }
     }

@@ -32,12 +32,12 @@ TEST(FieldHelp, RowsLengthsAndColumns) {
     };
     for (int field = 1; field <= 15; ++field) {
         const auto help = forms::FieldHelp(field);
-        ASSERT_EQ(help.size(), expected[field].size()) << field;
+        const auto& want = expected[static_cast<std::size_t>(field)];
+        ASSERT_EQ(help.size(), want.size()) << field;
         for (std::size_t i = 0; i < help.size(); ++i) {
-            EXPECT_EQ(help[i].row, expected[field][i].row) << field;
-            EXPECT_EQ(static_cast<int>(help[i].text.size()), expected[field][i].length) << field;
-            EXPECT_EQ((60 - static_cast<int>(help[i].text.size())) / 2, expected[field][i].column)
-                << field;
+            EXPECT_EQ(help[i].row, want[i].row) << field;
+            EXPECT_EQ(static_cast<int>(help[i].text.size()), want[i].length) << field;
+            EXPECT_EQ((60 - static_cast<int>(help[i].text.size())) / 2, want[i].column) << field;
         }
     }
     EXPECT_TRUE(forms::FieldHelp(0).empty());

@@ -248,10 +248,11 @@ TEST_F(ShowFormTest, MoreThanSixRemarksSendTheUserBackToTheRailRemarks) {
     const std::string remarks = "You can't have more than 6 remarks.";
     for (int i : {1, 2}) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(seen[i].promptLine.substr(21, remarks.size()), remarks);
-        EXPECT_EQ(seen[i].attr, pc::MakeAttribute(0, 15));  // reverse colours
-        EXPECT_EQ(std::tuple(seen[i].field, seen[i].row, seen[i].col), std::tuple(6, 10, 69));
-        EXPECT_EQ(seen[i].beeps, i);
+        const auto& s = seen[static_cast<std::size_t>(i)];
+        EXPECT_EQ(s.promptLine.substr(21, remarks.size()), remarks);
+        EXPECT_EQ(s.attr, pc::MakeAttribute(0, 15));  // reverse colours
+        EXPECT_EQ(std::tuple(s.field, s.row, s.col), std::tuple(6, 10, 69));
+        EXPECT_EQ(s.beeps, i);
     }
     EXPECT_NE(seen[1].help.find("Type dog's speed"), std::string::npos);
     // Esc is refused while the sum is above 6: no checking, the user stays on field 6.

@@ -13,7 +13,7 @@ struct PromptLineTest : ::testing::Test {
 };
 
 TEST_F(PromptLineTest, AskYesNoIgnoresEverythingButYAndN) {
-    for (auto k : {pc::ExtendedKey(pc::scan::kUp), pc::ExtendedKey(pc::scan::kF1),
+    for (const auto& k : {pc::ExtendedKey(pc::scan::kUp), pc::ExtendedKey(pc::scan::kF1),
                    std::string("\r"), std::string("\x1b"), std::string("x"), std::string("z")})
         pc.key(k);
     pc.type("y");

@@ -72,7 +72,7 @@ TEST(ScreenCatalogue, FieldTablesOfTheDogAndRaceForms) {
         ASSERT_EQ(state.fieldCount, static_cast<int>(want.size()));
         for (int f = 1; f <= state.fieldCount; ++f) {
             const FieldDef& got = state.fieldDef(f);
-            const Def& w = want[f - 1];
+            const Def& w = want[static_cast<std::size_t>(f - 1)];
             SCOPED_TRACE("screen " + std::to_string(screen) + " field " + std::to_string(f));
             EXPECT_EQ(got.row, w.row);
             EXPECT_EQ(got.column, w.column);
@@ -135,7 +135,9 @@ TEST_F(FormScreenTest, FieldPlacesHelpAreaAndPromptLineAreFree) {
         forms::LoadFieldTable(state, s.number);
         for (int f = 1; f <= state.fieldCount; ++f) {
             const FieldDef& d = state.fieldDef(f);
-            EXPECT_EQ(pc.text(d.row, d.column, d.length), std::string(d.length, ' ')) << f;
+            EXPECT_EQ(pc.text(d.row, d.column, d.length),
+                      std::string(static_cast<std::size_t>(d.length), ' '))
+                << f;
             // A blank on either side keeps the field apart from its label.
             EXPECT_EQ(pc.text(d.row, d.column - 1, 1), " ") << f;
             EXPECT_EQ(pc.text(d.row, d.column + d.length, 1), " ") << f;

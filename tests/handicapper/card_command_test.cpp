@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "handicapper/card_csv.h"
 #include "tests/support/temp_dir.h"
 
@@ -37,11 +39,29 @@ std::string Railer(const std::string& listed, const std::string& fin, const std:
 struct CardCommandTest : ::testing::Test {
     testing_support::TempDir dir;
     std::string out, err;
+    std::string both;  // out and err as they came, err's lines marked
+    // The bytes that standard output takes before it fails, when it does.
+    std::optional<std::size_t> outputRoom;
 
-    int run(std::vector<std::string> arguments) {
+    int run(const std::vector<std::string>& arguments) {
         out.clear();
         err.clear();
-        return handicapper::RunCardCommand(arguments, pc::Files(dir.path()), out, err);
+        both.clear();
+        const handicapper::CommandOutput output{
+            [&](std::string_view text, std::string& why) {
+                if (outputRoom && text.size() > *outputRoom - out.size()) {
+                    why = "No space left on device";
+                    return false;
+                }
+                out += text;
+                both += text;
+                return true;
+            },
+            [&](std::string_view text) {
+                err += text;
+                both += "err: " + std::string(text);
+            }};
+        return handicapper::RunCardCommand(arguments, pc::Files(dir.path()), output);
     }
 };
 
@@ -125,15 +145,34 @@ TEST_F(CardCommandTest, ScoreOfTheFirstThreeByRating) {
     EXPECT_TRUE(out.ends_with("No results, skipped: 4.csv\n")) << out;
 }
 
-TEST_F(CardCommandTest, ACardAtFaultIsToldAndSkippedAndTheOthersRated) {
+TEST_F(CardCommandTest, ACardAtFaultIsToldInItsPlaceAndSkippedAndTheOthersRated) {
     dir.write("good.csv", kHeader + Flash("Y", "", ""));
     dir.write("bad.csv", kHeader + kRace + "1 FLASH,31.50,2,3,10,2,0,1,2,3,5,N,Y,,N,Y,,,\n");
-    EXPECT_EQ(run({"--rate", "bad.csv", "missing.csv", "good.csv"}), 1);
-    EXPECT_EQ(err,
-              "bad.csv:2: column box: \"10\" is above the maximum of 9\n"
-              "missing.csv: cannot be read: No such file or directory\n");
-    EXPECT_TRUE(out.starts_with("good.csv\n")) << out;
-    EXPECT_NE(out.find("1 FLASH"), std::string::npos);
+    EXPECT_EQ(run({"--rate", "--csv", "good.csv", "bad.csv", "missing.csv", "good.csv"}), 1);
+    const std::string row = "good.csv,1,1 FLASH,121,50,7,10,5,26,18,0,5,10,D,N\r\n";
+    EXPECT_EQ(both,
+              "card,rank,dog,rating,base,speed,class,box,style,early_speed,beaten_favorite,"
+              "top_kennel,layoff,class_change,shipper\r\n" +
+                  row +
+                  "err: bad.csv:2: column box: \"10\" is above the maximum of 9\n"
+                  "err: missing.csv: cannot be read: No such file or directory\n" +
+                  row);
+}
+
+TEST_F(CardCommandTest, OutputThatCannotBeWrittenStopsTheCommandWithItsOwnStatus) {
+    dir.write("good.csv", kHeader + Flash("Y", "", ""));
+    dir.write("bad.csv", "track\n");
+    const std::string told = "DOGRUN2: the output could not be written: No space left on device\n";
+    outputRoom = 0;
+    EXPECT_EQ(run({"--score", "good.csv"}), handicapper::kOutputFailed);
+    EXPECT_EQ(err, told);
+    // Room for the first card's text only: the cards after it are not read.
+    dir.write("race.csv", kHeader + Flash("Y", "", ""));
+    outputRoom.reset();
+    EXPECT_EQ(run({"--rate", "race.csv"}), 0);
+    outputRoom = out.size();
+    EXPECT_EQ(run({"--rate", "race.csv", "good.csv", "bad.csv"}), handicapper::kOutputFailed);
+    EXPECT_EQ(err, told);
 }
 
 TEST_F(CardCommandTest, UsageErrors) {

@@ -225,6 +225,35 @@ TEST_F(CardRaceTest, TwoRacesAtOneTrackAndDayAreKeptApart) {
     EXPECT_EQ(second.find("FLASH"), std::string::npos) << second;
 }
 
+TEST_F(CardRaceTest, ACardOfTheRaceThatDoesNotReadIsNamedAndANewOneMade) {
+    const std::string boxOf10 =
+        Lines({kHeader, kRace + "1 FLASH,31.50,2,3,10,2,0,1,2,3,5,N,Y,,N,Y,,,"});
+    std::filesystem::create_directory(dir / "races");
+    dir.write(kCard, boxOf10);
+    // One of another track, and one whose race cannot be read: neither is this race's.
+    std::string other = boxOf10;
+    dir.write("races/2026-12-24 OTHER.csv", other.replace(other.find("SARATOGA"), 8, "OTHER"));
+    dir.write("races/2026-12-24 SARATOGA 2.csv", "track\r\n");
+    std::vector<std::string> notices;
+    pc.onWait([&](pc::Duration) {
+        const std::string row = pc.row(25);
+        if (row.find("not read") != std::string::npos && (notices.empty() || notices.back() != row))
+            notices.push_back(row);
+    });
+    beginRace();
+    typedDog("1 FLASH", 'Y');
+    pc.type("N");
+    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
+    ASSERT_FALSE(notices.empty());
+    EXPECT_NE(notices.front().find(" Race card not read: 2026-12-24 SARATOGA.csv "),
+              std::string::npos)
+        << notices.front();
+    EXPECT_EQ(notices.size(), 1u) << notices.back();
+    EXPECT_EQ(dir.read(kCard), boxOf10) << "left as it was";
+    EXPECT_NE(dir.read("races/2026-12-24 SARATOGA 3.csv").find("FIFTH RACE,1 FLASH"),
+              std::string::npos);
+}
+
 TEST_F(CardRaceTest, ACardThatCannotBeWrittenIsToldAndTheRaceGoesOn) {
     dir.write("races", "not a folder");
     beginRace();

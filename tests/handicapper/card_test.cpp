@@ -62,7 +62,7 @@ TEST(CardCsvTest, QuotesDoubledQuotesAndLineEndsInsideFields) {
 TEST(CardTest, AByteOrderMarkQuotedFieldsAndCrlfReadAlike) {
     const RaceCard plain = Read(Lines({kHeader, kFlash, kSlow}, "\n"));
     const std::string quoted =
-        kRace + "\"1 FLASH\",\"31.50\",2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,,,";
+        kRace + R"("1 FLASH","31.50",2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,,,)";
     const RaceCard spreadsheet = Read("\xEF\xBB\xBF" + Lines({kHeader, quoted, kSlow}));
     ASSERT_EQ(spreadsheet.dogs.size(), 2u);
     EXPECT_EQ(handicapper::CardText(spreadsheet), handicapper::CardText(plain));
@@ -138,6 +138,23 @@ TEST(CardTest, ColumnsTheProgramDoesNotKnowAreKeptInTheirPlaces) {
     card.dogs.push_back(card.dogs[1]);
     card.dogs.back().otherValues.clear();
     EXPECT_TRUE(handicapper::CardText(card).ends_with(",,,\r\n")) << handicapper::CardText(card);
+
+    // A card of the race alone keeps them on its row, and a dog added takes them.
+    std::vector<std::string> raceAlone(24);
+    raceAlone[0] = "SARATOGA";
+    raceAlone[1] = "2026-12-24";
+    raceAlone[4] = "wet, heavy";  // notes
+    raceAlone[23] = "rain";       // odds
+    const std::string aloneText = Lines({header}) + handicapper::CsvLine(raceAlone);
+    RaceCard alone = Read(aloneText);
+    EXPECT_TRUE(alone.dogs.empty());
+    EXPECT_EQ(handicapper::CardText(alone), aloneText);
+    alone.dogs.push_back(card.dogs.back());
+    const std::string withDog = handicapper::CardText(alone);
+    EXPECT_NE(withDog.find("SARATOGA,2026-12-24,,2 SLOWPOKE,\"wet, heavy\",44.00,"),
+              std::string::npos)
+        << withDog;
+    EXPECT_TRUE(withDog.ends_with(",rain\r\n")) << withDog;
 }
 
 // The base card with one cell of one row changed (row 1 is the first dog).
@@ -147,7 +164,7 @@ std::string WithCell(int row, const std::string& column, const std::string& valu
         rows.push_back(handicapper::ReadCsv(line).records.at(0).fields);
     std::size_t c = 0;
     while (rows[0][c] != column) ++c;
-    rows.at(row).at(c) = value;
+    rows.at(static_cast<std::size_t>(row)).at(c) = value;
     std::string text;
     for (const auto& r : rows) text += handicapper::CsvLine(r);
     return text;
@@ -198,6 +215,15 @@ TEST(CardTest, BadCardsAreToldByLineAndColumn) {
         {WithCell(1, "dog", "1 FLA\xE2\x82\xAC"),
          "x.csv:2: column dog: holds a character the PC cannot show (U+20AC)"},
         {WithCell(1, "dog", "1 FLA\xFF"), "x.csv:2: column dog: is not UTF-8 text"},
+        // The glyphs of a form feed, an escape and a delete; and a tab as it is.
+        {WithCell(1, "dog", "1 FL\xE2\x99\x80SH"),
+         "x.csv:2: column dog: holds a control character (U+2640)"},
+        {WithCell(2, "dog", "\xE2\x86\x90[2J"),
+         "x.csv:3: column dog: holds a control character (U+2190)"},
+        {WithCell(1, "description", "FIFTH \xE2\x8C\x82"),
+         "x.csv:2: column description: holds a control character (U+2302)"},
+        {WithCell(1, "track", "SARA\tTOGA"),
+         "x.csv:2: column track: holds a control character (U+0009)"},
         {WithCell(1, "fin", "0"), "x.csv:2: column fin: \"0\" is not a finish from 1 to 9"},
         {WithCell(1, "fin", "10"), "x.csv:2: column fin: \"10\" is not a finish from 1 to 9"},
         {WithCell(1, "paid", "7.405"),
@@ -223,6 +249,9 @@ TEST(CardTest, BadCardsAreToldByLineAndColumn) {
     CardFault fault;
     EXPECT_TRUE(ReadCard(declinedToo, card, fault)) << fault.what;
     EXPECT_EQ(card.dogs.size(), 17u);
+    // A letter of the upper codes is no control code: it prints as itself.
+    ASSERT_TRUE(ReadCard(WithCell(1, "dog", "1 \u00C9CLAIR"), card, fault)) << fault.what;
+    EXPECT_EQ(card.dogs.at(0).form.dogName.substr(0, 9), std::string("1 \x90") + "CLAIR ");
 }
 
 TEST(CardTest, PayoffsInCents) {

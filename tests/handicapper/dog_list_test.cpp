@@ -97,8 +97,8 @@ TEST(DogListTest, RankingKeepsEqualRatingsInTheOrderAdded) {
         }
         RankDogs(dogs);
         std::vector<std::string> ranked;
-        for (int i = 0; i < dogs.dogCount; ++i) {
-            const handicapper::DogEntry& e = dogs.entries[i];
+        for (int n = 1; n <= dogs.dogCount; ++n) {
+            const handicapper::DogEntry& e = dogs.dog(n);
             ranked.push_back(e.name);
             // The whole entry moves with the name.
             const std::size_t k = std::stoul(e.name) - 1;

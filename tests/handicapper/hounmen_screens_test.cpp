@@ -18,7 +18,7 @@ TEST(MainMenuScreens, LeaveTheMenuAreaBlankInTheMenuColours) {
         const pc::Cell blank{' ', pc::MakeAttribute(c.textFore, c.textBack)};
         for (int r = 8; r <= 17; ++r)
             for (int col = 20; col <= 60; ++col)
-                EXPECT_EQ(s.cells[(r - 1) * pc::kCols + col - 1], blank)
+                EXPECT_EQ(s.cells[static_cast<std::size_t>((r - 1) * pc::kCols + col - 1)], blank)
                     << s.name << " row " << r << " column " << col;
     }
 }
@@ -27,7 +27,7 @@ TEST(MainMenuScreens, LeaveTheMenuAreaBlankInTheMenuColours) {
 TEST(MainMenuScreens, TheMonochromeScreenUsesOnlyMonochromeAttributes) {
     const screenmgr::Screen s = testing_support::MenuBackground(MonitorKind::monochrome);
     const std::set<std::uint8_t> shown{0x00, 0x07, 0x0F, 0x70};
-    for (int i = 0; i < pc::kCells; ++i)
+    for (std::size_t i = 0; i < s.cells.size(); ++i)
         EXPECT_TRUE(shown.count(s.cells[i].attr))
             << "row " << i / pc::kCols + 1 << " column " << i % pc::kCols + 1 << " has "
             << int(s.cells[i].attr);

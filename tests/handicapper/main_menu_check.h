@@ -45,7 +45,8 @@ inline void ExpectMainMenu(const pc::headless::HeadlessPc& pc, common::MonitorKi
         for (int col = 1; col <= pc::kCols; ++col) {
             const bool menuArea = r >= 8 && r <= 17 && col >= 20 && col <= 60;
             if (!menuArea &&
-                pc.video().at(r, col) != background.cells[(r - 1) * pc::kCols + col - 1])
+                pc.video().at(r, col) !=
+                    background.cells[static_cast<std::size_t>((r - 1) * pc::kCols + col - 1)])
                 ++differing;
         }
     EXPECT_EQ(differing, 0) << "cells outside the menu that differ from the background\n"

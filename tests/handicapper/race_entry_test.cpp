@@ -278,13 +278,13 @@ TEST_F(RaceTest, ARaceOfTodayWithALayoffAndAnUndatedLastRace) {
     EXPECT_EQ(program.dogs.entries[1].layoffDays, std::nullopt);
     // The rating screen, equal ratings in the order entered, and the printed rows: the name,
     // the rating, the layoff (blank for the undated dog) and the class change.
-    auto screenRow = [](std::string name, std::string layoff) {
+    auto screenRow = [](std::string name, const std::string& layoff) {
         name.resize(31, ' ');
         return name + " 121     " + layoff + "     D       ";
     };
     EXPECT_EQ(reportRow(1), screenRow("1 TODAY", "   24"));
     EXPECT_EQ(reportRow(2), screenRow("2 NO DATE", "     "));
-    auto printedRow = [](std::string name, std::string layoff) {
+    auto printedRow = [](std::string name, const std::string& layoff) {
         name.resize(31, ' ');
         return "     " + name + " 121     " + layoff + "    D \r\n";
     };

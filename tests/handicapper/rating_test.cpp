@@ -140,11 +140,9 @@ TEST(ComputeRatingTest, Table) {
         EXPECT_EQ(handicapper::ComputeRating(FormOf(c)), c.rating) << Describe(c);
 }
 
-// The rating adds a score of the time, one of the first turns and the scores of the rest of the
-// form. Each of the three is swept over every value the form accepts while the other two stand
-// at their best and at their worst, so every accepted form rates from 12 to 144.
+// The worked example, each part of its rating: not a beaten favourite, from a top kennel.
 TEST(ComputeRatingTest, TheWorkedExampleInItsParts) {
-    const Case example{"", "31.50", 2, 3, 1, 2, 0, {1, 2, 3, 5}, "Y", "Y", 0};
+    const Case example{"", "31.50", 2, 3, 1, 2, 0, {1, 2, 3, 5}, "N", "Y", 0};
     const handicapper::RatingParts p = handicapper::RatingPartsOf(FormOf(example));
     EXPECT_EQ(p.base, 50);
     EXPECT_EQ(p.speed, 7);
@@ -152,23 +150,28 @@ TEST(ComputeRatingTest, TheWorkedExampleInItsParts) {
     EXPECT_EQ(p.box, 5);
     EXPECT_EQ(p.runningStyle, 26);  // two rules of group A
     EXPECT_EQ(p.earlySpeed, 18);
-    EXPECT_EQ(p.beatenFavorite, 5);
+    EXPECT_EQ(p.beatenFavorite, 0);
     EXPECT_EQ(p.topKennel, 5);
-    EXPECT_EQ(p.total(), 126);
-    EXPECT_EQ(handicapper::ComputeRating(FormOf(example)), 126);
+    EXPECT_EQ(p.total(), 121);
+    EXPECT_EQ(handicapper::ComputeRating(FormOf(example)), 121);
 }
 
+// The rating adds a score of the time, one of the first turns and the scores of the rest of the
+// form. Each of the three is swept over every value the form accepts while the other two stand
+// at their best and at their worst, so every accepted form rates from 12 to 144.
 TEST(ComputeRatingTest, NoAcceptedFormRatesBelow12OrAbove144) {
     std::vector<std::string> everyTime;  // 30.00 to 59.99
     for (int h = 3000; h <= 5999; ++h) {
         char t[8];
         std::snprintf(t, sizeof t, "%d.%02d", h / 100, h % 100);
-        everyTime.push_back(t);
+        everyTime.emplace_back(t);
     }
     const std::vector<std::string> extremeTimes{"30.00", "59.99"};
     using Turns = std::array<std::int16_t, 4>;
+    constexpr int kEveryTurns = 9 * 9 * 9 * 9;
     std::vector<Turns> everyTurns;
-    for (int k = 0; k < 9 * 9 * 9 * 9; ++k)
+    everyTurns.reserve(kEveryTurns);
+    for (int k = 0; k < kEveryTurns; ++k)
         everyTurns.push_back(
             {static_cast<std::int16_t>(1 + k % 9), static_cast<std::int16_t>(1 + k / 9 % 9),
              static_cast<std::int16_t>(1 + k / 81 % 9), static_cast<std::int16_t>(1 + k / 729)});

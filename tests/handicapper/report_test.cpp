@@ -269,13 +269,14 @@ TEST_F(ReportTest, NoneSomeOrSixteenRowsOnTheScreenOfTheMonitor) {
                         dogRow && ((col >= 3 && col <= 31) || (col >= 34 && col <= 37) ||
                                    (col >= 43 && col <= 47) || col == 53);
                     if (written) continue;
-                    ASSERT_EQ(p.video().at(r, col), screen->cells[(r - 1) * 80 + col - 1])
+                    ASSERT_EQ(p.video().at(r, col),
+                              screen->cells[static_cast<std::size_t>((r - 1) * 80 + col - 1)])
                         << "row " << r << " column " << col << "\n"
                         << p.dump();
                 }
                 if (dogRow) {
                     const int k = c.count - (r - 4);
-                    EXPECT_EQ(p.text(r, 3, 29), Padded(names[k - 1], 29));
+                    EXPECT_EQ(p.text(r, 3, 29), Padded(names[static_cast<std::size_t>(k - 1)], 29));
                     EXPECT_EQ(p.text(r, 34, 4), "  " + std::to_string(40 + k));
                 }
             }

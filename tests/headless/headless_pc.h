@@ -88,7 +88,7 @@ public:
     void onPrint(std::function<void()> f) { Backend::onPrint = std::move(f); }
 
     // What happened.
-    Duration now() const { return Backend::now_; }
+    Duration now() const override { return Backend::now_; }
     const std::vector<ToneRecord>& tones() const { return Backend::tones; }
     const std::vector<Duration>& waits() const { return Backend::waits; }
     // The copies printed, and the name each was printed under.
@@ -104,7 +104,9 @@ public:
 
     // The characters of a row as bytes; the part of a row from a column.
     std::string row(int r) const { return video().rowText(r); }
-    std::string text(int r, int col, int length) const { return row(r).substr(col - 1, length); }
+    std::string text(int r, int col, int length) const {
+        return row(r).substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(length));
+    }
     std::uint8_t attr(int r, int col) const { return video().at(r, col).attr; }
     // The whole screen, 25 lines, for a failing test to show.
     std::string dump() const;

@@ -3,13 +3,13 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
@@ -99,7 +99,7 @@ std::string PrintServer::start() {
     }
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"-p", kQueue, "-E", "-v", "cups-pdf:/", "-P", kPdfPpd}, {"-d", kQueue}})
-        if (const std::string why = command("lpadmin", args); !why.empty()) return why;
+        if (std::string why = command("lpadmin", args); !why.empty()) return why;
     return "";
 }
 

@@ -64,16 +64,17 @@ TEST_F(DirectScreenTest, QattrChangesOnlyColours) {
 
 TEST_F(DirectScreenTest, QsaveThenQrestRestoresEveryCell) {
     fillWithText();
-    std::array<pc::Cell, 6 * 12> buffer{};
-    std::vector<pc::Cell> before(pc::kCells);
-    for (int i = 0; i < pc::kCells; ++i) before[i] = pc.video().cell(i);
+    std::array<pc::Cell, 72> buffer{};  // 6 rows of 12
+    std::vector<pc::Cell> before;
+    before.reserve(pc::kCells);
+    for (int i = 0; i < pc::kCells; ++i) before.push_back(pc.video().cell(i));
     q.QSAVE(10, 70, 6, 12, buffer);  // runs past column 80 into the next rows
     q.QFILL(1, 1, 25, 80, '#', 0x47);
     q.QREST(10, 70, 6, 12, buffer);
     for (int r = 10; r < 16; ++r)
         for (int k = 0; k < 12; ++k) {
             const int i = (r - 1) * 80 + 69 + k;
-            EXPECT_EQ(pc.video().cell(i), before[i]) << i;
+            EXPECT_EQ(pc.video().cell(i), before[static_cast<std::size_t>(i)]) << i;
         }
     EXPECT_EQ(pc.video().at(9, 70).ch, '#');
 }

@@ -19,8 +19,9 @@ struct WindowStackTest : ::testing::Test {
     screen::WindowStack w{pc};
 
     std::vector<pc::Cell> snapshot() const {
-        std::vector<pc::Cell> s(pc::kCells);
-        for (int i = 0; i < pc::kCells; ++i) s[i] = pc.video().cell(i);
+        std::vector<pc::Cell> s;
+        s.reserve(pc::kCells);
+        for (int i = 0; i < pc::kCells; ++i) s.push_back(pc.video().cell(i));
         return s;
     }
     void fillWithText() {

@@ -15,9 +15,8 @@ namespace {
 // A valid screen file with the given rows of text; every cell is key '.'.
 std::string ScreenText(const std::vector<std::string>& textRows = {}) {
     std::string s = "# comment\nlegend\n. = 15 on 1   white on blue\n# = 16 on 4\ntext\n";
-    for (int r = 0; r < 25; ++r) {
-        const std::string row =
-            r < static_cast<int>(textRows.size()) ? textRows[r] : std::string(80, ' ');
+    for (std::size_t r = 0; r < 25; ++r) {
+        const std::string row = r < textRows.size() ? textRows[r] : std::string(80, ' ');
         s += "|" + row + "|\n";
     }
     s += "attributes\n";

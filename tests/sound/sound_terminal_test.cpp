@@ -3,8 +3,7 @@
 // the null device, writing the raw samples to a file in the test's directory. Each program that
 // opens the device adds to the file, so a run across the switch is one recording. The programs
 // run in tmux as a user runs them; the recording is read back once they have ended.
-#include <signal.h>
-
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>

@@ -88,7 +88,7 @@ TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
     dir.write("race.csv", card);
     dir.write("bad.csv", "track\n");
     auto run = [&](const std::vector<std::string>& args) {
-        std::vector<std::string> shell{"-c", "cd \"$1\" && shift && exec \"$@\"", "sh",
+        std::vector<std::string> shell{"-c", R"(cd "$1" && shift && exec "$@")", "sh",
                                        dir.path().string(),
                                        std::string(DOGRUN_BIN_DIR) + "/DOGRUN2"};
         shell.insert(shell.end(), args.begin(), args.end());
@@ -115,6 +115,15 @@ TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
         score.out.find("   1      1     1  100.0%        1     2.00    7.40    5.40  +270.0%"),
         std::string::npos)
         << score.out;
+
+    // Standard output that takes nothing: a status of its own, and the reason.
+    const auto full = testing_support::RunCommand(
+        "/bin/sh",
+        {"-c", R"(cd "$1" && exec "$2" --rate race.csv >/dev/full)", "sh", dir.path().string(),
+         std::string(DOGRUN_BIN_DIR) + "/DOGRUN2"},
+        "");
+    EXPECT_EQ(full.status, 3);
+    EXPECT_EQ(full.err, "DOGRUN2: the output could not be written: No space left on device\n");
 
     const auto usage = run({"--score"});
     EXPECT_EQ(usage.status, 2);

@@ -4,12 +4,12 @@
 // given back in its normal state where it is still there, and cap.cfg and printout.txt are
 // whole.
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>

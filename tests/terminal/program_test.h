@@ -130,7 +130,7 @@ protected:
 
     // The hardware cursor as "column,row", both counted from 1, read in one go.
     std::string cursor() {
-        const std::string xy = tmux_->format("#{cursor_x},#{cursor_y}");
+        std::string xy = tmux_->format("#{cursor_x},#{cursor_y}");
         const std::size_t comma = xy.find(',');
         if (comma == std::string::npos) return xy;
         return std::to_string(std::atoi(xy.substr(0, comma).c_str()) + 1) + "," +

@@ -1,6 +1,6 @@
 // How a program leaves the terminal: the last screen stays in view above the prompt, and the
 // terminal is back in its normal state however the program ended.
-#include <signal.h>
+#include <csignal>
 
 #include "tests/terminal/terminal_test.h"
 

@@ -73,12 +73,6 @@ protected:
     static std::string Built(const std::string& name) {
         return std::string(DOGRUN_BIN_DIR) + "/" + name;
     }
-    // The cell at a 1-based row and column of the pane.
-    static const StyledCell& At(const std::vector<std::vector<StyledCell>>& cells, int row,
-                                int col) {
-        return cells.at(row - 1).at(col - 1);
-    }
-
     testing_support::TempDir dir;
 };
 

@@ -121,11 +121,11 @@ protected:
         count = 0;
         for (int i = 0; i < pc::kCells; ++i) {
             const int row = 1 + i / pc::kCols, col = 1 + i % pc::kCols;
-            const std::string d = differs(At(cells, top + row - 1, left + col - 1),
-                                          want.cells[i].ch, want.cells[i].attr);
+            const pc::Cell w = want.cells[static_cast<std::size_t>(i)];
+            const std::string d = differs(At(cells, top + row - 1, left + col - 1), w.ch, w.attr);
             if (!d.empty() && ++count <= 10)
                 told << "row " << row << ", column " << col << ":" << d << " (character "
-                     << int(want.cells[i].ch) << ", attribute " << int(want.cells[i].attr) << ")\n";
+                     << int(w.ch) << ", attribute " << int(w.attr) << ")\n";
         }
         return told.str();
     }
@@ -258,9 +258,9 @@ TEST_P(TerminalTypesTest, TheHandicappersMenuAndDogForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, TerminalTypesTest, ::testing::ValuesIn(kTypes),
-                         [](const auto& info) {
-                             std::string name = std::string(info.param.term) + "_" +
-                                                (info.param.utf8 ? "utf8" : "ascii");
+                         [](const auto& instance) {
+                             std::string name = std::string(instance.param.term) + "_" +
+                                                (instance.param.utf8 ? "utf8" : "ascii");
                              for (char& c : name)
                                  if (c == '-') c = '_';
                              return name;

@@ -105,9 +105,13 @@ std::vector<std::vector<StyledCell>> ParseCapture(std::string_view captured, int
 
 }  // namespace
 
+const StyledCell& At(const StyledCells& cells, int row, int col) {
+    return cells.at(static_cast<std::size_t>(row - 1)).at(static_cast<std::size_t>(col - 1));
+}
+
 std::string CellText(const StyledCells& cells, int row, int col, int length) {
     std::string text;
-    for (int c = col; c < col + length; ++c) text += cells.at(row - 1).at(c - 1).glyph;
+    for (int c = col; c < col + length; ++c) text += At(cells, row, c).glyph;
     return text;
 }
 
@@ -231,7 +235,8 @@ StyledCells TmuxSession::cells() const {
     StyledCell blank;
     blank.glyph = " ";
     blank.captured = false;
-    rows.resize(static_cast<std::size_t>(rows_), std::vector<StyledCell>(cols_, blank));
+    rows.resize(static_cast<std::size_t>(rows_),
+                std::vector<StyledCell>(static_cast<std::size_t>(cols_), blank));
     return rows;
 }
 

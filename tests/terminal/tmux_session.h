@@ -35,6 +35,8 @@ struct StyledCell {
 // The pane's cells, rows of `cols` cells.
 using StyledCells = std::vector<std::vector<StyledCell>>;
 
+// The cell at a 1-based row and column of the pane.
+const StyledCell& At(const StyledCells& cells, int row, int col);
 // The glyphs of `length` cells from a 1-based row and column.
 std::string CellText(const StyledCells& cells, int row, int col, int length);
 

@@ -43,7 +43,12 @@ std::string Formatted(const std::string& cap, int a, int b) {
 }
 
 DescribedTerminal::DescribedTerminal(const TerminalCapabilities& c, int rows, int cols)
-    : rows_(rows), cols_(cols), bce_(c.bce), am_(c.am), xenl_(c.xenl), cells_(rows * cols) {
+    : rows_(rows),
+      cols_(cols),
+      bce_(c.bce),
+      am_(c.am),
+      xenl_(c.xenl),
+      cells_(static_cast<std::size_t>(rows * cols)) {
     for (int r = 0; r < rows; ++r)
         for (int k = 0; k < cols; ++k) add(Formatted(c.cup, r, k), {Op::move, r, k});
     for (int k = 0; k < std::max(rows, cols) + 1; ++k) {
@@ -154,7 +159,7 @@ void DescribedTerminal::apply(const Action& a) {
             for (int k = 0; k < a.b; ++k) print(std::string(1, static_cast<char>(a.a)));
             break;
         case Op::insert: {
-            Shown* line = &cells_[row_ * cols_];
+            Shown* line = &cell(row_, 0);
             std::move_backward(line + col_, line + cols_ - std::min(a.a, cols_ - col_),
                                line + cols_);
             erase(col_, a.a);
@@ -208,7 +213,7 @@ void DescribedTerminal::print(const std::string& glyph) {
         col_ = 0;
         lineFeed();
     }
-    cells_[row_ * cols_ + col_] = Shown{glyph, style_};
+    cell(row_, col_) = Shown{glyph, style_};
     if (col_ < cols_ - 1) {
         ++col_;
     } else if (am_ && xenl_) {
@@ -232,8 +237,7 @@ void DescribedTerminal::lineFeed() {
 void DescribedTerminal::erase(int from, int count) {
     TerminalStyle blank;
     if (bce_) blank.back = style_.back;
-    for (int k = from; k < std::min(from + count, cols_); ++k)
-        cells_[row_ * cols_ + k] = Shown{" ", blank};
+    for (int k = from; k < std::min(from + count, cols_); ++k) cell(row_, k) = Shown{" ", blank};
 }
 
 std::string DescribedTerminal::differs(int row, int col, pc::Cell c,

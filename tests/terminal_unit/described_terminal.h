@@ -35,7 +35,7 @@ public:
     // Takes what is sent; a byte that begins nothing the description knows fails the test.
     void take(std::string_view bytes);
 
-    const Shown& at(int row, int col) const { return cells_[row * cols_ + col]; }  // from 0
+    const Shown& at(int row, int col) const { return cells_[indexOf(row, col)]; }  // from 0
     int row() const { return row_; }
     int col() const { return col_; }
     bool cursorVisible() const { return cursorVisible_; }
@@ -62,6 +62,11 @@ private:
     void print(const std::string& glyph);
     void lineFeed();
     void erase(int from, int count);  // cells of the row the cursor is on
+    Shown& cell(int row, int col) { return cells_[indexOf(row, col)]; }
+    std::size_t indexOf(int row, int col) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+               static_cast<std::size_t>(col);
+    }
 
     int rows_, cols_;
     bool bce_, am_, xenl_;

@@ -140,7 +140,8 @@ TEST_F(TerminalKeyboardTest, EverySequenceIsItsKeyOrNothingInOneReadOrSplit) {
         std::vector<std::string> keys;
         std::thread typist([&] {
             for (std::size_t i = 0; i < stream.size(); i += split ? 1 : stream.size()) {
-                const std::string_view part = std::string_view(stream).substr(i, split ? 1 : -1);
+                const std::string_view part =
+                    std::string_view(stream).substr(i, split ? 1 : std::string_view::npos);
                 [[maybe_unused]] const ssize_t n = ::write(writeEnd_, part.data(), part.size());
                 if (split) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }

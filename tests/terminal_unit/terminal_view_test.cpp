@@ -141,7 +141,7 @@ TEST(TerminalView, TypingIntoAFieldCostsTheCharacterAlone) {
         auto type = [&](char c) {
             video.set(cursor.row, cursor.col++, pc::Cell{static_cast<std::uint8_t>(c), 0x70});
             out.view().flush(video);
-            const std::string sent = out.take();
+            std::string sent = out.take();
             terminal.take(sent);
             EXPECT_EQ(Mismatches(terminal, video, caps, kind.utf8), "") << c;
             return sent;

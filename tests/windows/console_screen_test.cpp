@@ -14,7 +14,7 @@ namespace {
 // The handicapper's menu in colour: bright white on blue, the bar reverse, boxes drawn.
 void ExpectColourMenu(const StyledCells& cells, int top, int left) {
     const auto at = [&](int row, int col) -> const StyledCell& {
-        return cells.at(top + row - 2).at(left + col - 2);
+        return At(cells, top + row - 1, left + col - 1);
     };
     EXPECT_EQ(CellText(cells, top + 1 - 1, left, 80).substr(0, 3), "╔");
     EXPECT_EQ(CellText(cells, top + 8 - 1, left + 29 - 1, 20), "THE HANDICAPPER MENU");
@@ -32,8 +32,9 @@ class WindowsScreenTest : public WindowsConsoleTest {
 protected:
     // Wine sends the window to the terminal as it changes: the bar is drawn last of the menu.
     ::testing::AssertionResult BarOnFirstItem(int top, int left) {
-        return Holds([&](const StyledCells& c) { return c.at(top + 9).at(left + 28).back == kAnsiLightGrey; },
-                     "the bar on the first item");
+        return Holds(
+            [&](const StyledCells& c) { return At(c, top + 10, left + 29).back == kAnsiLightGrey; },
+            "the bar on the first item");
     }
 };
 
@@ -69,7 +70,7 @@ TEST_F(WindowsScreenTest, ALargerWindowShowsTheBorderAroundTheScreen) {
     ASSERT_NO_FATAL_FAILURE(ExpectColourMenu(cells, 3, 6));
     for (const auto& [row, col] : {std::pair{1, 1}, {1, 90}, {2, 45}, {15, 1}, {15, 5}, {15, 86},
                                    {28, 45}, {30, 90}})
-        EXPECT_EQ(cells.at(row - 1).at(col - 1).back, kAnsiBlue) << "border at " << row << "," << col;
+        EXPECT_EQ(At(cells, row, col).back, kAnsiBlue) << "border at " << row << "," << col;
     tmux().sendKeys({"4"});
     ASSERT_TRUE(tmux().waitForExit(kLimit)) << tmux().screen();
 }

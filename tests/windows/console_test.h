@@ -96,7 +96,7 @@ private:
     std::string mark() const { return "DOGRUN_TEST_FOLDER=" + dir.path().string() + '\0'; }
 
     std::vector<std::string> environment() const {
-        return {"WINEPREFIX=" DOGRUN_WINE_PREFIX, "WINEDEBUG=-all",
+        return {std::string("WINEPREFIX=") + DOGRUN_WINE_PREFIX, "WINEDEBUG=-all",
                 "WINEDLLOVERRIDES=mscoree,mshtml=", "DISPLAY=",
                 // No printer for Wine to find: the copies go to printout.txt.
                 "CUPS_SERVER=/nonexistent/cups.sock",

@@ -12,7 +12,8 @@ using pc::windows::Handback;
 TEST(Handback, EveryEndingGoesBackWhole) {
     Handback h;
     for (int i = 0; i < pc::kCells; ++i)
-        h.screen[i] = pc::Cell{static_cast<std::uint8_t>(i % 256), static_cast<std::uint8_t>(i % 251)};
+        h.screen[static_cast<std::size_t>(i)] =
+            pc::Cell{static_cast<std::uint8_t>(i % 256), static_cast<std::uint8_t>(i % 251)};
     const Ending endings[] = {
         {Ending::Kind::quit, "", pc::Program::handicapper, 0},
         {Ending::Kind::fatal, "Cannot read cap.cfg:\nline two", pc::Program::handicapper, 0},
