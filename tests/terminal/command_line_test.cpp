@@ -45,7 +45,7 @@ TEST(CommandLine, HelpAndVersionThatCannotBeWrittenFail) {
          std::vector<std::pair<std::string, std::string>>{{"--help", "help"}, {"-V", "version"}}) {
         const auto r = testing_support::RunCommand(
             "/bin/sh",
-            {"-c", "exec \"$0\" \"$1\" >/dev/full", DOGRUN_BIN_DIR "/window_demo", option}, "");
+            {"-c", R"(exec "$0" "$1" >/dev/full)", DOGRUN_BIN_DIR "/window_demo", option}, "");
         EXPECT_EQ(r.status, 1) << option;
         EXPECT_EQ(r.err, "DOGRUN2: cannot write the " + what + ": No space left on device\n");
     }
