@@ -35,8 +35,10 @@ private:
 bool TryAgain(pc::Pc& pc, const ColorSet& colors, const std::string& why) {
     const ConsoleKept console(pc);
     const BottomRowsKept rows(pc);
-    // The reason is cut to the row rather than wrapped onto the question.
-    ShowPromptLine(pc, 24, colors.textBack, colors.textFore, " " + why.substr(0, 76) + " ");
+    // The reason is cut to the row rather than wrapped onto the question, on the whole row, so
+    // that nothing of what was there (a frame's corner) is left beside it.
+    ShowPromptLine(pc, 24, colors.textBack, colors.textFore,
+                   " " + why.substr(0, pc::kPrinterFaultWidth) + " ", pc::kCols);
     ShowPromptLine(pc, 25, colors.textBack, colors.textFore, " Printer fault. Try again? (Y/N) ");
     pc.speaker().beep();
     return AskYesNo(pc) == 'Y';

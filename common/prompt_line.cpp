@@ -46,10 +46,10 @@ void PrintCentred(pc::Pc& pc, int row, std::string_view text) {
     PrintCentredIn(pc, row, 80, text);
 }
 
-void ShowPromptLine(pc::Pc& pc, int row, int fore, int back, std::string_view text) {
+void ShowPromptLine(pc::Pc& pc, int row, int fore, int back, std::string_view text, int width) {
     pc.console().color(fore, back);
     pc.console().locate(row, 1);
-    pc.console().printBlanks(78);
+    pc.console().printBlanks(width);
     PrintCentred(pc, row, text);
 }
 

@@ -36,9 +36,9 @@ char AskYesNo(pc::Pc& pc);
 // The text at the row from column INT((80 - length) / 2), in the current colours.
 void PrintCentred(pc::Pc& pc, int row, std::string_view text);
 
-// Sets the colours, blanks columns 1 to 78 of the row and centres the text on it. The colours
-// stay set.
-void ShowPromptLine(pc::Pc& pc, int row, int fore, int back, std::string_view text);
+// Sets the colours, blanks columns 1 to `width` of the row (78 on the prompt line, where the
+// last cells are left alone) and centres the text on it. The colours stay set.
+void ShowPromptLine(pc::Pc& pc, int row, int fore, int back, std::string_view text, int width = 78);
 
 // A notice on the prompt line, centred between blanks in the reverse of the colours, for a
 // moment (1.5 seconds, or until a key is struck; the key is taken); the next prompt takes the

@@ -6,6 +6,7 @@
 #include "forms/field_checks.h"
 #include "handicapper/day_number.h"
 #include "pc/cp437.h"
+#include "pc/file_message.h"
 
 namespace handicapper {
 namespace {
@@ -108,12 +109,14 @@ std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo
 }
 
 bool KeepCard(const pc::Files& files, std::string_view name, const RaceCard& card,
-              std::string& why) {
+              std::size_t width, std::string& why) {
     if (!files.makeFolder(kCardFolder, why)) {
-        why = std::string(kCardFolder) + "/: " + why;
+        why = pc::FileMessage("", files.dir() / kCardFolder, "/: " + why, width);
         return false;
     }
-    return files.replace(name, CardText(card), why);
+    if (files.replace(name, CardText(card), why)) return true;
+    why = pc::FileMessage("", files.dir() / name, ": " + why, width);
+    return false;
 }
 
 }  // namespace handicapper

@@ -3,6 +3,7 @@
 // named by its date and track, "races/2026-12-24 SHORELINE PARK.csv", then
 // "races/2026-12-24 SHORELINE PARK 2.csv" and so on for more races at that track that day, so
 // that a listing sorts by date.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,9 @@ std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo
 bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card, CardFault& fault);
 
 // Writes the card whole under its name, making the folder first when it is missing; false
-// with the reason ("races/: it is not a folder" where the folder cannot be made).
+// with the reason, in at most `width` bytes, naming the folder or the file with its directory
+// ("/home/ann/races/: it is not a folder" where the folder cannot be made).
 bool KeepCard(const pc::Files& files, std::string_view name, const RaceCard& card,
-              std::string& why);
+              std::size_t width, std::string& why);
 
 }  // namespace handicapper

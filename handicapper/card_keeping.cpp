@@ -101,11 +101,10 @@ std::size_t Handicapper::takeUpCard() {
 }
 
 void Handicapper::keepCard() {
-    std::string why;
-    if (KeepCard(pc_.files(), cardName, card, why)) return;
     // The prompt line holds 78 characters.
     const std::string start = " Race card not written: ", strike = ". Strike any key. ";
-    why.resize(std::min(why.size(), 78 - start.size() - strike.size()));
+    std::string why;
+    if (KeepCard(pc_.files(), cardName, card, 78 - start.size() - strike.size(), why)) return;
     const std::string message = start + pc::Cp437Text(why) + strike;
     pc_.speaker().tone(800, pc::Ticks(5));
     common::ShowPromptLine(pc_, 25, colors.textBack, colors.textFore, message);

@@ -1,6 +1,8 @@
 #include "pc/help_text.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace pc {
 namespace {
@@ -88,8 +90,12 @@ std::optional<int> AnswerCommandLine(const CommandLine& line, Program self,
     }
     if (!line.help && !line.version) return std::nullopt;
     std::fputs((line.help ? HelpText(self, notes) : VersionText(self)).c_str(), stdout);
-    std::fflush(stdout);
-    return 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    // Output that went nowhere (a full disk, a closed pipe) is not an answer given.
+    const std::string text = name + ": cannot write the " + (line.help ? "help" : "version") +
+                             ": " + std::strerror(errno) + "\n";
+    std::fputs(text.c_str(), stderr);
+    return 1;
 }
 
 }  // namespace pc

@@ -19,7 +19,7 @@ package=(dpkg-dev fakeroot file lintian)
 # groff-base: the manual pages set as text for the ZIP.
 windows=(mingw-w64 groff-base)
 # wine: the commands of Wine (wine, wineboot, wineserver), which wine64 only recommends.
-test=(libgtest-dev googletest libbenchmark-dev tmux valgrind clang libclang-rt-14-dev
+test=(libgtest-dev googletest libbenchmark-dev tmux valgrind clang libclang-rt-dev
       cups printer-driver-cups-pdf poppler-utils tesseract-ocr tesseract-ocr-eng alsa-utils
       wine wine64 xterm xvfb xauth xdotool)
 # clang-tidy: with run-clang-tidy, which runs it over many files at once.

@@ -18,6 +18,13 @@ constexpr unsigned char kSt = 0x9C;
 // not kept: memory stays the same for a sequence of any length.
 constexpr std::size_t kLongestKey = 32;
 
+// Long enough for the rest of a key's sequence to follow its ESC on a terminal nearby, short
+// enough that Esc on its own is taken at once.
+constexpr std::chrono::milliseconds kEscapeDelay(25);
+// How long the rest of anything else begun is waited for: far longer than a network or a busy
+// machine holds bytes back, and still short beside the typing of the next key.
+constexpr std::chrono::milliseconds kSequenceDelay(500);
+
 bool IsIntermediate(unsigned char b) {
     return b >= 0x20 && b <= 0x2F;
 }
@@ -85,6 +92,13 @@ void KeyDecoder::byte(unsigned char b, const KeySink& key) {
             } else {
                 ++stringLength_;
             }
+            return;
+        case State::lateTail:
+            // Its parameters and intermediates, up to the final byte, are dropped with it;
+            // anything else is a key again.
+            if (b >= 0x20 && b <= 0x3F) return;
+            state_ = State::ground;
+            if (!IsFinal(b)) ground(b, key);
             return;
         case State::stringEscape:
             // ESC \ is the string terminator; ESC and anything else ends the string and begins
@@ -255,16 +269,22 @@ void KeyDecoder::beyond(unsigned char b, const KeySink& key) {
     for (const char c : rest) byte(static_cast<unsigned char>(c), key);
 }
 
+std::chrono::milliseconds KeyDecoder::delay() const {
+    return state_ == State::escape ? kEscapeDelay : kSequenceDelay;
+}
+
 void KeyDecoder::timeOut(const KeySink& key) {
     const State was = state_;
     state_ = State::ground;
     missing_ = 0;
     dropCharacter_ = false;
+    const bool introducerOnly = escaped_ && sequence_.size() == 2 && stringLength_ == 0;
     if (was == State::escape) {
         key("\x1b");
-    } else if ((was == State::controlSequence || was == State::string) && escaped_ &&
-               sequence_.size() == 2 && stringLength_ == 0) {
+    } else if ((was == State::controlSequence || was == State::string) && introducerOnly) {
         altKey(sequence_[1], key);  // Alt-O, Alt-P: ESC and a byte that could have begun more
+    } else if (was == State::controlSequence) {
+        state_ = State::lateTail;  // so that what is still to come of it is not typed
     }
 }
 

@@ -5,6 +5,7 @@
 // terminator, and the fixed three bytes of a mouse report. A whole sequence that the terminal's
 // key table knows is its key; any other is dropped whole, so that nothing of it is ever typed.
 // Characters come from their UTF-8 bytes; without a UTF-8 locale only ASCII is taken.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -33,8 +34,14 @@ public:
     void take(std::string_view bytes, const KeySink& key);
     // Whether something begun waits for more: Esc, a sequence or a character not yet whole.
     bool pending() const { return state_ != State::ground || missing_ > 0; }
-    // Nothing more came within the short delay: Esc on its own is the Esc key, ESC and one
-    // more byte is that byte with Alt, and the rest of what was begun is dropped.
+    // How long the rest of what was begun is waited for before timeOut(): Esc on its own only
+    // a moment, so that the Esc key is taken at once; anything longer, a sequence past its
+    // introducer above all, far longer, since the rest of a sequence only ever follows it and a
+    // network or a busy machine may hold it back.
+    std::chrono::milliseconds delay() const;
+    // Nothing more came within the delay: Esc on its own is the Esc key, ESC and one more byte
+    // is that byte with Alt, and the rest of what was begun is dropped. So is the tail of a
+    // control sequence cut short that comes even later, up to its final byte.
     void timeOut(const KeySink& key);
 
 private:
@@ -47,6 +54,7 @@ private:
         mouse,               // the three bytes of a mouse report
         string,              // a control string, up to its terminator
         stringEscape,        // ESC within a control string: ST, or something new
+        lateTail,            // after a control sequence timed out: the rest of it, if it comes
     };
 
     void byte(unsigned char b, const KeySink& key);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "pc/file_message.h"
 #include "pc/terminal/device_wait.h"
 
 namespace pc::terminal {
@@ -47,8 +48,14 @@ PrintResult Fault(std::string why) {
     return r;
 }
 
+// A fault that names the file with its directory.
+PrintResult Fault(std::string_view before, const std::filesystem::path& file,
+                  std::string_view after) {
+    return Fault(FileMessage(before, file, after, kPrinterFaultWidth));
+}
+
 // Takes the lock, waiting while another program holds it; 0, or why not.
-int Lock(int fd, Duration stallLimit, std::string& why) {
+int Lock(int fd, const std::filesystem::path& file, Duration stallLimit, std::string& why) {
     const DeviceTime until = std::chrono::steady_clock::now() + stallLimit;
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
@@ -60,7 +67,9 @@ int Lock(int fd, Duration stallLimit, std::string& why) {
                 return EINTR;
             case DeviceWait::timedOut:
                 if (std::chrono::steady_clock::now() < until) break;
-                why = "printout.txt is in use by another program (" + SecondsText(stallLimit) + ")";
+                why = FileMessage("", file,
+                                  " is in use by another program (" + SecondsText(stallLimit) + ")",
+                                  kPrinterFaultWidth);
                 return EWOULDBLOCK;
             case DeviceWait::ready:
                 break;
@@ -103,18 +112,18 @@ PrintResult AppendToPrintout(const std::filesystem::path& file, std::string_view
     Descriptor fd(::open(file.c_str(),
                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666));
     if (fd.get() < 0)
-        return Fault(errno == ENXIO
-                         ? "nothing reads from printout.txt"
-                         : std::string("cannot open printout.txt: ") + std::strerror(errno));
+        return errno == ENXIO
+                   ? Fault("nothing reads from ", file, "")
+                   : Fault("cannot open ", file, std::string(": ") + std::strerror(errno));
     struct stat st {};
     const bool ordinary = ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode);
     std::string why;
     if (ordinary) {
-        if (const int err = Lock(fd.get(), stallLimit, why))
+        if (const int err = Lock(fd.get(), file, stallLimit, why))
             return Fault(err == EINTR ? "stopped" : why);
         // The end of the file as it is now that no one else adds to it: where this copy starts.
         if (::fstat(fd.get(), &st) != 0)
-            return Fault(std::string("cannot read printout.txt: ") + std::strerror(errno));
+            return Fault("cannot read ", file, std::string(": ") + std::strerror(errno));
     }
 
     int err = WriteAll(fd.get(), copy, stallLimit);
@@ -140,11 +149,11 @@ PrintResult AppendToPrintout(const std::filesystem::path& file, std::string_view
         case EINTR:
             return Fault("stopped");
         case ETIMEDOUT:
-            return Fault("printout.txt took nothing for " + SecondsText(stallLimit) + undone);
+            return Fault("", file, " took nothing for " + SecondsText(stallLimit) + undone);
         case EPIPE:
-            return Fault("nothing reads from printout.txt any more");
+            return Fault("nothing reads from ", file, " any more");
         default:
-            return Fault(std::string("cannot write printout.txt: ") + std::strerror(err) + undone);
+            return Fault("cannot write ", file, std::string(": ") + std::strerror(err) + undone);
     }
 }
 

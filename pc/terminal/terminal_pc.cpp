@@ -22,10 +22,6 @@ namespace {
 // enough that a window visibly grows through its boxes.
 constexpr Duration kPaceSlice = std::chrono::milliseconds(4);
 
-// Long enough for the rest of a key's sequence to follow its ESC even over a network, short
-// enough that Esc on its own is taken at once.
-constexpr Duration kEscapeDelay = std::chrono::milliseconds(25);
-
 // The most read from the terminal at one go, so that a terminal that sends without end (a paste
 // of megabytes) still leaves the program its turn.
 constexpr std::size_t kReadSlice = std::size_t{64} * 1024;
@@ -91,8 +87,11 @@ void Devices::readKeys() {
         got += static_cast<std::size_t>(n);
     }
     if (decoder_.pending() &&
-        (gone_ || std::chrono::steady_clock::now() - lastByte_ >= kEscapeDelay))
+        (gone_ || std::chrono::steady_clock::now() - lastByte_ >= decoder_.delay())) {
         decoder_.timeOut(keep);
+        // What the time-out leaves waiting (the late tail of a sequence) is waited for from now.
+        lastByte_ = std::chrono::steady_clock::now();
+    }
     // Keys lost to a full buffer ring the bell, as the PC's keyboard did.
     if (typeAhead_.takeBell()) beep();
 }
@@ -117,10 +116,10 @@ std::string Devices::waitKey() {
         // The terminal is gone (closed window, hung-up line): the keys it sent before are
         // taken, then the program ends as on a hang-up.
         if (gone_) stopFor(SIGHUP);
-        // The rest of a key that was begun is waited for only the short delay.
+        // The rest of a key that was begun is waited for only the decoder's delay.
         int timeoutMs = -1;
         if (decoder_.pending()) {
-            const auto left = lastByte_ + kEscapeDelay - std::chrono::steady_clock::now();
+            const auto left = lastByte_ + decoder_.delay() - std::chrono::steady_clock::now();
             timeoutMs = static_cast<int>(std::max<std::int64_t>(
                 0, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
         }

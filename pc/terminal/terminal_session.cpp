@@ -61,6 +61,9 @@ void WriteToTerminal(int fd, std::string_view bytes) {
 
 std::unique_ptr<TerminalSession> TerminalSession::Open(const char* type, std::FILE* out,
                                                        std::FILE* in, std::string& why) {
+    // The shell's modes, before curses changes any.
+    termios shellModes{};
+    const bool haveShellModes = ::tcgetattr(fileno(in), &shellModes) == 0;
     SCREEN* s = newterm(type, out, in);
     if (s == nullptr) {
         const char* name = type ? type : std::getenv("TERM");
@@ -114,6 +117,13 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(const char* type, std::FI
         new TerminalSession(std::make_unique<CursesScreen>(CursesScreen{s}), LoadedCapabilities(),
                             utf8, fileno(in), fileno(out), std::move(named)));
     session->keepKeypadNumeric();
+    // Should the program itself fault, the terminal is given back as restore() would: plain
+    // colours, the cursor, the keypad, the normal screen, the cursor's own shape, the modes.
+    if (haveShellModes)
+        KeepForFault(fileno(in), fileno(out), shellModes,
+                     TerminalCapability("sgr0") + TerminalCapability("cnorm") +
+                         TerminalCapability("rmkx") + TerminalCapability("rmcup") +
+                         TerminalCapability("Se"));
     return session;
 }
 
@@ -145,6 +155,7 @@ TerminalSession::~TerminalSession() {
 void TerminalSession::restore() {
     if (restored_) return;
     restored_ = true;
+    ForgetForFault();
     // The screen is written past curses, which knows nothing of the colours and the cursor
     // left set: plain colours and a cursor that shows come back before curses lets go.
     WriteToTerminal(outputFd_, TerminalCapability("sgr0") + TerminalCapability("cnorm"));

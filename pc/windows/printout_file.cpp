@@ -4,17 +4,20 @@
 
 #include <algorithm>
 
+#include "pc/file_message.h"
+#include "pc/printer.h"
 #include "pc/windows/system_error.h"
 
 namespace pc::windows {
 
 bool AppendToPrintout(const std::filesystem::path& dir, std::string_view job, std::string& why) {
-    const std::wstring path = (dir / kPrintoutFile).wstring();
-    const HANDLE file = CreateFileW(path.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | GENERIC_WRITE,
-                                    FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                    nullptr);
+    const std::filesystem::path printout = dir / kPrintoutFile;
+    const std::wstring path = printout.wstring();
+    const HANDLE file =
+        CreateFileW(path.c_str(), FILE_APPEND_DATA | FILE_READ_ATTRIBUTES | GENERIC_WRITE,
+                    FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        why = std::string("cannot open ") + kPrintoutFile + ": " + LastSystemMessage();
+        why = FileMessage("cannot open ", printout, ": " + LastSystemMessage(), kPrinterFaultWidth);
         return false;
     }
     LARGE_INTEGER before{};
@@ -42,8 +45,10 @@ bool AppendToPrintout(const std::filesystem::path& dir, std::string_view job, st
         halfLeft = !SetFilePointerEx(file, before, nullptr, FILE_BEGIN) || !SetEndOfFile(file);
     CloseHandle(file);
     if (error == 0) return true;
-    why = std::string("cannot write ") + kPrintoutFile + ": " + SystemMessage(error) +
-          (halfLeft ? "; the unfinished copy is still at its end" : "");
+    why = FileMessage(
+        "cannot write ", printout,
+        ": " + SystemMessage(error) + (halfLeft ? "; the unfinished copy is still at its end" : ""),
+        kPrinterFaultWidth);
     return false;
 }
 

@@ -20,9 +20,10 @@ const std::uint8_t kReverse = pc::MakeAttribute(1, 15);
 // somewhere else.
 void FillBottomRows(HeadlessPc& pc) {
     pc.console().color(14, 4);
+    // All of row 24, as a frame's bottom line has it; row 25 but its last cell.
     for (int row = 24; row <= 25; ++row) {
         pc.console().locate(row, 1);
-        pc.console().print(std::string(79, static_cast<char>('a' + row - 24)));
+        pc.console().print(std::string(row == 24 ? 80 : 79, static_cast<char>('a' + row - 24)));
     }
     pc.console().color(7, 0);
     pc.console().locate(22, 32);
@@ -98,8 +99,7 @@ TEST_F(PrinterLinesTest, AFaultAsksWhetherToTryAgainAndNeverStopsTheProgram) {
         FillBottomRows(p);
         p.failPrinter("cannot write printout.txt: No space left on device", c.faults);
         std::vector<std::string> asked;
-        p.onKeyWait(
-            [&] { asked.push_back(p.row(24).substr(0, 78) + "|" + p.row(25).substr(0, 78)); });
+        p.onKeyWait([&] { asked.push_back(p.row(24) + "|" + p.row(25).substr(0, 78)); });
         p.type(std::string("x") + c.answers);
         const pc::Ending e = p.run([&](pc::Pc& x) {
             x.keyboard().waitKey();
@@ -111,12 +111,12 @@ TEST_F(PrinterLinesTest, AFaultAsksWhetherToTryAgainAndNeverStopsTheProgram) {
         ASSERT_EQ(asked.size(), 1 + std::string(c.answers).size());
         const std::string question = std::string(13, ' ') +
                                      " cannot write printout.txt: No space left on device " +
-                                     std::string(13, ' ') + "|" + std::string(22, ' ') +
+                                     std::string(15, ' ') + "|" + std::string(22, ' ') +
                                      " Printer fault. Try again? (Y/N) " + std::string(23, ' ');
         EXPECT_EQ(asked[1], question);
         EXPECT_EQ(p.attr(25, 40), c.printed ? kReverse : pc::MakeAttribute(14, 4));
         // Both rows as they were, but for where a printed copy went.
-        EXPECT_EQ(p.text(24, 1, 79), std::string(79, 'a'));
+        EXPECT_EQ(p.text(24, 1, 80), std::string(80, 'a'));
         if (c.printed == 0) {
             EXPECT_EQ(p.text(25, 1, 79), std::string(79, 'b'));
         }

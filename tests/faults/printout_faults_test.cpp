@@ -62,6 +62,21 @@ std::string PrintCopies(const std::filesystem::path& dir, const std::vector<std:
     return "";
 }
 
+// A fault about printout.txt, which names it with its directory.
+std::string About(const testing_support::TempDir& dir, const std::string& before,
+                  const std::string& after) {
+    return before + (dir / "printout.txt").string() + after;
+}
+
+// The fault of a copy that did not fit: too long for the row with its directory, whose start
+// is cut.
+void ExpectTakenOut(const std::string& why) {
+    EXPECT_TRUE(why.starts_with("cannot write ...")) << why;
+    EXPECT_TRUE(why.ends_with("/printout.txt: File too large; the copy was taken out again"))
+        << why;
+    EXPECT_EQ(why.size(), pc::kPrinterFaultWidth) << why;
+}
+
 // A named pipe as printout.txt with a reader that reads nothing, and is full: the next byte
 // written waits for it. Gives the reader's descriptor.
 int FullPipe(const testing_support::TempDir& dir) {
@@ -85,7 +100,7 @@ TEST(PrintoutFaults, TheDiskFullPartWayThroughACopyLeavesTheEarlierCopiesAndNoHa
     const std::string why = InChild(faults_testing::FileSizeLimit(limit), [&] {
         return PrintCopies(dir.path(), {Copy('1'), Copy('2'), Copy('3')});
     });
-    EXPECT_EQ(why, "cannot write printout.txt: File too large; the copy was taken out again");
+    ExpectTakenOut(why);
     EXPECT_EQ(Copies(dir.read("printout.txt")), "E 1");
     EXPECT_EQ(Listing(dir.path()), "printout.txt");
 }
@@ -104,7 +119,7 @@ TEST(PrintoutFaults, AFileOrDirectoryTheUserMayNotWriteIsReportedAndLeftAlone) {
         if (c.fileThere) dir.write("printout.txt", Copy('E'));
         const std::string why = InChild(faults_testing::AsNobody(),
                                         [&] { return PrintCopies(dir.path(), {Copy('1')}); });
-        EXPECT_EQ(why, "cannot open printout.txt: Permission denied");
+        EXPECT_EQ(why, About(dir, "cannot open ", ": Permission denied"));
         EXPECT_EQ(Listing(dir.path()), c.fileThere ? "printout.txt" : "");
         if (c.fileThere) {
             EXPECT_EQ(Copies(dir.read("printout.txt")), "E");
@@ -115,7 +130,7 @@ TEST(PrintoutFaults, AFileOrDirectoryTheUserMayNotWriteIsReportedAndLeftAlone) {
 TEST(PrintoutFaults, ANamedPipeTakesCopiesWhileSomethingReadsFromIt) {
     testing_support::TempDir dir;
     ASSERT_EQ(::mkfifo((dir / "printout.txt").c_str(), 0644), 0);
-    EXPECT_EQ(PrintCopies(dir.path(), {Copy('1')}), "nothing reads from printout.txt");
+    EXPECT_EQ(PrintCopies(dir.path(), {Copy('1')}), About(dir, "nothing reads from ", ""));
 
     const int reader = ::open((dir / "printout.txt").c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
@@ -133,10 +148,11 @@ TEST(PrintoutFaults, APipeOrDeviceThatStopsTakingBytesIsAFaultNeverAHang) {
     struct Case {
         const char* what;
         bool readerLeaves;
-        const char* why;
+        const char* before;
+        const char* after;
     } cases[] = {
-        {"a reader that reads nothing", false, "printout.txt took nothing for 1 second"},
-        {"a reader that goes away", true, "nothing reads from printout.txt any more"},
+        {"a reader that reads nothing", false, "", " took nothing for 1 second"},
+        {"a reader that goes away", true, "nothing reads from ", " any more"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,7 +169,7 @@ TEST(PrintoutFaults, APipeOrDeviceThatStopsTakingBytesIsAFaultNeverAHang) {
         }
         const std::string why = faults_testing::AnswerOf(printing);
         if (!c.readerLeaves) ::close(reader);
-        EXPECT_EQ(why, c.why);
+        EXPECT_EQ(why, About(dir, c.before, c.after));
     }
 }
 
@@ -185,7 +201,7 @@ TEST(PrintoutFaults, AnotherProgramsLockIsWaitedForAndALockHeldForGoodIsAFault) 
     const int other = ::open((dir / "printout.txt").c_str(), O_RDONLY);
     ASSERT_EQ(::flock(other, LOCK_EX), 0);
     EXPECT_EQ(PrintCopies(dir.path(), {Copy('1')}, 1s),
-              "printout.txt is in use by another program (1 second)");
+              About(dir, "", " is in use by another program (1 second)"));
     std::thread release([other] {
         std::this_thread::sleep_for(200ms);
         ::close(other);
@@ -221,9 +237,8 @@ TEST(PrintoutFaults, TwoProgramsPrintingWhileTheDiskFillsKeepEveryCopyReportedPr
         const auto other = program(copyB, 40, {});
         const std::string a = faults_testing::AnswerOf(full), b = faults_testing::AnswerOf(other);
         EXPECT_EQ(b, "40");
-        const std::string taken =
-            " cannot write printout.txt: File too large; the copy was taken out again";
-        ASSERT_TRUE(a.ends_with(taken)) << a;
+        ASSERT_TRUE(a.find(' ') != std::string::npos) << a;
+        ExpectTakenOut(a.substr(a.find(' ') + 1));
         const int printedA = std::stoi(a);
         const std::string marks = Copies(dir.read("printout.txt"), kLines);
         EXPECT_EQ(marks.find("..."), std::string::npos) << marks;

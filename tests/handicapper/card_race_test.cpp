@@ -262,7 +262,11 @@ TEST_F(CardRaceTest, ACardThatCannotBeWrittenIsToldAndTheRaceGoesOn) {
     pc.type("x");
     pc.type("N");
     EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
-    EXPECT_TRUE(waitedWith(" Race card not written: races/: it is not a folder. Strike any key. "));
+    // The folder named with its directory, which is cut from the left to fit the row.
+    const std::string folder = (dir / "races").string();
+    ASSERT_GT(folder.size(), 12u);
+    EXPECT_TRUE(waitedWith(" Race card not written: ..." + folder.substr(folder.size() - 12) +
+                           "/: it is not a folder. Strike any key. "));
     EXPECT_EQ(program.dogs.dogCount, 1);
     EXPECT_EQ(pc.text(4, 3, 7), "1 FLASH") << "the report";
     EXPECT_EQ(dir.read("races"), "not a folder");

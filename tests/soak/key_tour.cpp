@@ -110,10 +110,12 @@ public:
         decoder_.take(bytes, [&](std::string k) { keys.push_back(std::move(k)); });
         return keys;
     }
-    // Nothing comes for longer than the escape delay.
+    // Nothing comes for longer than any of the decoder's delays, the late tail of a sequence
+    // cut short included.
     Burst pause() {
         Burst keys;
-        decoder_.timeOut([&](std::string k) { keys.push_back(std::move(k)); });
+        while (decoder_.pending())
+            decoder_.timeOut([&](std::string k) { keys.push_back(std::move(k)); });
         return keys;
     }
 

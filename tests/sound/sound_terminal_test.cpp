@@ -226,9 +226,12 @@ TEST_F(SoundTest, ADeviceThatHangsHoldsNeitherTheProgramNorItsEnd) {
 
 TEST_F(SoundTest, UnderMemcheckTheTitleWithSoundHasNoErrorAndNoLeak) {
 #ifndef DOGRUN_VALGRIND
-    GTEST_SKIP() << "no valgrind, or a sanitizer build, which cannot run under it";
+    GTEST_SKIP() << "a sanitizer build, which cannot run under valgrind";
 #else
     const std::string valgrind = DOGRUN_VALGRIND;
+    if (valgrind.ends_with("-NOTFOUND"))
+        GTEST_FAIL() << "valgrind is missing: make test installs it (tools/deps.sh test); then "
+                        "configure this tree again";
     configure();
     // Leaks definitely, indirectly or possibly lost are errors. ALSA's configuration, which it
     // would keep for the next device to be opened, is let go with the device, so nothing needs

@@ -39,6 +39,18 @@ TEST(CommandLine, HelpAndVersionOnStandardOutput) {
     EXPECT_TRUE(RunDemo({"-V", "--help"}).out.starts_with("Usage:"));
 }
 
+// An answer that cannot be written (stdout on a full disk) is a fault, not a success.
+TEST(CommandLine, HelpAndVersionThatCannotBeWrittenFail) {
+    for (const auto& [option, what] :
+         std::vector<std::pair<std::string, std::string>>{{"--help", "help"}, {"-V", "version"}}) {
+        const auto r = testing_support::RunCommand(
+            "/bin/sh",
+            {"-c", R"(exec "$0" "$1" >/dev/full)", DOGRUN_BIN_DIR "/window_demo", option}, "");
+        EXPECT_EQ(r.status, 1) << option;
+        EXPECT_EQ(r.err, "DOGRUN2: cannot write the " + what + ": No space left on device\n");
+    }
+}
+
 TEST(CommandLine, AnythingElseIsRefused) {
     for (const auto& [args, unknown] :
          std::vector<std::pair<std::vector<std::string>, std::string>>{

@@ -170,8 +170,7 @@ TEST_F(FaultTerminalTest, TheDiskFullWhilePrintingAsksToTryAgainAndKeepsWhatWasP
     // report's next question as after a copy printed.
     for (const char* key : {"y", "n"}) {
         Answer(tmux, "Printer fault. Try again? (Y/N)", {key});
-        ASSERT_TRUE(
-            tmux.waitFor("cannot write printout.txt: File too large; the copy was taken out again"))
+        ASSERT_TRUE(tmux.waitFor("/printout.txt: File too large; the copy was taken out again"))
             << tmux.screen();
         EXPECT_EQ(dir.read("printout.txt"), earlier);
     }
@@ -454,7 +453,7 @@ TEST_F(FaultTerminalTest, APipeWhoseReaderGoesAwayIsAPrinterFault) {
     ASSERT_EQ(::kill(pid, SIGPIPE), 0);
     printer.readerLeaves();
     Answer(tmux, "Printer fault. Try again? (Y/N)", {"n"});
-    EXPECT_TRUE(tmux.waitFor("nothing reads from printout.txt any more")) << tmux.screen();
+    EXPECT_TRUE(tmux.waitFor("/printout.txt any more")) << tmux.screen();
     Answer(tmux, "Another Copy? (Y/N)", {"n"});
     Answer(tmux, "Strike any key to return to Main Menu.", {"x"});
     Answer(tmux, "THE HANDICAPPER MENU", {"4"});

@@ -40,6 +40,15 @@ TEST_F(TerminalRestoreTest, SignalsEndTheProgramWithTheTerminalRestored) {
         {"SIGTERM", SIGTERM, 143},
         {"SIGHUP", SIGHUP, 129},
         {"Ctrl-C", 0, 130},
+        // The program's own faults: the terminal comes back all the same, and the fault still
+        // ends the process as its own action does.
+        {"SIGABRT", SIGABRT, 134},
+        {"SIGSEGV", SIGSEGV, 139},
+        {"SIGFPE", SIGFPE, 136},
+        {"SIGBUS", SIGBUS, 135},
+        {"SIGILL", SIGILL, 132},
+        {"SIGTRAP", SIGTRAP, 133},
+        {"SIGSYS", SIGSYS, 159},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -52,6 +61,7 @@ TEST_F(TerminalRestoreTest, SignalsEndTheProgramWithTheTerminalRestored) {
             tmux.sendKeys({"C-c"});
         ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
         EXPECT_EQ(tmux.exitStatus(), c.status);
+        EXPECT_EQ(tmux.endingSignal(), c.status - 128) << "ended by the signal itself";
         ExpectRestored(tmux);
     }
 }

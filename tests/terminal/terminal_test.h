@@ -1,6 +1,6 @@
 #pragma once
 // The fixture of the real-terminal tests: the built programs, a directory to run them in, and
-// a skip when tmux is not there.
+// a failure that says so when tmux is not there.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -68,7 +68,7 @@ class TerminalTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (TmuxSession::TmuxPath().empty())
-            GTEST_SKIP() << "tmux is not installed; `make test` installs it";
+            GTEST_FAIL() << "tmux is not installed; `make test` installs it";
     }
     static std::string Built(const std::string& name) {
         return std::string(DOGRUN_BIN_DIR) + "/" + name;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,6 +135,42 @@ TEST(KeyDecoder, SequencesAreTakenWholeWhereverTheyAreSplit) {
     }
 }
 
+// A sequence split by a pause: the rest is waited for as long as the decoder's delay, as the
+// terminal's reading does, and is timed out after it.
+TEST(KeyDecoder, ASequenceSplitByAPauseIsWaitedForAndALateTailIsNeverTyped) {
+    using namespace std::chrono_literals;
+    struct Case {
+        std::string first;
+        std::chrono::milliseconds gap;
+        std::string rest;
+        Keys keys;
+    } cases[] = {
+        // A network or a busy machine holds the rest back: still the key.
+        {"\x1b[1", 100ms, ";5Dz", {ExtendedKey(115), "z"}},
+        {"\x1bO", 100ms, "Pz", {ExtendedKey(59), "z"}},
+        {"\x1b[", 100ms, "Az", {ExtendedKey(72), "z"}},
+        // Esc on its own is taken at once, whatever comes after it.
+        {"\x1b", 100ms, "z", {"\x1b", "z"}},
+        // Later still: the sequence is dropped, and so is its tail up to its final byte; what
+        // follows is a key again.
+        {"\x1b[1;5", 600ms, "Dz", {"z"}},
+        {"\x1b[12", 600ms, "3~\r", {"\r"}},
+        {"\x1b[12", 600ms, "\x1b[A", {ExtendedKey(72)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.first + c.rest));
+        auto decoder = Decoder();
+        Keys keys;
+        const pc::terminal::KeySink sink = [&](std::string k) { keys.push_back(std::move(k)); };
+        decoder.take(c.first, sink);
+        EXPECT_TRUE(decoder.pending());
+        if (c.gap >= decoder.delay()) decoder.timeOut(sink);
+        decoder.take(c.rest, sink);
+        if (decoder.pending()) decoder.timeOut(sink);
+        EXPECT_EQ(keys, c.keys);
+    }
+}
+
 TEST(KeyDecoder, OutsideUtf8OnlyAsciiAndTheC1CodesAreTaken) {
     EXPECT_EQ(Decode("a\xc3\xa9z\x82\x9b"
                      "A\x9b"
@@ -165,6 +202,8 @@ TEST(KeyDecoder, WhatIsBegunIsSettledWhenNothingMoreComes) {
         decoder.take(c.before, sink);
         EXPECT_TRUE(decoder.pending()) << ::testing::PrintToString(c.before);
         decoder.timeOut(sink);
+        // A control sequence cut short waits once more, for a late tail to drop.
+        if (c.before == "\x1b[12;") decoder.timeOut(sink);
         EXPECT_FALSE(decoder.pending());
         decoder.take("z", sink);
         EXPECT_EQ(keys, c.keys) << ::testing::PrintToString(c.before);

@@ -11,6 +11,14 @@ for f in DOGRUN2.exe oddcal.exe README.md DOGRUN2.txt oddcal.txt docs/menu.png; 
   echo "$list" | grep -q "/$f\$" || { echo "the ZIP lacks $f" >&2; exit 1; }
 done
 grep -q "Tallbrook" "$build/DOGRUN2.txt" || { echo "DOGRUN2.txt is not the manual page" >&2; exit 1; }
+# The pages as Windows has the programs: its printer and sound, not the Linux ones.
+for page in DOGRUN2 oddcal; do
+  grep -q "default Windows printer" "$build/$page.txt" ||
+    { echo "$page.txt does not tell of Windows printing" >&2; exit 1; }
+  if grep -n -E -i 'alsa|cups|lpoptions|128 ?\+ ?N|SSH_' "$build/$page.txt" >&2; then
+    echo "$page.txt tells of the Linux programs" >&2; exit 1
+  fi
+done
 # The system's own DLLs, which every Windows has.
 windows_own='^(KERNEL32|USER32|GDI32|WINSPOOL|WINMM|ADVAPI32|msvcrt)\.(dll|drv)$'
 for exe in DOGRUN2 oddcal; do
