@@ -19,6 +19,19 @@ constexpr const char* kOptionsAndFiles =
     "                 from SET MONITOR TYPE; oddcal only reads it and cannot start\n"
     "                 without it.\n";
 
+// The exit statuses that are the same on every machine, lined up with the machine's own.
+std::string ExitStatuses(std::string_view endedBy) {
+    const std::size_t column = endedBy.find_first_not_of(' ', endedBy.find(' '));
+    const auto status = [column](std::string_view code, std::string_view meaning) {
+        return "  " + std::string(code) + std::string(column - code.size(), ' ') +
+               std::string(meaning) + "\n";
+    };
+    return "Exit status:\n" + status("0", "quit from the menu") +
+           status("1", "stopped by a fault, which is named on standard error") +
+           status("2", "an unknown argument") + "  " + std::string(endedBy) + "\n" +
+           "After the switch to the other program, the status is that program's.\n";
+}
+
 }  // namespace
 
 std::string HelpText(Program self, const MachineNotes& notes) {
@@ -56,7 +69,8 @@ std::string HelpText(Program self, const MachineNotes& notes) {
                    "  0, 1 when a card was skipped, 2 for a usage error, 3 when the output\n"
                    "  could not be written (the command stops there).\n"
                    "\n") +
-               std::string(notes.sound) + kOptionsAndFiles + std::string(notes.printing);
+               std::string(notes.sound) + kOptionsAndFiles + std::string(notes.printing) +
+               ExitStatuses(notes.endedBy);
     return std::string(
                "Usage: oddcal [--quiet] [-h | --help | -V | --version]\n"
                "\n"
@@ -72,7 +86,8 @@ std::string HelpText(Program self, const MachineNotes& notes) {
                "              last character, Esc the whole entry.\n"
                "  Questions   the letters the screen names.\n"
                "\n") +
-           std::string(notes.sound) + kOptionsAndFiles + std::string(notes.printing);
+           std::string(notes.sound) + kOptionsAndFiles + std::string(notes.printing) +
+               ExitStatuses(notes.endedBy);
 }
 
 std::string VersionText(Program self) {

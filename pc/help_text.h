@@ -14,7 +14,9 @@ namespace pc {
 struct MachineNotes {
     std::string_view sound;     // a paragraph before the options
     std::string_view printing;  // after what the files list says of cap.cfg: printout.txt, the
-                                // screen, the exit status
+                                // screen
+    std::string_view endedBy;   // the exit status of a run ended from outside and what it
+                                // means, in the exit statuses' list; the others line up with it
 };
 
 std::string HelpText(Program self, const MachineNotes& notes);

@@ -14,6 +14,7 @@
 
 #include "pc/command_line.h"
 #include "pc/help_text.h"
+#include "pc/say.h"
 #include "pc/terminal/last_screen.h"
 #include "pc/terminal/program_switch.h"
 #include "pc/terminal/signals.h"
@@ -43,18 +44,8 @@ constexpr MachineNotes kMachineNotes{
     "The screen is 80 by 25: a larger terminal shows it in the middle; a smaller one\n"
     "is asked to grow to it (and back at the end), and where it does not, the program\n"
     "asks for it to be made larger. Ctrl-C (or Ctrl-\\) ends the program at once.\n"
-    "\n"
-    "Exit status:\n"
-    "  0        quit from the menu\n"
-    "  1        stopped by a fault, which is named on standard error\n"
-    "  2        an unknown argument\n"
-    "  128+N    ended by signal N: 130 for Ctrl-C, 131 for Ctrl-\\, 143 for SIGTERM\n"
-    "After the switch to the other program, the status is that program's.\n"};
-
-void Say(std::FILE* to, const std::string& text) {
-    std::fputs(text.c_str(), to);
-    std::fflush(to);
-}
+    "\n",
+    "128+N    ended by signal N: 130 for Ctrl-C, 131 for Ctrl-\\, 143 for SIGTERM"};
 
 // Gives the terminal back and tells the user, on standard error, why the program stopped.
 int Stopped(TerminalSession& session, const std::string& name, const std::string& why) {

@@ -18,10 +18,6 @@ namespace pc::terminal {
 namespace detail {
 namespace {
 
-// Cells drawn in step with the display are shown in slices of this much display time, small
-// enough that a window visibly grows through its boxes.
-constexpr Duration kPaceSlice = std::chrono::milliseconds(4);
-
 // The most read from the terminal at one go, so that a terminal that sends without end (a paste
 // of megabytes) still leaves the program its turn.
 constexpr std::size_t kReadSlice = std::size_t{64} * 1024;
@@ -38,19 +34,10 @@ Devices::Devices(TerminalSession& session, const std::filesystem::path& dir,
       bell_(speaker != SpeakerOutput::silent),
       decoder_(
           session.utf8(), [](const char* sequence) { return key_defined(sequence); },
-          session.namedKeyCodes()),
-      start_(std::chrono::steady_clock::now()),
-      paceUntil_(start_) {}
+          session.namedKeyCodes()) {}
 
 void Devices::show() {
     view_.flush(pc_->video());
-}
-
-void Devices::stopFor(int sig) {
-    Ending e;
-    e.kind = Ending::Kind::signal;
-    e.signal = sig;
-    pc_->stop(std::move(e));
 }
 
 void Devices::heedSignals() {
@@ -68,7 +55,7 @@ void Devices::heedSignals() {
     }
 }
 
-void Devices::readKeys() {
+void Devices::takeKeys() {
     const KeySink keep = [this](std::string key) { typeAhead_.push(std::move(key)); };
     char buf[4096];
     for (std::size_t got = 0; got < kReadSlice && !gone_;) {
@@ -92,18 +79,6 @@ void Devices::readKeys() {
         // What the time-out leaves waiting (the late tail of a sequence) is waited for from now.
         lastByte_ = std::chrono::steady_clock::now();
     }
-    // Keys lost to a full buffer ring the bell, as the PC's keyboard did.
-    if (typeAhead_.takeBell()) beep();
-}
-
-std::string Devices::inkey() {
-    readKeys();
-    return typeAhead_.pop();
-}
-
-bool Devices::keyWaiting() {
-    readKeys();
-    return !typeAhead_.empty();
 }
 
 std::string Devices::waitKey() {
@@ -152,23 +127,6 @@ void Devices::sleepUntil(Time until) {
     }
 }
 
-void Devices::wait(Duration d) {
-    show();
-    sleepUntil(std::chrono::steady_clock::now() + d);
-}
-
-void Devices::paceCells(int cells) {
-    const Time now = std::chrono::steady_clock::now();
-    paceUntil_ = std::max(paceUntil_, now) + cells * kCellTime;
-    if (paceUntil_ - now < kPaceSlice) return;
-    show();
-    sleepUntil(paceUntil_);
-}
-
-Duration Devices::now() const {
-    return std::chrono::steady_clock::now() - start_;
-}
-
 SoundChild::State Devices::heedSound() {
     if (!sound_) return SoundChild::State::gone;
     const SoundChild::State state = sound_->heed();
@@ -187,15 +145,6 @@ void Devices::sound(std::span<const Note> notes) {
     Duration length{};
     for (const Note& n : notes) length += n.sounding + n.silence;
     sleepUntil(start + length);
-}
-
-void Devices::tone(double hz, Duration length) {
-    const Note note{hz, length, {}};
-    sound({&note, 1});
-}
-
-void Devices::play(const std::vector<Note>& notes) {
-    sound(notes);
 }
 
 void Devices::beep() {

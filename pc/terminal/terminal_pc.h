@@ -6,19 +6,18 @@
 // the terminal as bytes and put together by the key decoder. Every wait first brings the
 // terminal up to date, sleeps in the operating system, and stops the program when a signal says
 // so; the terminal's new size is taken whenever it is resized.
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
 
 #include "pc/pc.h"
+#include "pc/real_time_devices.h"
 #include "pc/terminal/key_decoder.h"
 #include "pc/terminal/sound_child.h"
 #include "pc/terminal/system_printer.h"
 #include "pc/terminal/terminal_session.h"
 #include "pc/terminal/terminal_view.h"
-#include "pc/type_ahead.h"
 
 namespace pc::terminal {
 
@@ -29,53 +28,36 @@ namespace pc::terminal {
 enum class SpeakerOutput { device, bell, silent };
 
 namespace detail {
-class Devices : public Keyboard, public Clock, public Sound, public Printer {
+class Devices : public RealTimeDevices {
 public:
     Devices(TerminalSession& session, const std::filesystem::path& dir, SpeakerOutput speaker);
 
-    // Keyboard
-    std::string inkey() override;
     std::string waitKey() override;
-    bool keyWaiting() override;
-    // Clock
-    void wait(Duration d) override;
-    void paceCells(int cells) override;
-    Duration now() const override;
-    // Sound
-    void tone(double hz, Duration length) override;
-    void play(const std::vector<Note>& notes) override;
     void beep() override;
     // Printer: the screen is brought up to date before the copy goes out, so that a notice
     // such as "PRINTING" shows meanwhile; a stop signal that cut it short stops the program.
     PrintResult print(std::string_view title, std::string_view bytes) override;
 
 protected:
-    using Time = std::chrono::steady_clock::time_point;
-
-    void show();
-    [[noreturn]] void stopFor(int sig);
+    void show() override;
     // Takes what the terminal has sent by now into the type-ahead buffer, never waiting.
-    void readKeys();
-    void sleepUntil(Time until);
+    void takeKeys() override;
+    void sleepUntil(Time until) override;
+    void sound(std::span<const Note> notes) override;
     void heedSignals();
     // Takes in what the sound's child has told; a child that has ended is let go. Gone when
     // there is no sound.
     SoundChild::State heedSound();
     int soundDescriptor() const { return sound_ ? sound_->answerDescriptor() : -1; }
-    void sound(std::span<const Note> notes);
 
     TerminalSession& session_;
     TerminalView view_;
     SystemPrinter printer_;
     std::unique_ptr<SoundChild> sound_;  // null: no sound
     bool bell_;
-    Pc* pc_ = nullptr;
     KeyDecoder decoder_;
-    TypeAhead typeAhead_;
     Time lastByte_;      // when the terminal last sent something
     bool gone_ = false;  // the terminal is closed: it sends nothing more
-    Time start_;
-    Time paceUntil_;
 };
 }  // namespace detail
 

@@ -13,6 +13,7 @@
 
 #include "pc/command_line.h"
 #include "pc/help_text.h"
+#include "pc/say.h"
 #include "pc/windows/console_events.h"
 #include "pc/windows/console_session.h"
 #include "pc/windows/handback.h"
@@ -42,18 +43,8 @@ constexpr MachineNotes kMachineNotes{
     "The screen is 80 by 25: a larger console window shows it in the middle, a\n"
     "smaller one is made 80 by 25 where the console lets it. Ctrl-C (or Ctrl-Break,\n"
     "or closing the window) ends the program at once.\n"
-    "\n"
-    "Exit status:\n"
-    "  0          quit from the menu\n"
-    "  1          stopped by a fault, which is named on standard error\n"
-    "  2          an unknown argument\n"
-    "  0xC000013A ended by Ctrl-C, Ctrl-Break or the window closing\n"
-    "After the switch to the other program, the status is that program's.\n"};
-
-void Say(std::FILE* to, const std::string& text) {
-    std::fputs(text.c_str(), to);
-    std::fflush(to);
-}
+    "\n",
+    "0xC000013A ended by Ctrl-C, Ctrl-Break or the window closing"};
 
 // The files are named in full in every message, the folder with them.
 std::filesystem::path CurrentFolder() {

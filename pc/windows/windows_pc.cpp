@@ -11,10 +11,6 @@ namespace pc::windows {
 namespace detail {
 namespace {
 
-// Cells drawn in step with the display are shown in slices of this much display time, small
-// enough that a window visibly grows through its boxes.
-constexpr Duration kPaceSlice = std::chrono::milliseconds(4);
-
 // A wait's time-out for the system, rounded up: a wait of less than a millisecond must not spin.
 DWORD MillisecondsUntil(std::chrono::steady_clock::time_point wake,
                         std::chrono::steady_clock::time_point now) {
@@ -28,9 +24,7 @@ Devices::Devices(ConsoleSession& session, const std::filesystem::path& dir, bool
     : session_(session),
       view_(session.output()),
       printer_(dir),
-      sound_(quiet ? nullptr : WaveSound::Open()),
-      start_(std::chrono::steady_clock::now()),
-      paceUntil_(start_) {}
+      sound_(quiet ? nullptr : WaveSound::Open()) {}
 
 void Devices::show() {
     view_.flush(pc_->video());
@@ -38,14 +32,11 @@ void Devices::show() {
 
 void Devices::heedConsoleEvents() {
     const ConsoleEvent event = PendingConsoleEvent();
-    if (event == ConsoleEvent::none) return;
-    Ending e;
-    e.kind = Ending::Kind::signal;
-    e.signal = event == ConsoleEvent::interrupt ? SIGINT : SIGTERM;
-    pc_->stop(std::move(e));
+    if (event != ConsoleEvent::none) stopFor(event == ConsoleEvent::interrupt ? SIGINT : SIGTERM);
 }
 
-void Devices::readEvents() {
+void Devices::takeKeys() {
+    heedConsoleEvents();
     for (;;) {
         DWORD waiting = 0;
         if (!GetNumberOfConsoleInputEvents(session_.input(), &waiting) || waiting == 0) break;
@@ -62,35 +53,16 @@ void Devices::readEvents() {
             // Ctrl-C comes as an event of its own; a console that sends it as a key all the
             // same gets the same ending.
             if (key.bKeyDown && key.uChar.UnicodeChar == 3 &&
-                (key.dwControlKeyState & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED))) {
-                Ending e;
-                e.kind = Ending::Kind::signal;
-                e.signal = SIGINT;
-                pc_->stop(std::move(e));
-            }
+                (key.dwControlKeyState & (LEFT_CTRL_PRESSED | RIGHT_CTRL_PRESSED)))
+                stopFor(SIGINT);
             for (std::string& k : KeysFromConsole(key)) typeAhead_.push(std::move(k));
         }
     }
-    // Keys lost to a full buffer ring the bell, as the PC's keyboard did.
-    if (typeAhead_.takeBell()) beep();
-}
-
-std::string Devices::inkey() {
-    heedConsoleEvents();
-    readEvents();
-    return typeAhead_.pop();
-}
-
-bool Devices::keyWaiting() {
-    heedConsoleEvents();
-    readEvents();
-    return !typeAhead_.empty();
 }
 
 void Devices::sleepUntil(Time until, bool forKey) {
     for (;;) {
-        heedConsoleEvents();
-        readEvents();
+        readKeys();
         if (forKey && !typeAhead_.empty() && view_.fits()) return;
         const Time now = std::chrono::steady_clock::now();
         if (!forKey && now >= until) return;
@@ -115,38 +87,12 @@ std::string Devices::waitKey() {
     return inkey();
 }
 
-void Devices::wait(Duration d) {
-    show();
-    sleepUntil(std::chrono::steady_clock::now() + d, false);
-}
-
-void Devices::paceCells(int cells) {
-    const Time now = std::chrono::steady_clock::now();
-    paceUntil_ = std::max(paceUntil_, now) + cells * kCellTime;
-    if (paceUntil_ - now < kPaceSlice) return;
-    show();
-    sleepUntil(paceUntil_, false);
-}
-
-Duration Devices::now() const {
-    return std::chrono::steady_clock::now() - start_;
-}
-
 void Devices::sound(std::span<const Note> notes) {
     show();
     // A device that failed is let go: the rest of the run goes without sound.
     if (!PlayNotes(sound_.get(), notes, [this] { return now(); },
-                   [this](Duration until) { sleepUntil(start_ + until, false); }))
+                   [this](Duration until) { sleepUntil(start_ + until); }))
         sound_.reset();
-}
-
-void Devices::tone(double hz, Duration length) {
-    const Note note{hz, length, {}};
-    sound({&note, 1});
-}
-
-void Devices::play(const std::vector<Note>& notes) {
-    sound(notes);
 }
 
 void Devices::beep() {

@@ -4,61 +4,45 @@
 // where there is one, and keep their time in silence where there is none or the program is
 // quiet), and printed jobs go to the printer. Every wait first brings the window up to date and sleeps in the system on the
 // console's input and its Ctrl-C event; Ctrl-C or a closing window stops the program.
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "pc/pc.h"
+#include "pc/real_time_devices.h"
 #include "pc/windows/console_session.h"
 #include "pc/windows/console_view.h"
-#include "pc/type_ahead.h"
 #include "pc/windows/spooler_printer.h"
 #include "pc/windows/wave_sound.h"
 
 namespace pc::windows {
 
 namespace detail {
-class Devices : public Keyboard, public Clock, public Sound, public Printer {
+class Devices : public RealTimeDevices {
 public:
     Devices(ConsoleSession& session, const std::filesystem::path& dir, bool quiet);
 
-    // Keyboard
-    std::string inkey() override;
     std::string waitKey() override;
-    bool keyWaiting() override;
-    // Clock
-    void wait(Duration d) override;
-    void paceCells(int cells) override;
-    Duration now() const override;
-    // Sound
-    void tone(double hz, Duration length) override;
-    void play(const std::vector<Note>& notes) override;
     void beep() override;
     // Printer: the window is brought up to date first, so that "PRINTING" shows meanwhile.
     PrintResult print(std::string_view title, std::string_view bytes) override;
 
 protected:
-    using Time = std::chrono::steady_clock::time_point;
-
-    void show();
-    // Takes the console's waiting events: keys into the type-ahead buffer, a new window size.
-    void readEvents();
+    void show() override;
+    // Takes the console's waiting events: keys into the type-ahead buffer, a new window size;
+    // stops on Ctrl-C or a closing window.
+    void takeKeys() override;
+    void sleepUntil(Time until) override { sleepUntil(until, false); }
     // Sleeps until `until`, or until a key comes when `forKey`; stops on Ctrl-C.
     void sleepUntil(Time until, bool forKey);
+    void sound(std::span<const Note> notes) override;
     void heedConsoleEvents();
-    void sound(std::span<const Note> notes);
 
     ConsoleSession& session_;
     ConsoleView view_;
     SpoolerPrinter printer_;
     std::unique_ptr<WaveSound> sound_;  // null: no sound
-    Pc* pc_ = nullptr;
-    TypeAhead typeAhead_;
-    Time start_;
-    Time paceUntil_;
 };
 }  // namespace detail
 
