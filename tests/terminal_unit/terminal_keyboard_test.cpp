@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "pc/keyboard.h"
+#include "pc/type_ahead.h"
 #include "tests/terminal_unit/terminal_pc_fixture.h"
 
 namespace {
@@ -87,6 +89,19 @@ TEST_F(TerminalKeyboardTest, TypeAheadWaitsForTheProgramAndInkeyNeverWaits) {
         got.push_back(p.keyboard().inkey());
     });
     EXPECT_EQ(got, (std::vector<std::string>{"1", "2", ""}));
+}
+
+TEST_F(TerminalKeyboardTest, KeysBeyondAFullBufferAreLostAndRingTheBellOnce) {
+    send(std::string(pc::TypeAhead::kCapacity + 44, 'x'));
+    std::size_t kept = 0;
+    std::string before;
+    pc_->run([&](pc::Pc& p) {
+        before = terminalOutput();
+        while (!p.keyboard().inkey().empty()) ++kept;
+    });
+    const std::string rung = terminalOutput().substr(before.size());
+    EXPECT_EQ(kept, pc::TypeAhead::kCapacity);
+    EXPECT_EQ(std::count(rung.begin(), rung.end(), '\a'), 1) << "the bell, once for the run lost";
 }
 
 struct AsciiTerminalKeyboardTest : TerminalKeyboardTest {
