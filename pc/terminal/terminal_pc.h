@@ -68,7 +68,7 @@ public:
                SpeakerOutput speaker = SpeakerOutput::bell);
 
     // Brings the terminal up to date with video memory.
-    void show() { Devices::show(); }
+    using Devices::show;
     // Lets the sound device go, its child ended, for the program started in this one's place or
     // before the process ends by a signal; the rest of the run goes without sound.
     void releaseSound() { sound_.reset(); }

@@ -52,7 +52,7 @@ public:
     WindowsPc(ConsoleSession& session, const std::filesystem::path& dir, bool quiet);
 
     // Brings the window up to date with video memory.
-    void show() { Devices::show(); }
+    using Devices::show;
     // Lets the sound device go, for the program started by the switch; the rest of this run goes
     // without sound.
     void releaseSound() { sound_.reset(); }
