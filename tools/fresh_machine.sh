@@ -60,6 +60,10 @@ rm -f "$root.debootstrap.log"
 awk '{print "deb " $0}' <<<"$archives" >"$root/etc/apt/sources.list"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 
+# The root is a mount of its own, as / is on a machine: what the tests do with the mounts of a
+# private namespace (the print server's) needs / to be one.
+mount --bind "$root" "$root"
+mounts+=("$root")
 mountin /proc -t proc proc
 mountin /sys -t sysfs -o ro sysfs
 # A /dev of its own rather than this machine's, with its own pseudo-terminals.
