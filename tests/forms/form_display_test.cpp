@@ -2,7 +2,7 @@
 
 #include "forms/field_help.h"
 #include "forms/screen_catalogue.h"
-#include "screenmgr/library.h"
+#include "screen_manager/library.h"
 #include "tests/forms/form_fixture.h"
 
 namespace {
@@ -275,8 +275,8 @@ TEST_F(ShowFormTest, AScreenWithoutFieldsReturnsAtOnce) {
     EXPECT_EQ(pc.text(25, 1, 78), std::string(78, ' '));
     EXPECT_EQ(pc.attr(25, 1), pc::MakeAttribute(7, 0));
     // Columns 79 and 80 keep what the menu screen put there.
-    const auto library = screenmgr::BuiltInLibrary("dogrun2");
-    const screenmgr::Screen* menu = library->find("HOUNMEN1");
+    const auto library = screen_manager::BuiltInLibrary("dogrun2");
+    const screen_manager::Screen* menu = library->find("HOUNMEN1");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(pc.video().at(25, 79), menu->cells[24 * 80 + 78]);
     EXPECT_EQ(pc.video().at(25, 80), menu->cells[24 * 80 + 79]);

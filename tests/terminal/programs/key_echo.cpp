@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include "app/run_program.h"
 #include "common/screen_command.h"
-#include "pc/run_program.h"
+
+constexpr std::string_view kHelp = "Usage: key_echo\n\n";
 
 int main(int argc, char** argv) {
     const std::string name = std::filesystem::path(argv[0]).filename().string();
-    return pc::RunProgram(argc, argv, pc::Program::handicapper, [&](pc::Pc& pc) {
+    return app::RunProgram(argc, argv, pc::Program::handicapper, kHelp, [&](pc::Pc& pc) {
         pc.console().color(7, 0, 0);
         pc.console().cls();
         pc.console().print("KEY ECHO (" + name + "): q quits");

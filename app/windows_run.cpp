@@ -1,7 +1,5 @@
-#include "pc/run_program.h"
-
-#include <windows.h>
 #include <timeapi.h>
+#include <windows.h>
 
 #include <csignal>
 #include <cstdio>
@@ -11,40 +9,24 @@
 #include <string_view>
 #include <vector>
 
+#include "app/run_program.h"
 #include "pc/command_line.h"
 #include "pc/help_text.h"
 #include "pc/say.h"
 #include "pc/windows/console_events.h"
 #include "pc/windows/console_session.h"
 #include "pc/windows/handback.h"
+#include "pc/windows/machine_notes.h"
 #include "pc/windows/program_switch.h"
 #include "pc/windows/system_error.h"
 #include "pc/windows/windows_pc.h"
-#include "screenmgr/with_screen_manager.h"
+#include "screen_manager/with_screen_manager.h"
 
-namespace pc::windows {
+namespace app {
 namespace {
 
-// How the sound plays, where printed copies go, how the screen shows and how the program ends
-// in a console window, for --help.
-constexpr MachineNotes kMachineNotes{
-    "Sound: the tones and tunes play on the wave output (the default sound device),\n"
-    "as the PC speaker played them; without one they keep their length in silence.\n"
-    "--quiet plays no tones; the other program, started from the menu, is quiet too.\n"
-    "\n",
-    "  printout.txt   printed output, when Windows has no default printer. Every\n"
-    "                 printed copy is added to its end byte for byte, CR LF line\n"
-    "                 ends and form feeds included, whole or not at all; nothing is\n"
-    "                 overwritten.\n"
-    "                 With a default printer each copy is printed there, a\n"
-    "                 document of its own, in a monospaced font that fits 80\n"
-    "                 columns to the page.\n"
-    "\n"
-    "The screen is 80 by 25: a larger console window shows it in the middle, a\n"
-    "smaller one is made 80 by 25 where the console lets it. Ctrl-C (or Ctrl-Break,\n"
-    "or closing the window) ends the program at once.\n"
-    "\n",
-    "0xC000013A ended by Ctrl-C, Ctrl-Break or the window closing"};
+using namespace pc;
+using namespace pc::windows;
 
 // The files are named in full in every message, the folder with them.
 std::filesystem::path CurrentFolder() {
@@ -90,10 +72,11 @@ int End(ConsoleSession& session, const std::string& name, const Ending& ending,
     return 0;
 }
 
-int RunInConsole(int argc, char** argv, Program self, const std::function<void(Pc&)>& program) {
+int RunInConsole(int argc, char** argv, Program self, std::string_view help,
+                 const std::function<void(Pc&)>& program) {
     std::string name(ProgramFile(self));
     const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (const auto status = AnswerCommandLine(line, self, kMachineNotes)) return *status;
+    if (const auto status = AnswerCommandLine(line, self, help, kMachineNotes)) return *status;
     const HANDLE handback = TakeHandbackHandle();
     std::string why;
     if (!WatchConsoleEvents()) {
@@ -111,7 +94,7 @@ int RunInConsole(int argc, char** argv, Program self, const std::function<void(P
     timeBeginPeriod(1);
     std::string library = HandedOnLibrary();
     for (;;) {
-        screenmgr::WithScreenManager<WindowsPc> pc(*session, CurrentFolder(), line.quiet);
+        screen_manager::WithScreenManager<WindowsPc> pc(*session, CurrentFolder(), line.quiet);
         if (!library.empty()) pc.screenManager().load(library);
         Ending ending;
         try {
@@ -123,22 +106,27 @@ int RunInConsole(int argc, char** argv, Program self, const std::function<void(P
         pc.show();
         if (handback) {
             // The program that started this one ends the run, or starts its own program again.
-            SendHandback(handback, Handback{ending, pc.screenManager().loadedLibrary(), Screen(pc.video())});
+            SendHandback(handback,
+                         Handback{ending, pc.screenManager().loadedLibrary(), Screen(pc.video())});
             return 0;
         }
-        if (ending.kind != Ending::Kind::switchProgram) return End(*session, name, ending, Screen(pc.video()));
+        if (ending.kind != Ending::Kind::switchProgram)
+            return End(*session, name, ending, Screen(pc.video()));
 
         const std::filesystem::path next = ProgramBesideSelf(ending.next);
-        if (!CanStart(next, why)) return Stopped(*session, name, "cannot start " + next.string() + ": " + why);
+        if (!CanStart(next, why))
+            return Stopped(*session, name, "cannot start " + next.string() + ": " + why);
         // The screen stays as it is while the other program starts, so that the prompt never
         // shows in between.
         // The other program opens the sound device for itself, quiet as this one.
         pc.releaseSound();
         const SwitchedRun run = RunSwitched(next, pc.screenManager().loadedLibrary(), line.quiet);
-        if (!run.started) return Stopped(*session, name, "cannot start " + next.string() + ": " + run.why);
+        if (!run.started)
+            return Stopped(*session, name, "cannot start " + next.string() + ": " + run.why);
         const std::string other(ProgramFile(ending.next));
         if (!run.handback)
-            return Stopped(*session, other, "ended unexpectedly (exit status " + std::to_string(run.exitCode) + ")");
+            return Stopped(*session, other,
+                           "ended unexpectedly (exit status " + std::to_string(run.exitCode) + ")");
         if (run.handback->ending.kind != Ending::Kind::switchProgram)
             return End(*session, other, run.handback->ending, run.handback->screen);
         // Switched back: this program starts again from its beginning.
@@ -147,8 +135,10 @@ int RunInConsole(int argc, char** argv, Program self, const std::function<void(P
 }
 
 }  // namespace
-}  // namespace pc::windows
 
-int pc::RunProgram(int argc, char** argv, Program self, const std::function<void(Pc&)>& program) {
-    return windows::RunInConsole(argc, argv, self, program);
+int RunProgram(int argc, char** argv, pc::Program self, std::string_view help,
+               const std::function<void(pc::Pc&)>& program) {
+    return RunInConsole(argc, argv, self, help, program);
 }
+
+}  // namespace app

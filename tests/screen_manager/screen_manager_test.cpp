@@ -1,4 +1,4 @@
-#include "screenmgr/screen_manager.h"
+#include "screen_manager/screen_manager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,3 @@
-#include "pc/run_program.h"
-
 #include <unistd.h>
 
 #include <chrono>
@@ -12,40 +10,24 @@
 #include <string>
 #include <vector>
 
+#include "app/run_program.h"
 #include "pc/command_line.h"
 #include "pc/help_text.h"
 #include "pc/say.h"
 #include "pc/terminal/last_screen.h"
+#include "pc/terminal/machine_notes.h"
 #include "pc/terminal/program_switch.h"
 #include "pc/terminal/signals.h"
 #include "pc/terminal/terminal_pc.h"
 #include "pc/terminal/terminal_session.h"
 #include "pc/terminal/window_size.h"
-#include "screenmgr/with_screen_manager.h"
+#include "screen_manager/with_screen_manager.h"
 
-namespace pc::terminal {
+namespace app {
 namespace {
 
-// How the sound plays, where printed copies go, how the screen shows and how the program ends
-// in a terminal, for --help.
-constexpr MachineNotes kMachineNotes{
-    "Sound: the tones and tunes play on ALSA's default device, as the PC speaker\n"
-    "played them. Without a sound device, and over a remote login (SSH_CONNECTION\n"
-    "or SSH_TTY set), tones keep their length in silence and only the standard\n"
-    "beep rings the terminal's bell. --quiet plays no tones and rings no bell; the\n"
-    "other program, started from the menu, is quiet too.\n"
-    "\n",
-    "  printout.txt   printed output, when no default printer is set up with CUPS\n"
-    "                 (lpoptions -d, PRINTER, LPDEST). Every printed copy is added to\n"
-    "                 its end byte for byte, CR LF line ends and form feeds included,\n"
-    "                 whole or not at all; nothing is overwritten.\n"
-    "                 With a default printer each copy goes there as a text job.\n"
-    "\n"
-    "The screen is 80 by 25: a larger terminal shows it in the middle; a smaller one\n"
-    "is asked to grow to it (and back at the end), and where it does not, the program\n"
-    "asks for it to be made larger. Ctrl-C (or Ctrl-\\) ends the program at once.\n"
-    "\n",
-    "128+N    ended by signal N: 130 for Ctrl-C, 131 for Ctrl-\\, 143 for SIGTERM"};
+using namespace pc;
+using namespace pc::terminal;
 
 // Gives the terminal back and tells the user, on standard error, why the program stopped.
 int Stopped(TerminalSession& session, const std::string& name, const std::string& why) {
@@ -90,10 +72,11 @@ bool RemoteLogin() {
     return std::getenv("SSH_CONNECTION") || std::getenv("SSH_TTY");
 }
 
-int RunInTerminal(int argc, char** argv, Program self, const std::function<void(Pc&)>& program) {
+int RunInTerminal(int argc, char** argv, Program self, std::string_view help,
+                  const std::function<void(Pc&)>& program) {
     const std::string name(ProgramFile(self));
     const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (const auto status = AnswerCommandLine(line, self, kMachineNotes)) return *status;
+    if (const auto status = AnswerCommandLine(line, self, help, kMachineNotes)) return *status;
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
         Say(stderr, name + ": runs full screen and needs a terminal for its input and output\n");
         return 1;
@@ -124,10 +107,10 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
     std::error_code ec;
     std::filesystem::path dir = std::filesystem::current_path(ec);
     if (ec) dir = ".";  // a directory taken away meanwhile: its files will say so
-    screenmgr::WithScreenManager<TerminalPc> pc(*session, dir,
-                                                line.quiet      ? SpeakerOutput::silent
-                                                : RemoteLogin() ? SpeakerOutput::bell
-                                                                : SpeakerOutput::device);
+    screen_manager::WithScreenManager<TerminalPc> pc(*session, dir,
+                                                     line.quiet      ? SpeakerOutput::silent
+                                                     : RemoteLogin() ? SpeakerOutput::bell
+                                                                     : SpeakerOutput::device);
     if (const char* library = std::getenv(kScreenLibraryVariable)) pc.screenManager().load(library);
 
     Ending ending;
@@ -172,8 +155,10 @@ int RunInTerminal(int argc, char** argv, Program self, const std::function<void(
 }
 
 }  // namespace
-}  // namespace pc::terminal
 
-int pc::RunProgram(int argc, char** argv, Program self, const std::function<void(Pc&)>& program) {
-    return terminal::RunInTerminal(argc, argv, self, program);
+int RunProgram(int argc, char** argv, pc::Program self, std::string_view help,
+               const std::function<void(pc::Pc&)>& program) {
+    return RunInTerminal(argc, argv, self, help, program);
 }
+
+}  // namespace app

@@ -1,4 +1,4 @@
-#include "screenmgr/screen_file.h"
+#include "screen_manager/screen_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <iterator>
 #include <vector>
 
-#include "screenmgr/library.h"
+#include "screen_manager/library.h"
 
 namespace {
 
@@ -28,10 +28,10 @@ std::string ScreenText(const std::vector<std::string>& textRows = {}) {
 
 TEST(ScreenFile, ParsesCharactersAsTheyLookAndTheAttributeLayer) {
     std::string row = "╔═" + std::string(76, ' ') + "☺╗";
-    auto parsed = screenmgr::ParseScreenFile("dir/HOUNMEN1.scr", ScreenText({row}));
-    ASSERT_TRUE(std::holds_alternative<screenmgr::ScreenCells>(parsed))
-        << std::get<screenmgr::ScreenFileError>(parsed).text();
-    const auto& cells = std::get<screenmgr::ScreenCells>(parsed);
+    auto parsed = screen_manager::ParseScreenFile("dir/HOUNMEN1.scr", ScreenText({row}));
+    ASSERT_TRUE(std::holds_alternative<screen_manager::ScreenCells>(parsed))
+        << std::get<screen_manager::ScreenFileError>(parsed).text();
+    const auto& cells = std::get<screen_manager::ScreenCells>(parsed);
     EXPECT_EQ(cells[0].ch, 201);
     EXPECT_EQ(cells[1].ch, 205);
     EXPECT_EQ(cells[78].ch, 1);
@@ -69,9 +69,9 @@ TEST(ScreenFile, FaultsNameTheLine) {
         {good + "more\n", 58, "nothing may follow \"end\""},
     };
     for (const Case& c : cases) {
-        auto parsed = screenmgr::ParseScreenFile("X.scr", c.content);
-        ASSERT_TRUE(std::holds_alternative<screenmgr::ScreenFileError>(parsed)) << c.message;
-        const auto& err = std::get<screenmgr::ScreenFileError>(parsed);
+        auto parsed = screen_manager::ParseScreenFile("X.scr", c.content);
+        ASSERT_TRUE(std::holds_alternative<screen_manager::ScreenFileError>(parsed)) << c.message;
+        const auto& err = std::get<screen_manager::ScreenFileError>(parsed);
         EXPECT_EQ(err.line, c.line) << c.message;
         EXPECT_EQ(err.message, c.message);
         EXPECT_EQ(err.text(), "X.scr:" + std::to_string(c.line) + ": " + c.message);
@@ -79,34 +79,34 @@ TEST(ScreenFile, FaultsNameTheLine) {
 }
 
 TEST(ScreenFile, ScreenNames) {
-    EXPECT_EQ(screenmgr::ScreenNameOf("screens/dogrun2/CAPDATE2.scr"), "CAPDATE2");
-    EXPECT_EQ(screenmgr::ScreenNameOf("hdis1.SCR"), "HDIS1");
+    EXPECT_EQ(screen_manager::ScreenNameOf("screen_library/dogrun2/CAPDATE2.scr"), "CAPDATE2");
+    EXPECT_EQ(screen_manager::ScreenNameOf("hdis1.SCR"), "HDIS1");
 }
 
 TEST(ScreenLibrary, TheFoldersParseAndAreWhatTheTestsCarry) {
     // The tests carry the shipped screens and the test screens, both as the library dogrun2.
-    const screenmgr::Library* builtIn = screenmgr::BuiltInLibrary("DOGRUN2");
+    const screen_manager::Library* builtIn = screen_manager::BuiltInLibrary("DOGRUN2");
     ASSERT_NE(builtIn, nullptr);
     std::size_t files = 0;
     for (const char* folder :
-         {DOGRUN_SOURCE_DIR "/screens/dogrun2", DOGRUN_SOURCE_DIR "/tests/screens/dogrun2"}) {
+         {DOGRUN_SOURCE_DIR "/screen_library/dogrun2", DOGRUN_SOURCE_DIR "/tests/screen_library/dogrun2"}) {
         for (const auto& e : std::filesystem::directory_iterator(folder)) {
             if (e.path().extension() != ".scr") continue;
             ++files;
             std::ifstream in(e.path(), std::ios::binary);
             const std::string text{std::istreambuf_iterator<char>(in), {}};
-            const auto parsed = screenmgr::ParseScreenFile(e.path().string(), text);
-            ASSERT_TRUE(std::holds_alternative<screenmgr::ScreenCells>(parsed))
-                << std::get<screenmgr::ScreenFileError>(parsed).text();
-            const std::string name = screenmgr::ScreenNameOf(e.path().string());
-            const screenmgr::Screen* b = builtIn->find(name);
+            const auto parsed = screen_manager::ParseScreenFile(e.path().string(), text);
+            ASSERT_TRUE(std::holds_alternative<screen_manager::ScreenCells>(parsed))
+                << std::get<screen_manager::ScreenFileError>(parsed).text();
+            const std::string name = screen_manager::ScreenNameOf(e.path().string());
+            const screen_manager::Screen* b = builtIn->find(name);
             ASSERT_NE(b, nullptr) << name;
-            EXPECT_TRUE(std::ranges::equal(b->cells, std::get<screenmgr::ScreenCells>(parsed)))
+            EXPECT_TRUE(std::ranges::equal(b->cells, std::get<screen_manager::ScreenCells>(parsed)))
                 << name;
         }
     }
     EXPECT_EQ(builtIn->screens.size(), files);
-    EXPECT_EQ(screenmgr::BuiltInLibrary("nosuch"), nullptr);
+    EXPECT_EQ(screen_manager::BuiltInLibrary("nosuch"), nullptr);
 }
 
 }  // namespace

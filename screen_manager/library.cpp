@@ -1,9 +1,9 @@
-#include "screenmgr/library.h"
+#include "screen_manager/library.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace screenmgr {
+namespace screen_manager {
 namespace {
 
 bool SameName(std::string_view a, std::string_view b) {
@@ -27,4 +27,4 @@ const Library* BuiltInLibrary(std::string_view name) {
     return nullptr;
 }
 
-}  // namespace screenmgr
+}  // namespace screen_manager

@@ -4,9 +4,9 @@
 // the screen manager is put onto a PC; the backends know nothing of it.
 #include <utility>
 
-#include "screenmgr/screen_manager.h"
+#include "screen_manager/screen_manager.h"
 
-namespace screenmgr {
+namespace screen_manager {
 
 template <class BackendPc>
 class WithScreenManager : public BackendPc {
@@ -23,4 +23,4 @@ private:
     ScreenManager screenManager_;
 };
 
-}  // namespace screenmgr
+}  // namespace screen_manager

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "pc/pc.h"
-#include "screenmgr/library.h"
+#include "screen_manager/library.h"
 
-namespace screenmgr {
+namespace screen_manager {
 
 class ScreenManager : public pc::CharacterListener {
 public:
@@ -31,4 +31,4 @@ private:
     std::string command_;
 };
 
-}  // namespace screenmgr
+}  // namespace screen_manager

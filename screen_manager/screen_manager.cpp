@@ -1,8 +1,8 @@
-#include "screenmgr/screen_manager.h"
+#include "screen_manager/screen_manager.h"
 
 #include <cctype>
 
-namespace screenmgr {
+namespace screen_manager {
 namespace {
 // Longer than any command; a "~" with no "/" in sight is given up after this many characters.
 constexpr std::size_t kLongestCommand = 64;
@@ -43,4 +43,4 @@ void ScreenManager::show(std::string_view screenName) {
         video_.setCell(i, screen->cells[static_cast<std::size_t>(i)]);
 }
 
-}  // namespace screenmgr
+}  // namespace screen_manager

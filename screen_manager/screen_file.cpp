@@ -1,4 +1,4 @@
-#include "screenmgr/screen_file.h"
+#include "screen_manager/screen_file.h"
 
 #include <cctype>
 #include <map>
@@ -8,7 +8,7 @@
 #include "pc/console.h"
 #include "pc/cp437.h"
 
-namespace screenmgr {
+namespace screen_manager {
 namespace {
 
 std::string Upper(std::string_view s) {
@@ -190,4 +190,4 @@ std::variant<ScreenCells, ScreenFileError> ParseScreenFile(std::string_view file
     return cells;
 }
 
-}  // namespace screenmgr
+}  // namespace screen_manager

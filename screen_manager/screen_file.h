@@ -21,7 +21,7 @@
 
 #include "pc/cell.h"
 
-namespace screenmgr {
+namespace screen_manager {
 
 using ScreenCells = std::array<pc::Cell, pc::kCells>;
 
@@ -46,4 +46,4 @@ std::string ScreenNameOf(std::string_view fileName);
 std::variant<ScreenCells, ScreenFileError> ParseScreenFile(std::string_view fileName,
                                                            std::string_view content);
 
-}  // namespace screenmgr
+}  // namespace screen_manager
