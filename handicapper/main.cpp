@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/run_program.h"
-#include "handicapper/card_command.h"
+#include "handicapper/cards/card_command.h"
 #include "handicapper/handicapper.h"
 #include "handicapper/help_text.h"
 #include "pc/standard_output.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "common/screen_command.h"
-#include "handicapper/day_number.h"
-#include "handicapper/report_format.h"
-#include "tests/headless/headless_pc.h"
+#include "handicapper/race/day_number.h"
+#include "handicapper/race/number_picture.h"
 #include "screen_manager/library.h"
+#include "tests/headless/headless_pc.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "handicapper/card_command.h"
+#include "handicapper/cards/card_command.h"
 
-#include "handicapper/card.h"
-#include "handicapper/card_folder.h"
-#include "handicapper/card_rate.h"
-#include "handicapper/card_rating.h"
-#include "handicapper/card_score.h"
+#include "handicapper/cards/card_folder.h"
+#include "handicapper/cards/race_card.h"
+#include "handicapper/cards/rate_output.h"
+#include "handicapper/cards/rated_card.h"
+#include "handicapper/cards/score_output.h"
 
 namespace handicapper {
 namespace {

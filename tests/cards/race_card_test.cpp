@@ -1,14 +1,14 @@
 // Race cards as files: CSV as a spreadsheet writes it, the values of the forms in and out of
 // their columns, unknown columns kept, and every value the forms would refuse told by line
 // and column.
-#include "handicapper/card.h"
+#include "handicapper/cards/race_card.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "forms/record_fields.h"
-#include "handicapper/card_csv.h"
+#include "handicapper/cards/csv_file.h"
 
 namespace {
 

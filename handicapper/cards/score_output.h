@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "handicapper/card.h"
+#include "handicapper/cards/race_card.h"
 
 namespace handicapper {
 

@@ -1,12 +1,12 @@
 // DOGRUN2 --rate and --score on cards of hand-worked dogs, with their figures worked out by
 // hand; cards at fault are told and skipped, the others still rated.
-#include "handicapper/card_command.h"
+#include "handicapper/cards/card_command.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "handicapper/card_csv.h"
+#include "handicapper/cards/csv_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "handicapper/card_folder.h"
+#include "handicapper/cards/card_folder.h"
 
 #include <algorithm>
 
 #include "common/blanks.h"
 #include "forms/field_checks.h"
-#include "handicapper/day_number.h"
+#include "handicapper/race/day_number.h"
 #include "pc/cp437.h"
 #include "pc/file_message.h"
 

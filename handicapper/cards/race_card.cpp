@@ -1,4 +1,4 @@
-#include "handicapper/card.h"
+#include "handicapper/cards/race_card.h"
 
 #include <cstddef>
 #include <cstdio>
@@ -10,10 +10,10 @@
 #include "forms/field_checks.h"
 #include "forms/record_fields.h"
 #include "forms/screen_catalogue.h"
-#include "handicapper/card_csv.h"
-#include "handicapper/day_number.h"
-#include "handicapper/dog_list.h"
-#include "handicapper/rating.h"
+#include "handicapper/cards/csv_file.h"
+#include "handicapper/race/day_number.h"
+#include "handicapper/race/dog_list.h"
+#include "handicapper/race/rating.h"
 #include "pc/cp437.h"
 
 namespace handicapper {

@@ -1,6 +1,6 @@
-#include "handicapper/card_rating.h"
+#include "handicapper/cards/rated_card.h"
 
-#include "handicapper/day_number.h"
+#include "handicapper/race/day_number.h"
 
 namespace handicapper {
 

@@ -1,4 +1,4 @@
-#include "handicapper/card_csv.h"
+#include "handicapper/cards/csv_file.h"
 
 namespace handicapper {
 namespace {

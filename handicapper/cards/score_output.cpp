@@ -1,8 +1,8 @@
-#include "handicapper/card_score.h"
+#include "handicapper/cards/score_output.h"
 
 #include <cstdio>
 
-#include "handicapper/card_rating.h"
+#include "handicapper/cards/rated_card.h"
 
 namespace handicapper {
 namespace {

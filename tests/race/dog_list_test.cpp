@@ -1,4 +1,4 @@
-#include "handicapper/dog_list.h"
+#include "handicapper/race/dog_list.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "handicapper/day_number.h"
+#include "handicapper/race/day_number.h"
 
 namespace {
 

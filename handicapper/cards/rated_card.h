@@ -3,9 +3,9 @@
 // of its rating.
 #include <vector>
 
-#include "handicapper/card.h"
-#include "handicapper/dog_list.h"
-#include "handicapper/rating.h"
+#include "handicapper/cards/race_card.h"
+#include "handicapper/race/dog_list.h"
+#include "handicapper/race/rating.h"
 
 namespace handicapper {
 

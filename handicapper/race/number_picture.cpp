@@ -1,4 +1,4 @@
-#include "handicapper/report_format.h"
+#include "handicapper/race/number_picture.h"
 
 namespace handicapper {
 

@@ -1,4 +1,4 @@
-#include "handicapper/rating.h"
+#include "handicapper/race/rating.h"
 
 #include <algorithm>
 #include <array>

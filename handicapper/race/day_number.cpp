@@ -1,4 +1,4 @@
-#include "handicapper/day_number.h"
+#include "handicapper/race/day_number.h"
 
 #include <cstdio>
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "handicapper/card.h"
-#include "handicapper/card_rating.h"
+#include "handicapper/cards/race_card.h"
+#include "handicapper/cards/rated_card.h"
 
 namespace handicapper {
 

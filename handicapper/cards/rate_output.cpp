@@ -1,11 +1,11 @@
-#include "handicapper/card_rate.h"
+#include "handicapper/cards/rate_output.h"
 
 #include <cstdio>
 #include <vector>
 
 #include "common/blanks.h"
-#include "handicapper/card_csv.h"
-#include "handicapper/report.h"
+#include "handicapper/cards/csv_file.h"
+#include "handicapper/race/race_heading.h"
 #include "pc/cp437.h"
 
 namespace handicapper {

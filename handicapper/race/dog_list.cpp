@@ -1,8 +1,8 @@
-#include "handicapper/dog_list.h"
+#include "handicapper/race/dog_list.h"
 
 #include <utility>
 
-#include "handicapper/day_number.h"
+#include "handicapper/race/day_number.h"
 
 namespace handicapper {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "forms/records.h"
-#include "handicapper/card.h"
+#include "handicapper/cards/race_card.h"
 #include "pc/files.h"
 
 namespace handicapper {
