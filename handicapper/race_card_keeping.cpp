@@ -4,7 +4,7 @@
 
 #include "common/bar_menu.h"
 #include "common/blanks.h"
-#include "forms/prompt_line.h"
+#include "common/prompt_line.h"
 #include "handicapper/cards/card_folder.h"
 #include "handicapper/handicapper.h"
 #include "pc/cp437.h"

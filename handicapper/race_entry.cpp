@@ -2,7 +2,8 @@
 // dog, each rated and, if the user wants, listed; after the last dog, or the 16th, the report.
 // The race's card is written when the race is begun and after every dog.
 #include "common/number_form.h"
-#include "forms/prompt_line.h"
+#include "common/prompt_line.h"
+#include "forms/help_area.h"
 #include "handicapper/handicapper.h"
 #include "handicapper/race/day_number.h"
 #include "handicapper/race/rating.h"

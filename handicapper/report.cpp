@@ -7,8 +7,8 @@
 #include "common/blanks.h"
 #include "common/number_form.h"
 #include "common/printer_lines.h"
+#include "common/prompt_line.h"
 #include "common/screen_command.h"
-#include "forms/prompt_line.h"
 #include "handicapper/race/number_picture.h"
 #include "handicapper/race/race_heading.h"
 

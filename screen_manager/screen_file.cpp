@@ -92,7 +92,7 @@ std::optional<std::pair<char, std::uint8_t>> ParseLegend(std::string_view l, std
         why = "the background must be 0 to 7";
         return std::nullopt;
     }
-    return std::pair{key, pc::MakeAttribute(*fore, *back)};
+    return std::pair{key, pc::ClippedAttribute(*fore, *back)};
 }
 
 // The 80 code points between the bars of a layer row.

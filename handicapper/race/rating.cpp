@@ -63,18 +63,18 @@ RatingParts RatingPartsOf(const forms::DogForm& dog) {
 
     // Speed, in single precision as the time is held: the stored time is the typed one plus
     // 0.005, so a time of whole seconds counts as the slower second (32.00 scores like 32.99).
-    const double a = common::INT(46.0f - dog.lastTime);
-    parts.speed = static_cast<int>(common::INT(a / 2));
+    const double secondsUnder46 = common::INT(46.0f - dog.lastTime);
+    parts.speed = static_cast<int>(common::INT(secondsUnder46 / 2));
 
     // Class: a drop of more than 5 points is worth most, a drop of exactly 5 something, a
     // dog rising in class loses.
-    const int pl = ClassPoints(dog.lastClass);
-    const int pt = ClassPoints(dog.todayClass);
-    if (pt + 5 < pl)
+    const int lastPoints = ClassPoints(dog.lastClass);
+    const int tonightPoints = ClassPoints(dog.todayClass);
+    if (tonightPoints + 5 < lastPoints)
         parts.classScore = 25;
-    else if (pt + 4 < pl)
+    else if (tonightPoints + 4 < lastPoints)
         parts.classScore = 10;
-    else if (pl < pt)
+    else if (lastPoints < tonightPoints)
         parts.classScore = -10;
 
     parts.box = kBoxBonus.at(static_cast<std::size_t>(dog.boxNumber - 1));

@@ -17,9 +17,9 @@
 namespace calculator_testing {
 
 // Colour attributes of the colour scheme: normal, reverse and accent on grey.
-inline constexpr std::uint8_t kNormal = pc::MakeAttribute(15, 1);
-inline constexpr std::uint8_t kReverse = pc::MakeAttribute(1, 7);
-inline constexpr std::uint8_t kAccent = pc::MakeAttribute(4, 7);
+inline constexpr std::uint8_t kNormal = pc::ClippedAttribute(15, 1);
+inline constexpr std::uint8_t kReverse = pc::ClippedAttribute(1, 7);
+inline constexpr std::uint8_t kAccent = pc::ClippedAttribute(4, 7);
 
 inline const std::string kFrameTop = "\xC9" + std::string(78, '\xCD') + "\xBB";
 inline const std::string kFrameBottom = "\xC8" + std::string(78, '\xCD') + "\xBC";

@@ -15,7 +15,7 @@ TEST(MainMenuScreens, LeaveTheMenuAreaBlankInTheMenuColours) {
     for (const MonitorKind kind : {MonitorKind::monochrome, MonitorKind::colour}) {
         const screen_manager::Screen s = testing_support::MenuBackground(kind);
         const common::ColorSet c = common::ColorSetFor(kind);
-        const pc::Cell blank{' ', pc::MakeAttribute(c.textFore, c.textBack)};
+        const pc::Cell blank{' ', pc::ClippedAttribute(c.textFore, c.textBack)};
         for (int r = 8; r <= 17; ++r)
             for (int col = 20; col <= 60; ++col)
                 EXPECT_EQ(s.cells[static_cast<std::size_t>((r - 1) * pc::kCols + col - 1)], blank)

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "common/colors.h"
-#include "tests/headless/headless_pc.h"
 #include "screen_manager/library.h"
+#include "tests/headless/headless_pc.h"
 
 namespace testing_support {
 
@@ -24,8 +24,8 @@ inline screen_manager::Screen MenuBackground(common::MonitorKind kind) {
 // on its own background, which shows unchanged outside the menu's area.
 inline void ExpectMainMenu(const pc::headless::HeadlessPc& pc, common::MonitorKind kind) {
     const common::ColorSet c = common::ColorSetFor(kind);
-    const std::uint8_t normal = pc::MakeAttribute(c.textFore, c.textBack);
-    const std::uint8_t reverse = pc::MakeAttribute(c.textBack, c.textFore);
+    const std::uint8_t normal = pc::ClippedAttribute(c.textFore, c.textBack);
+    const std::uint8_t reverse = pc::ClippedAttribute(c.textBack, c.textFore);
     EXPECT_EQ(pc.text(8, 28, 22), " THE HANDICAPPER MENU ") << pc.dump();
     EXPECT_EQ(pc.text(9, 20, 40), "Use <ARROWS> to select <ENTER> to Choose");
     EXPECT_EQ(pc.text(11, 28, 21), " 1  HANDICAP A RACE  ");

@@ -147,11 +147,11 @@ struct ReportTest : ::testing::Test {
 
 std::uint8_t Normal(MonitorKind kind) {
     const common::ColorSet c = common::ColorSetFor(kind);
-    return pc::MakeAttribute(c.textFore, c.textBack);
+    return pc::ClippedAttribute(c.textFore, c.textBack);
 }
 std::uint8_t Reverse(MonitorKind kind) {
     const common::ColorSet c = common::ColorSetFor(kind);
-    return pc::MakeAttribute(c.textBack, c.textFore);
+    return pc::ClippedAttribute(c.textBack, c.textFore);
 }
 
 TEST_F(ReportTest, RankedRowsThenBackToTheMenu) {

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "common/colors.h"
-#include "common/prompt_line.h"
 #include "pc/pc.h"
 
 namespace forms {

@@ -1,6 +1,8 @@
-#include "forms/prompt_line.h"
+#include "forms/help_area.h"
 
 #include <string>
+
+#include "common/prompt_line.h"
 
 namespace forms {
 
