@@ -1,7 +1,8 @@
 // Shows every key as the PC delivers it, for the real-terminal tests: the bytes of the key
 // text in hexadecimal, one key a line. "q" quits and "f" stops with a fatal message; "l" loads
 // the screen library dogrun2 and "t" shows its screen TEST; "s" starts oddcal in this
-// program's place.
+// program's place; "w" says WAITING AN HOUR and waits that long.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
             if (key == "s") pc.switchTo(pc::Program::calculator);
             if (key == "l") common::SendScreenCommand(pc, "~x:l=dogrun2/");
             if (key == "t") common::SendScreenCommand(pc, "~x:s=test/");
+            if (key == "w") {
+                pc.console().print("WAITING AN HOUR");
+                pc.clock().wait(std::chrono::hours(1));
+            }
             std::string hex = "KEY";
             for (const char c : key) {
                 char byte[4];
