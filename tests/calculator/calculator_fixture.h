@@ -69,10 +69,11 @@ struct CalculatorRun {
         for (const auto& t : pc.tones()) n += !t.beep && t.hz == hz;
         return n;
     }
-    // The menu row whose item is shown in the reverse colours, 0 when none is.
+    // The menu row whose item is shown in the reverse colours, 0 when none is; below the first
+    // item's row as far as any menu could reach.
     int menuBarRow() const {
         int found = 0;
-        for (int r = 11; r <= 17; ++r)
+        for (int r = 11; r <= 23; ++r)
             if (pc.attr(r, 25) == kReverse) found = found ? -1 : r;
         return found;
     }
