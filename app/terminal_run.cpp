@@ -1,3 +1,5 @@
+#include "app/run_program.h"
+
 #include <unistd.h>
 
 #include <chrono>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/run_program.h"
 #include "pc/command_line.h"
 #include "pc/help_text.h"
 #include "pc/say.h"

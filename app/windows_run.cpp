@@ -1,5 +1,8 @@
-#include <timeapi.h>
+#include "app/run_program.h"
+
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <timeapi.h>
 
 #include <csignal>
 #include <cstdio>
@@ -9,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/run_program.h"
 #include "pc/command_line.h"
 #include "pc/help_text.h"
 #include "pc/say.h"
