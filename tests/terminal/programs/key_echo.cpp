@@ -1,7 +1,8 @@
 // Shows every key as the PC delivers it, for the real-terminal tests: the bytes of the key
 // text in hexadecimal, one key a line. "q" quits and "f" stops with a fatal message; "l" loads
 // the screen library dogrun2 and "t" shows its screen TEST; "s" starts oddcal in this
-// program's place; "w" says WAITING AN HOUR and waits that long.
+// program's place; "w" says WAITING AN HOUR and waits that long, "n" says A TONE OF AN HOUR
+// and sounds it.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
             if (key == "w") {
                 pc.console().print("WAITING AN HOUR");
                 pc.clock().wait(std::chrono::hours(1));
+            }
+            if (key == "n") {
+                pc.console().print("A TONE OF AN HOUR");
+                pc.speaker().tone(440, pc::Ticks(65520));  // 18.2 ticks a second
             }
             std::string hex = "KEY";
             for (const char c : key) {
