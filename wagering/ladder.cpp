@@ -1,5 +1,7 @@
 #include "wagering/ladder.h"
 
+#include <compare>
+
 #include "wagering/rounding.h"
 
 namespace wagering {
@@ -53,7 +55,7 @@ LadderPrice NearestLadderPrice(const Odds& odds) {
 LadderPrice LadderPriceAtOrBelow(const Odds& odds) {
     LadderPrice atOrBelow = kLadder[0];
     for (const LadderPrice& price : kLadder) {
-        if (Compare(price, odds) <= 0) atOrBelow = price;
+        if (std::is_lteq(Compare(price, odds))) atOrBelow = price;
     }
     return atOrBelow;
 }

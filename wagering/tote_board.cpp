@@ -1,6 +1,6 @@
 #include "wagering/tote_board.h"
 
-#include <span>
+#include <iterator>
 
 #include "wagering/odds_forms.h"
 #include "wagering/rounding.h"
@@ -25,11 +25,10 @@ Step StepAtOrBelow(Reaches reaches) {
     for (int whole = kLongestStep; whole >= kFirstWholeStep; --whole) {
         if (reaches(Step{whole, 1})) return Step{whole, 1};
     }
-    const std::span<const Step> steps = kShortSteps;
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
-        if (reaches(*step)) return *step;
+    for (std::size_t i = std::size(kShortSteps); i-- > 0;) {
+        if (reaches(kShortSteps[i])) return kShortSteps[i];
     }
-    return steps.front();
+    return kShortSteps[0];
 }
 
 Odds StepOdds(Step step) { return *Odds::Of(step.num, step.den); }
