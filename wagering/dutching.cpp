@@ -11,23 +11,18 @@ namespace wagering {
 Dutch DutchStakes(std::span<const Odds> odds, std::int64_t totalCents) {
     Dutch dutch{{}, 0, 0, 0, -totalCents, false};
     if (odds.empty()) return dutch;
-    // The shares are long doubles: the exact sum of eight fractions of long odds would not fit
-    // any integer, and a share is off by far less than a cent.
-    std::vector<long double> inverses;
-    long double book = 0;
-    for (const Odds& o : odds) {
-        inverses.push_back(static_cast<long double>(o.den()) /
-                           (static_cast<long double>(o.num()) + static_cast<long double>(o.den())));
-        book += inverses.back();
-    }
+    // The shares are real numbers: the exact sum of eight fractions of long odds would not fit
+    // any integer, and a share of the largest total is off by far less than a cent.
+    double book = 0;
+    for (const Odds& o : odds) book += ImpliedChance(o);
     std::vector<std::int64_t> stakes;
-    std::vector<long double> cutOff;
+    std::vector<double> cutOff;
     std::int64_t given = 0;
-    for (long double inverse : inverses) {
-        const long double share = static_cast<long double>(totalCents) * inverse / book;
+    for (const Odds& o : odds) {
+        const double share = static_cast<double>(totalCents) * ImpliedChance(o) / book;
         const auto down = static_cast<std::int64_t>(std::floor(share));
         stakes.push_back(down);
-        cutOff.push_back(share - static_cast<long double>(down));
+        cutOff.push_back(share - static_cast<double>(down));
         given += down;
     }
     std::vector<std::size_t> order(stakes.size());

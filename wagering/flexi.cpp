@@ -9,7 +9,9 @@ std::int64_t FlexiHundredths(std::int64_t spendCents, std::int64_t costCents) {
     return RoundDown(Wide{spendCents} * 10'000, costCents);
 }
 
-std::string FlexiText(std::int64_t flexiHundredths) { return CentsText(flexiHundredths) + "%"; }
+std::string FlexiText(std::int64_t flexiHundredths) {
+    return CentsText(flexiHundredths) + "%";
+}
 
 std::int64_t FlexiReturnCents(std::int64_t dividendCents, std::int64_t flexiHundredths) {
     return RoundDown(Wide{dividendCents} * flexiHundredths, 10'000);

@@ -12,7 +12,8 @@ Kelly KellyStakes(std::int64_t chanceHundredths, const Odds& odds, std::int64_t 
     if (edge <= 0) return Kelly{false, 0, 0, 0, 0};
     const Wide whole = Wide{10'000} * odds.num();
     return Kelly{true, RoundHalfUp(edge * 10'000, whole), RoundHalfUp(edge * bankCents, whole),
-                 RoundHalfUp(edge * bankCents, whole * 2), RoundHalfUp(edge * bankCents, whole * 4)};
+                 RoundHalfUp(edge * bankCents, whole * 2),
+                 RoundHalfUp(edge * bankCents, whole * 4)};
 }
 
 }  // namespace wagering

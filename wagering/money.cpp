@@ -14,7 +14,8 @@ Reading<std::int64_t> ReadAmount(std::string_view text) {
     if (typed.empty()) return Reading<std::int64_t>::Fault("no amount typed");
     const std::optional<DecimalNumber> number = ReadDecimal(digits);
     if (!number) return Reading<std::int64_t>::Fault(what + "use 20 or 0.50");
-    if (number->places > 2) return Reading<std::int64_t>::Fault(what + "more than 2 decimal places");
+    if (number->places > 2)
+        return Reading<std::int64_t>::Fault(what + "more than 2 decimal places");
     const std::int64_t cents = number->units * PowerOfTen(2 - number->places);
     if (cents == 0) return Reading<std::int64_t>::Fault(what + "it must be above 0");
     if (cents > kLargestAmountCents) {

@@ -97,17 +97,25 @@ std::optional<Odds> Odds::Of(std::int64_t num, std::int64_t den) {
     return Odds(num / common, den / common);
 }
 
-double Odds::toOne() const { return static_cast<double>(num_) / static_cast<double>(den_); }
+double Odds::toOne() const {
+    return static_cast<double>(num_) / static_cast<double>(den_);
+}
 
-double Odds::decimal() const { return 1.0 + toOne(); }
+double Odds::decimal() const {
+    return 1.0 + toOne();
+}
 
 std::strong_ordering operator<=>(const Odds& a, const Odds& b) {
     return Wide{a.num_} * b.den_ <=> Wide{b.num_} * a.den_;
 }
 
-Reading<Odds> ReadOdds(std::string_view text) { return ReadAnyOdds(text, false); }
+Reading<Odds> ReadOdds(std::string_view text) {
+    return ReadAnyOdds(text, false);
+}
 
-Reading<Odds> ReadOddsOrChance(std::string_view text) { return ReadAnyOdds(text, true); }
+Reading<Odds> ReadOddsOrChance(std::string_view text) {
+    return ReadAnyOdds(text, true);
+}
 
 Reading<std::int64_t> ReadChance(std::string_view text) {
     const std::string_view typed = Trimmed(text);

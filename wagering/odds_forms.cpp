@@ -13,7 +13,9 @@ std::int64_t DecimalHundredths(const Odds& odds) {
     return RoundHalfUp(Wide{odds.num() + odds.den()} * 100, odds.den());
 }
 
-std::string DecimalText(const Odds& odds) { return CentsText(DecimalHundredths(odds)); }
+std::string DecimalText(const Odds& odds) {
+    return CentsText(DecimalHundredths(odds));
+}
 
 std::int64_t Moneyline(const Odds& odds) {
     if (odds.num() >= odds.den()) return RoundHalfUp(Wide{odds.num()} * 100, odds.den());
@@ -30,7 +32,14 @@ std::int64_t ChanceHundredths(const Odds& odds) {
     return RoundHalfUp(Wide{odds.den()} * 10'000, Wide{odds.num()} + odds.den());
 }
 
-std::string ChanceText(const Odds& odds) { return CentsText(ChanceHundredths(odds)) + "%"; }
+std::string ChanceText(const Odds& odds) {
+    return CentsText(ChanceHundredths(odds)) + "%";
+}
+
+double ImpliedChance(const Odds& odds) {
+    return static_cast<double>(odds.den()) /
+           (static_cast<double>(odds.num()) + static_cast<double>(odds.den()));
+}
 
 std::int64_t ReturnCents(const Odds& odds, std::int64_t stakeCents) {
     return RoundDown(Wide{stakeCents} * (Wide{odds.num()} + odds.den()), odds.den());

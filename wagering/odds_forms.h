@@ -30,6 +30,10 @@ std::int64_t ChanceHundredths(const Odds& odds);
 // The same as text: "28.57%".
 std::string ChanceText(const Odds& odds);
 
+// The implied chance 1 / decimal as a real number, unrounded, for sums over a field: a book,
+// the expected winners of a set of bets.
+double ImpliedChance(const Odds& odds);
+
 // What a winning stake returns at these odds, the stake included, rounded down to the cent
 // (never more than the odds pay): $2 at 5/2 returns 700, at 10/11 381.
 std::int64_t ReturnCents(const Odds& odds, std::int64_t stakeCents);

@@ -15,7 +15,9 @@ constexpr Style kLegStyles[] = {Style::kWheel, Style::kStraight};
 constexpr Style kStraightOnly[] = {Style::kStraight};
 constexpr Style kBoxOnly[] = {Style::kBox};
 
-bool IsBritish(Bet bet) { return bet >= Bet::kStraightForecast; }
+bool IsBritish(Bet bet) {
+    return bet >= Bet::kStraightForecast;
+}
 
 bool Holds(const std::vector<int>& set, int dog) {
     return std::find(set.begin(), set.end(), dog) != set.end();
@@ -177,45 +179,67 @@ bool IsMultiRace(Bet bet) {
 
 std::string_view BetName(Bet bet) {
     switch (bet) {
-        case Bet::kExacta: return "EXACTA";
-        case Bet::kQuinella: return "QUINELLA";
-        case Bet::kTrifecta: return "TRIFECTA";
-        case Bet::kSuperfecta: return "SUPERFECTA";
-        case Bet::kDailyDouble: return "DAILY DOUBLE";
-        case Bet::kPick3: return "PICK 3";
-        case Bet::kPick4: return "PICK 4";
-        case Bet::kStraightForecast: return "STRAIGHT FORECAST";
-        case Bet::kReverseForecast: return "REVERSE FORECAST";
-        case Bet::kCombinationForecast: return "COMBINATION FORECAST";
-        case Bet::kStraightTricast: return "STRAIGHT TRICAST";
-        case Bet::kCombinationTricast: return "COMBINATION TRICAST";
+        case Bet::kExacta:
+            return "EXACTA";
+        case Bet::kQuinella:
+            return "QUINELLA";
+        case Bet::kTrifecta:
+            return "TRIFECTA";
+        case Bet::kSuperfecta:
+            return "SUPERFECTA";
+        case Bet::kDailyDouble:
+            return "DAILY DOUBLE";
+        case Bet::kPick3:
+            return "PICK 3";
+        case Bet::kPick4:
+            return "PICK 4";
+        case Bet::kStraightForecast:
+            return "STRAIGHT FORECAST";
+        case Bet::kReverseForecast:
+            return "REVERSE FORECAST";
+        case Bet::kCombinationForecast:
+            return "COMBINATION FORECAST";
+        case Bet::kStraightTricast:
+            return "STRAIGHT TRICAST";
+        case Bet::kCombinationTricast:
+            return "COMBINATION TRICAST";
     }
     return {};
 }
 
 std::string_view StyleName(Style style) {
     switch (style) {
-        case Style::kStraight: return "STRAIGHT";
-        case Style::kBox: return "BOX";
-        case Style::kKey: return "KEY";
-        case Style::kKeyBox: return "KEY BOX";
-        case Style::kWheel: return "PART WHEEL";
+        case Style::kStraight:
+            return "STRAIGHT";
+        case Style::kBox:
+            return "BOX";
+        case Style::kKey:
+            return "KEY";
+        case Style::kKeyBox:
+            return "KEY BOX";
+        case Style::kWheel:
+            return "PART WHEEL";
     }
     return {};
 }
 
 std::span<const Style> StylesOf(Bet bet) {
     switch (bet) {
-        case Bet::kQuinella: return kQuinellaStyles;
+        case Bet::kQuinella:
+            return kQuinellaStyles;
         case Bet::kDailyDouble:
         case Bet::kPick3:
-        case Bet::kPick4: return kLegStyles;
+        case Bet::kPick4:
+            return kLegStyles;
         case Bet::kStraightForecast:
-        case Bet::kStraightTricast: return kStraightOnly;
+        case Bet::kStraightTricast:
+            return kStraightOnly;
         case Bet::kReverseForecast:
         case Bet::kCombinationForecast:
-        case Bet::kCombinationTricast: return kBoxOnly;
-        default: return kEveryStyle;
+        case Bet::kCombinationTricast:
+            return kBoxOnly;
+        default:
+            return kEveryStyle;
     }
 }
 
@@ -238,7 +262,8 @@ std::string TicketFault(const Ticket& ticket) {
                 return "dog " + std::to_string(dog) + " is not a dog: they are 1 to " +
                        std::to_string(kHighestDog);
             }
-            if (!seen.insert(dog).second) return "dog " + std::to_string(dog) + " is twice in one set";
+            if (!seen.insert(dog).second)
+                return "dog " + std::to_string(dog) + " is twice in one set";
         }
         if (ticket.style == Style::kStraight && oneRace && !straight.insert(set[0]).second) {
             return "dog " + std::to_string(set[0]) + " cannot run in two places";
@@ -253,6 +278,52 @@ std::string TicketFault(const Ticket& ticket) {
 std::vector<Combination> Combinations(const Ticket& ticket) {
     if (!TicketFault(ticket).empty()) return {};
     return Enumerated(ticket);
+}
+
+std::string CountWorking(const Ticket& ticket, std::size_t count) {
+    const auto places = static_cast<std::size_t>(PlacesOf(ticket.bet));
+    // n x (n - 1) x ... for the places left to fill from n dogs.
+    const auto falling = [](std::size_t n, std::size_t k) {
+        std::string factors;
+        for (std::size_t i = 0; i < k; ++i) {
+            factors += (i == 0 ? "" : " x ") + std::to_string(n - i);
+        }
+        return factors;
+    };
+    std::string working;
+    switch (ticket.style) {
+        case Style::kStraight:
+            return "1";
+        case Style::kBox:
+            working = falling(ticket.sets[0].size(), places);
+            if (ticket.bet == Bet::kQuinella) working += " / 2";
+            break;
+        case Style::kKey:
+            working = "1 x " + falling(ticket.sets[1].size(), places - 1);
+            break;
+        case Style::kKeyBox:
+            working =
+                std::to_string(places) + " places x " + falling(ticket.sets[1].size(), places - 1);
+            break;
+        case Style::kWheel: {
+            std::size_t product = 1;
+            for (const std::vector<int>& set : ticket.sets) {
+                working += (working.empty() ? "" : " x ") + std::to_string(set.size());
+                product *= set.size();
+            }
+            if (product != count) {
+                working += " = " + std::to_string(product) + ", less " +
+                           std::to_string(product - count) + " with a dog twice";
+            }
+            break;
+        }
+    }
+    return working + " = " + std::to_string(count);
+}
+
+std::string BaseStakeFault(std::int64_t baseCents) {
+    if (baseCents >= kMinimumBaseCents) return {};
+    return "the base stake is at least 0.10";
 }
 
 std::int64_t CostCents(std::span<const Combination> combinations, std::int64_t baseCents) {

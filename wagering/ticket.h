@@ -12,10 +12,10 @@
 namespace wagering {
 
 enum class Bet {
-    kExacta,      // the first two in order (a perfecta)
-    kQuinella,    // the first two in either order
-    kTrifecta,    // the first three in order
-    kSuperfecta,  // the first four in order
+    kExacta,       // the first two in order (a perfecta)
+    kQuinella,     // the first two in either order
+    kTrifecta,     // the first three in order
+    kSuperfecta,   // the first four in order
     kDailyDouble,  // the winners of two races
     kPick3,
     kPick4,
@@ -90,6 +90,20 @@ using Combination = std::vector<int>;
 // round of a pair it meets. No combination repeats a dog within one race; the legs of a daily
 // double or pick-N may share one.
 std::vector<Combination> Combinations(const Ticket& ticket);
+
+// How the count of a sound ticket comes about, for a screen or a printout to show its working
+// beside it; count is the number of its combinations:
+//   a trifecta box of 5          "5 x 4 x 3 = 60"
+//   a quinella box of 5          "5 x 4 / 2 = 10"
+//   a trifecta key over 4        "1 x 4 x 3 = 12"
+//   a trifecta key box with 4    "3 places x 4 x 3 = 36"
+//   a pick 3 of 2, 1 and 2 dogs  "2 x 1 x 2 = 4"
+//   a part wheel of one race     "2 x 3 x 5 = 30, less 18 with a dog twice = 12"
+//   a straight ticket            "1"
+std::string CountWorking(const Ticket& ticket, std::size_t count);
+
+// The fault of a base stake below kMinimumBaseCents, empty when it is enough.
+std::string BaseStakeFault(std::int64_t baseCents);
 
 // The cost of the combinations: their count times the base stake, exact.
 std::int64_t CostCents(std::span<const Combination> combinations, std::int64_t baseCents);

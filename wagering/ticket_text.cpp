@@ -58,9 +58,12 @@ struct StyleWords {
 };
 
 const StyleWords kStyles[] = {
-    {{"straight"}, Style::kStraight}, {{"box"}, Style::kBox},
-    {{"key"}, Style::kKey},           {{"keybox"}, Style::kKeyBox},
-    {{"key", "box"}, Style::kKeyBox}, {{"wheel"}, Style::kWheel},
+    {{"straight"}, Style::kStraight},
+    {{"box"}, Style::kBox},
+    {{"key"}, Style::kKey},
+    {{"keybox"}, Style::kKeyBox},
+    {{"key", "box"}, Style::kKeyBox},
+    {{"wheel"}, Style::kWheel},
     {{"part", "wheel"}, Style::kWheel},
 };
 
@@ -83,7 +86,8 @@ Words WordsOf(std::string_view line) {
 
 bool StartsWith(const Words& words, std::size_t at, const Words& prefix) {
     return words.size() - at >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), words.begin() + static_cast<std::ptrdiff_t>(at));
+           std::equal(prefix.begin(), prefix.end(),
+                      words.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 // The entry of the table whose words are the longest that the line has at this place.
@@ -105,7 +109,9 @@ std::optional<int> DogNumber(const std::string& word) {
     return static_cast<int>(number->units);
 }
 
-Reading<Ticket> Fault(std::string message) { return Reading<Ticket>::Fault(std::move(message)); }
+Reading<Ticket> Fault(std::string message) {
+    return Reading<Ticket>::Fault(std::move(message));
+}
 
 }  // namespace
 
@@ -113,7 +119,8 @@ Reading<Ticket> ReadTicket(std::string_view line) {
     const Words words = WordsOf(line);
     if (words.empty()) return Fault("no ticket typed: try trifecta box 1 2 3");
     const BetWords* bet = Longest(kBets, words, 0);
-    if (bet == nullptr) return Fault(Quoted(words[0]) + " is not a bet: try exacta, trifecta or pick3");
+    if (bet == nullptr)
+        return Fault(Quoted(words[0]) + " is not a bet: try exacta, trifecta or pick3");
     std::size_t at = bet->words.size();
     Ticket ticket{bet->bet, Style::kStraight, {}};
     const StyleWords* style = Longest(kStyles, words, at);
@@ -174,7 +181,7 @@ Reading<Ticket> ReadTicket(std::string_view line) {
 std::string TicketText(const Ticket& ticket) {
     std::string text = Lowered(BetName(ticket.bet));
     if (StylesOf(ticket.bet).size() > 1) {
-        text += ticket.style == Style::kKeyBox ? " keybox"
+        text += ticket.style == Style::kKeyBox  ? " keybox"
                 : ticket.style == Style::kWheel ? " wheel"
                                                 : " " + Lowered(StyleName(ticket.style));
     }
@@ -191,7 +198,9 @@ std::string TicketText(const Ticket& ticket) {
                 break;
             case Style::kKey:
             case Style::kKeyBox:
-                text += (i == 0 ? " " : ticket.style == Style::kKey ? " over " : " with ") +
+                text += (i == 0                        ? " "
+                         : ticket.style == Style::kKey ? " over "
+                                                       : " with ") +
                         dogs(ticket.sets[i], " ");
                 break;
             case Style::kWheel:

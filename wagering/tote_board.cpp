@@ -31,17 +31,21 @@ Step StepAtOrBelow(Reaches reaches) {
     return kShortSteps[0];
 }
 
-Odds StepOdds(Step step) { return *Odds::Of(step.num, step.den); }
+Odds StepOdds(Step step) {
+    return *Odds::Of(step.num, step.den);
+}
 
 }  // namespace
 
 Odds BoardStep(const Odds& odds) {
-    const Step step = StepAtOrBelow(
-        [&](Step s) { return Wide{odds.num()} * s.den >= Wide{s.num} * odds.den(); });
+    const Step step =
+        StepAtOrBelow([&](Step s) { return Wide{odds.num()} * s.den >= Wide{s.num} * odds.den(); });
     return StepOdds(step);
 }
 
-std::string BoardText(const Odds& odds) { return OddsToOneText(BoardStep(odds)); }
+std::string BoardText(const Odds& odds) {
+    return OddsToOneText(BoardStep(odds));
+}
 
 std::string BoardText(double oddsToOne) {
     if (!(oddsToOne > 0)) return "0-1";

@@ -31,9 +31,13 @@ std::int64_t FairPriceCents(const WinChance& dog, std::int64_t stakeCents) {
     return std::llround(price);
 }
 
-double Edge(double chance, const Odds& board) { return chance * board.decimal() - 1; }
+double Edge(double chance, const Odds& board) {
+    return chance * board.decimal() - 1;
+}
 
-int EdgePercent(double edge) { return static_cast<int>(std::lround(edge * 100)); }
+int EdgePercent(double edge) {
+    return static_cast<int>(std::lround(edge * 100));
+}
 
 bool IsOverlay(int edgePercent, double thresholdPercent) {
     return edgePercent >= thresholdPercent;

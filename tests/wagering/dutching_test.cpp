@@ -27,13 +27,28 @@ TEST(DutchStakes, WorkedDutches) {
     } cases[] = {
         // Decimal 4, 6 and 8: shares 4615.38, 3076.92, 2307.69; the two cents left go to the
         // largest fractions cut off.
-        {Read({"3/1", "5/1", "7/1"}), 10000, {4615, 3077, 2308}, {18460, 18462, 18464}, 5417,
-         8460, true},
+        {Read({"3/1", "5/1", "7/1"}),
+         10000,
+         {4615, 3077, 2308},
+         {18460, 18462, 18464},
+         5417,
+         8460,
+         true},
         // Decimal 5, 6, 8: book 59/120; shares 4067.80, 3389.83, 2542.37.
-        {Read({"4/1", "6.0", "+700"}), 10000, {4068, 3390, 2542}, {20340, 20340, 20336}, 4917,
-         10336, true},
+        {Read({"4/1", "6.0", "+700"}),
+         10000,
+         {4068, 3390, 2542},
+         {20340, 20340, 20336},
+         4917,
+         10336,
+         true},
         // Three at 2-1 make a book of exactly 100%: a tie of fractions goes to the earlier dog.
-        {Read({"2-1", "2-1", "2-1"}), 10000, {3334, 3333, 3333}, {10002, 9999, 9999}, 10000, -1,
+        {Read({"2-1", "2-1", "2-1"}),
+         10000,
+         {3334, 3333, 3333},
+         {10002, 9999, 9999},
+         10000,
+         -1,
          false},
         {Read({"evens", "4/6"}), 5000, {2273, 2727}, {4546, 4545}, 11000, -455, false},
         {Read({"9/2"}), 2500, {2500}, {13750}, 1818, 11250, true},
@@ -72,7 +87,8 @@ TEST(DutchStakes, StakesAlwaysAddUpToTheTotal) {
                 const double share = static_cast<double>(total) / odds[i].decimal() /
                                      (static_cast<double>(dutch.bookHundredths) / 10000);
                 EXPECT_NEAR(static_cast<double>(dutch.stakes[i].stakeCents), share,
-                            1 + share * 0.001) << odds.size() << " dogs, " << total;
+                            1 + share * 0.001)
+                    << odds.size() << " dogs, " << total;
             }
         }
     }

@@ -40,8 +40,13 @@ TEST(CentsText, TwoPlacesAndTheSign) {
     struct Case {
         std::int64_t cents;
         const char* text;
-    } cases[] = {{700, "7.00"}, {8185, "81.85"}, {0, "0.00"},     {5, "0.05"},
-                 {-350, "-3.50"}, {-5, "-0.05"}, {100'000'000, "1000000.00"}};
+    } cases[] = {{700, "7.00"},
+                 {8185, "81.85"},
+                 {0, "0.00"},
+                 {5, "0.05"},
+                 {-350, "-3.50"},
+                 {-5, "-0.05"},
+                 {100'000'000, "1000000.00"}};
     for (const Case& c : cases) EXPECT_EQ(wagering::CentsText(c.cents), c.text) << c.cents;
 }
 
@@ -51,8 +56,8 @@ TEST(Rounding, HalfUpAndDown) {
         std::int64_t den;
         std::int64_t halfUp;
         std::int64_t down;
-    } cases[] = {{5, 2, 3, 2},   {-5, 2, -3, -3}, {15625, 1000, 16, 15}, {-1, 3, 0, -1},
-                 {7, 7, 1, 1},   {0, 9, 0, 0},    {1, 3, 0, 0},          {2, 3, 1, 0}};
+    } cases[] = {{5, 2, 3, 2}, {-5, 2, -3, -3}, {15625, 1000, 16, 15}, {-1, 3, 0, -1},
+                 {7, 7, 1, 1}, {0, 9, 0, 0},    {1, 3, 0, 0},          {2, 3, 1, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(wagering::RoundHalfUp(c.num, c.den), c.halfUp) << c.num << "/" << c.den;
         EXPECT_EQ(wagering::RoundDown(c.num, c.den), c.down) << c.num << "/" << c.den;

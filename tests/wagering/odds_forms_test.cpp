@@ -57,17 +57,34 @@ TEST(OddsForms, EveryFormOfTypedOdds) {
     }
 }
 
-TEST(OddsForms, OddsToOneInLowestTerms) {
+TEST(OddsForms, OddsToOneAndTheUnroundedChance) {
     EXPECT_EQ(wagering::OddsToOneText(*Odds::Of(137, 100)), "137-100");
     EXPECT_EQ(wagering::OddsToOneText(*Odds::Of(6, 4)), "3-2");
+    EXPECT_DOUBLE_EQ(wagering::ImpliedChance(*Odds::Of(5, 2)), 2.0 / 7);
+    EXPECT_DOUBLE_EQ(wagering::ImpliedChance(*Odds::Of(10, 11)), 11.0 / 21);
 }
 
 // Each step of the board shows as itself, and odds a hair short of it as the step below.
 TEST(ToteBoard, RoundsDownToItsSteps) {
     std::vector<Odds> steps;
-    for (auto [num, den] : {std::pair{1, 9}, {1, 5}, {2, 5}, {1, 2}, {3, 5}, {4, 5}, {1, 1},
-                            {6, 5}, {7, 5}, {3, 2}, {8, 5}, {9, 5}, {2, 1}, {5, 2}, {3, 1},
-                            {7, 2}, {4, 1}, {9, 2}}) {
+    for (auto [num, den] : {std::pair{1, 9},
+                            {1, 5},
+                            {2, 5},
+                            {1, 2},
+                            {3, 5},
+                            {4, 5},
+                            {1, 1},
+                            {6, 5},
+                            {7, 5},
+                            {3, 2},
+                            {8, 5},
+                            {9, 5},
+                            {2, 1},
+                            {5, 2},
+                            {3, 1},
+                            {7, 2},
+                            {4, 1},
+                            {9, 2}}) {
         steps.push_back(*Odds::Of(num, den));
     }
     for (int whole = 5; whole <= 99; ++whole) steps.push_back(*Odds::Of(whole, 1));
@@ -88,9 +105,9 @@ TEST(ToteBoard, WorkedOutOdds) {
         double oddsToOne;
         const char* board;
     } cases[] = {
-        {4.5333, "9-2"}, {3.49, "3-1"},  {0.95, "4-5"},   {1.924669, "9-5"}, {0.05, "1-9"},
-        {150, "99-1"},   {98.99, "98-1"}, {0, "0-1"},      {-1, "0-1"},       {NAN, "0-1"},
-        {INFINITY, "99-1"},
+        {4.5333, "9-2"}, {3.49, "3-1"}, {0.95, "4-5"},      {1.924669, "9-5"},
+        {0.05, "1-9"},   {150, "99-1"}, {98.99, "98-1"},    {0, "0-1"},
+        {-1, "0-1"},     {NAN, "0-1"},  {INFINITY, "99-1"},
     };
     for (const Case& c : cases) EXPECT_EQ(wagering::BoardText(c.oddsToOne), c.board) << c.oddsToOne;
 }

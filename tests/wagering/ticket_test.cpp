@@ -84,12 +84,13 @@ TEST(Combinations, BoxesAndKeysAgainstTheClosedForms) {
 }
 
 TEST(Combinations, StraightTicketsAreOneCombination) {
-    for (Bet bet : {Bet::kExacta, Bet::kQuinella, Bet::kTrifecta, Bet::kSuperfecta,
-                    Bet::kDailyDouble, Bet::kPick3, Bet::kPick4, Bet::kStraightForecast,
-                    Bet::kStraightTricast}) {
+    for (Bet bet :
+         {Bet::kExacta, Bet::kQuinella, Bet::kTrifecta, Bet::kSuperfecta, Bet::kDailyDouble,
+          Bet::kPick3, Bet::kPick4, Bet::kStraightForecast, Bet::kStraightTricast}) {
         Ticket t{bet, Style::kStraight, {}};
         for (int dog : Dogs(wagering::PlacesOf(bet), 3)) t.sets.push_back({dog});
-        EXPECT_EQ(wagering::Combinations(t), std::vector<Combination>{Dogs(wagering::PlacesOf(bet), 3)})
+        EXPECT_EQ(wagering::Combinations(t),
+                  std::vector<Combination>{Dogs(wagering::PlacesOf(bet), 3)})
             << Shown(t);
     }
     const Ticket reverse{Bet::kReverseForecast, Style::kBox, {{4, 6}}};
@@ -143,8 +144,7 @@ TEST(Combinations, PartWheelsAgainstTheClosedForms) {
             for (int x = 1; x <= 8; ++x)
                 for (int y = 1; y <= 8; ++y)
                     for (int z = 1; z <= 8; ++z) {
-                        const bool apart =
-                            w != x && w != y && w != z && x != y && x != z && y != z;
+                        const bool apart = w != x && w != y && w != z && x != y && x != z && y != z;
                         cases[5].count += apart && in(a, w) && in(b, x) && in(c, y) && in(d, z);
                     }
         for (const Case& k : cases) {
@@ -167,17 +167,29 @@ TEST(Combinations, InTheDocumentedOrder) {
         std::vector<Combination> list;
     } cases[] = {
         {{Bet::kTrifecta, Style::kWheel, {{1, 2}, {1, 2, 5}, {1, 2, 5, 6, 7}}},
-         {{1, 2, 5}, {1, 2, 6}, {1, 2, 7}, {1, 5, 2}, {1, 5, 6}, {1, 5, 7},
-          {2, 1, 5}, {2, 1, 6}, {2, 1, 7}, {2, 5, 1}, {2, 5, 6}, {2, 5, 7}}},
+         {{1, 2, 5},
+          {1, 2, 6},
+          {1, 2, 7},
+          {1, 5, 2},
+          {1, 5, 6},
+          {1, 5, 7},
+          {2, 1, 5},
+          {2, 1, 6},
+          {2, 1, 7},
+          {2, 5, 1},
+          {2, 5, 6},
+          {2, 5, 7}}},
         // The calculator's own trifecta screen: the top selection over three more.
         {{Bet::kTrifecta, Style::kKey, {{5}, {3, 7, 1}}},
          {{5, 3, 7}, {5, 3, 1}, {5, 7, 3}, {5, 7, 1}, {5, 1, 3}, {5, 1, 7}}},
         {{Bet::kQuinella, Style::kBox, {{3, 1, 2}}}, {{3, 1}, {3, 2}, {1, 2}}},
         {{Bet::kExacta, Style::kKeyBox, {{2}, {1, 3}}}, {{2, 1}, {2, 3}, {1, 2}, {3, 2}}},
         {{Bet::kDailyDouble, Style::kWheel, {{1, 2}, {2, 3}}}, {{1, 2}, {1, 3}, {2, 2}, {2, 3}}},
-        {{Bet::kExacta, Style::kBox, {{4, 2, 9}}}, {{4, 2}, {4, 9}, {2, 4}, {2, 9}, {9, 4}, {9, 2}}},
+        {{Bet::kExacta, Style::kBox, {{4, 2, 9}}},
+         {{4, 2}, {4, 9}, {2, 4}, {2, 9}, {9, 4}, {9, 2}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(wagering::Combinations(c.ticket), c.list) << Shown(c.ticket);
+    for (const Case& c : cases)
+        EXPECT_EQ(wagering::Combinations(c.ticket), c.list) << Shown(c.ticket);
 }
 
 TEST(Ticket, WorkedCosts) {
@@ -202,6 +214,29 @@ TEST(Ticket, WorkedCosts) {
     }
 }
 
+TEST(Ticket, CountWorking) {
+    struct Case {
+        Ticket ticket;
+        const char* working;
+    } cases[] = {
+        {{Bet::kTrifecta, Style::kBox, {Dogs(5)}}, "5 x 4 x 3 = 60"},
+        {{Bet::kQuinella, Style::kBox, {Dogs(5)}}, "5 x 4 / 2 = 10"},
+        {{Bet::kReverseForecast, Style::kBox, {Dogs(2)}}, "2 x 1 = 2"},
+        {{Bet::kTrifecta, Style::kKey, {{9}, Dogs(4)}}, "1 x 4 x 3 = 12"},
+        {{Bet::kTrifecta, Style::kKeyBox, {{9}, Dogs(4)}}, "3 places x 4 x 3 = 36"},
+        {{Bet::kPick3, Style::kWheel, {{1, 2}, {3}, {4, 5}}}, "2 x 1 x 2 = 4"},
+        {{Bet::kTrifecta, Style::kWheel, {{1, 2}, {1, 2, 5}, {1, 2, 5, 6, 7}}},
+         "2 x 3 x 5 = 30, less 18 with a dog twice = 12"},
+        {{Bet::kExacta, Style::kWheel, {{1, 2}, {3, 4}}}, "2 x 2 = 4"},
+        {{Bet::kSuperfecta, Style::kStraight, {{1}, {2}, {3}, {4}}}, "1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(wagering::CountWorking(c.ticket, wagering::Combinations(c.ticket).size()),
+                  c.working)
+            << Shown(c.ticket);
+    }
+}
+
 TEST(Ticket, DefaultAndLeastBase) {
     EXPECT_EQ(wagering::DefaultBaseCents(Bet::kDailyDouble), 200);
     EXPECT_EQ(wagering::DefaultBaseCents(Bet::kQuinella), 200);
@@ -209,7 +244,8 @@ TEST(Ticket, DefaultAndLeastBase) {
                     Bet::kCombinationTricast}) {
         EXPECT_EQ(wagering::DefaultBaseCents(bet), 100) << wagering::BetName(bet);
     }
-    EXPECT_EQ(wagering::kMinimumBaseCents, 10);
+    EXPECT_EQ(wagering::BaseStakeFault(10), "");
+    EXPECT_EQ(wagering::BaseStakeFault(9), "the base stake is at least 0.10");
 }
 
 TEST(Ticket, FaultsNameWhatIsWrong) {
@@ -217,20 +253,27 @@ TEST(Ticket, FaultsNameWhatIsWrong) {
         Ticket ticket;
         const char* fault;
     } cases[] = {
-        {{Bet::kQuinella, Style::kKeyBox, {{1}, {2, 3}}}, "a quinella is played straight, box or key"},
-        {{Bet::kDailyDouble, Style::kBox, {{1, 2}}}, "a daily double is played part wheel or straight"},
-        {{Bet::kStraightTricast, Style::kBox, {{1, 2, 3}}}, "a straight tricast is played straight"},
+        {{Bet::kQuinella, Style::kKeyBox, {{1}, {2, 3}}},
+         "a quinella is played straight, box or key"},
+        {{Bet::kDailyDouble, Style::kBox, {{1, 2}}},
+         "a daily double is played part wheel or straight"},
+        {{Bet::kStraightTricast, Style::kBox, {{1, 2, 3}}},
+         "a straight tricast is played straight"},
         {{Bet::kTrifecta, Style::kBox, {{1, 2}}}, "a trifecta box needs at least 3 dogs"},
-        {{Bet::kCombinationTricast, Style::kBox, {{1, 2}}}, "a combination tricast needs at least 3 dogs"},
+        {{Bet::kCombinationTricast, Style::kBox, {{1, 2}}},
+         "a combination tricast needs at least 3 dogs"},
         {{Bet::kReverseForecast, Style::kBox, {{1, 2, 3}}}, "a reverse forecast is 2 dogs"},
         {{Bet::kExacta, Style::kStraight, {{3}, {3}}}, "dog 3 cannot run in two places"},
         {{Bet::kTrifecta, Style::kStraight, {{3}, {4}}}, "a straight trifecta names 3 dogs"},
         {{Bet::kExacta, Style::kKey, {{3}, {}}}, "an exacta key needs one key and 1 other"},
-        {{Bet::kTrifecta, Style::kKey, {{3, 4}, {1, 2}}}, "a trifecta key needs one key and 2 others"},
+        {{Bet::kTrifecta, Style::kKey, {{3, 4}, {1, 2}}},
+         "a trifecta key needs one key and 2 others"},
         {{Bet::kTrifecta, Style::kKeyBox, {{3}, {1, 3}}}, "the key 3 is among the others"},
         {{Bet::kPick3, Style::kWheel, {{1}, {2}}}, "a pick 3 wheel needs a set for each of 3 legs"},
-        {{Bet::kExacta, Style::kWheel, {{1}, {}}}, "an exacta wheel needs a set for each of 2 places"},
-        {{Bet::kExacta, Style::kWheel, {{1}, {1}}}, "these sets make no combination: a dog runs once"},
+        {{Bet::kExacta, Style::kWheel, {{1}, {}}},
+         "an exacta wheel needs a set for each of 2 places"},
+        {{Bet::kExacta, Style::kWheel, {{1}, {1}}},
+         "these sets make no combination: a dog runs once"},
         {{Bet::kExacta, Style::kBox, {{1, 17}}}, "dog 17 is not a dog: they are 1 to 16"},
         {{Bet::kPick3, Style::kWheel, {{1}, {0}, {2}}}, "dog 0 is not a dog: they are 1 to 16"},
         {{Bet::kTrifecta, Style::kBox, {{1, 2, 1}}}, "dog 1 is twice in one set"},
@@ -254,21 +297,22 @@ TEST(Flexi, ShareOfTheDividendTruncated) {
     struct Case {
         std::int64_t spend, cost, flexi, dividend, paid;
     } cases[] = {
-        {300, 6000, 500, 100000, 5000},      // $3 of $60 is 5%: $50 of a $1,000 dividend
-        {6000, 6000, 10000, 24560, 24560},   // the full cost: the whole dividend
-        {9000, 6000, 15000, 1001, 1501},     // more than the cost: 150%, down to the cent
+        {300, 6000, 500, 100000, 5000},     // $3 of $60 is 5%: $50 of a $1,000 dividend
+        {6000, 6000, 10000, 24560, 24560},  // the full cost: the whole dividend
+        {9000, 6000, 15000, 1001, 1501},    // more than the cost: 150%, down to the cent
         {1, 2400, 4, 99999, 39},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(wagering::FlexiHundredths(c.spend, c.cost), c.flexi) << c.spend << " of " << c.cost;
+        EXPECT_EQ(wagering::FlexiHundredths(c.spend, c.cost), c.flexi)
+            << c.spend << " of " << c.cost;
         EXPECT_EQ(wagering::FlexiReturnCents(c.dividend, c.flexi), c.paid) << c.dividend;
     }
 }
 
 TEST(ScratchDog, RefundsTheCombinationsItWasIn) {
     const Ticket box{Bet::kTrifecta, Style::kBox, {{1, 2, 3, 4, 5}}};
-    const wagering::Scratch scratch = wagering::ScratchDog(wagering::Combinations(box), 100,
-                                                           box.bet, 3, 0);
+    const wagering::Scratch scratch =
+        wagering::ScratchDog(wagering::Combinations(box), 100, box.bet, 3, 0);
     EXPECT_EQ(scratch.refundedCount, 36);
     EXPECT_EQ(scratch.refundCents, 3600);
     // What stands is the box of the four left, in the same order.
@@ -277,14 +321,14 @@ TEST(ScratchDog, RefundsTheCombinationsItWasIn) {
 
     // In a pick 3 only the leg of the scratch counts: dog 2 still runs in the first race.
     const Ticket pick{Bet::kPick3, Style::kWheel, {{1, 2}, {2, 3}, {4, 5}}};
-    const wagering::Scratch leg = wagering::ScratchDog(wagering::Combinations(pick), 50,
-                                                       pick.bet, 2, 2);
+    const wagering::Scratch leg =
+        wagering::ScratchDog(wagering::Combinations(pick), 50, pick.bet, 2, 2);
     EXPECT_EQ(leg.refundedCount, 4);
     EXPECT_EQ(leg.refundCents, 200);
     EXPECT_EQ(leg.kept, (std::vector<Combination>{{1, 3, 4}, {1, 3, 5}, {2, 3, 4}, {2, 3, 5}}));
 
-    const wagering::Scratch none = wagering::ScratchDog(wagering::Combinations(box), 100,
-                                                        box.bet, 9, 0);
+    const wagering::Scratch none =
+        wagering::ScratchDog(wagering::Combinations(box), 100, box.bet, 9, 0);
     EXPECT_EQ(none.refundedCount, 0);
     EXPECT_EQ(none.kept.size(), 60U);
 }

@@ -101,8 +101,8 @@ TEST(IsOverlay, TheEdgeShownAgainstTheThreshold) {
         int edgePercent;
         double threshold;
         bool overlay;
-    } cases[] = {{20, 20, true},  {19, 20, false}, {25, 30, false},
-                 {-5, 0, false},  {0, 0, true},    {31, 30.5, true}};
+    } cases[] = {{20, 20, true}, {19, 20, false}, {25, 30, false},
+                 {-5, 0, false}, {0, 0, true},    {31, 30.5, true}};
     for (const Case& c : cases) {
         EXPECT_EQ(wagering::IsOverlay(c.edgePercent, c.threshold), c.overlay) << c.edgePercent;
     }
