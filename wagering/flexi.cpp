@@ -6,6 +6,7 @@
 namespace wagering {
 
 std::int64_t FlexiHundredths(std::int64_t spendCents, std::int64_t costCents) {
+    if (costCents <= 0) return 0;
     return RoundDown(Wide{spendCents} * 10'000, costCents);
 }
 

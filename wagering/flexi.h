@@ -9,7 +9,8 @@
 namespace wagering {
 
 // spend / full cost in hundredths of a percent, truncated: $20 of a $60 ticket is 3333
-// (33.33%). Above 10000 when the spend is more than the cost. costCents above 0.
+// (33.33%). Above 10000 when the spend is more than the cost; 0 for a ticket that costs
+// nothing, such as one whose every combination was scratched.
 std::int64_t FlexiHundredths(std::int64_t spendCents, std::int64_t costCents);
 
 // The same as text: "33.33%".

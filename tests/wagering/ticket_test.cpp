@@ -300,7 +300,7 @@ TEST(Flexi, ShareOfTheDividendTruncated) {
         {300, 6000, 500, 100000, 5000},     // $3 of $60 is 5%: $50 of a $1,000 dividend
         {6000, 6000, 10000, 24560, 24560},  // the full cost: the whole dividend
         {9000, 6000, 15000, 1001, 1501},    // more than the cost: 150%, down to the cent
-        {1, 2400, 4, 99999, 39},
+        {1, 2400, 4, 99999, 39},           {2000, 0, 0, 24560, 0},  // every combination scratched
     };
     for (const Case& c : cases) {
         EXPECT_EQ(wagering::FlexiHundredths(c.spend, c.cost), c.flexi)
