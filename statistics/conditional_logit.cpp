@@ -139,7 +139,13 @@ void Climb(const RaceSet& races, std::span<const std::size_t> used, std::size_t 
         if (!information.factor(here.information, k)) {
             // The information of equal chances has an inverse exactly when every feature tells
             // something; lost on the way, it went with chances pushed to 0 and 1.
-            fit.outcome = fit.iterations == 0 ? FitOutcome::kNotIdentifiable : FitOutcome::kRunOff;
+            if (fit.iterations > 0) {
+                fit.outcome = FitOutcome::kRunOff;
+                break;
+            }
+            fit.outcome = FitOutcome::kNotIdentifiable;
+            for (std::size_t i = 0; i < k; ++i)
+                if (equalInformation[i * k + i] == 0) fit.unvaryingFeatures.push_back(i);
             break;
         }
         information.solve(here.gradient, step);

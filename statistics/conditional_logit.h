@@ -46,6 +46,9 @@ enum class FitOutcome {
 struct LogitFit {
     FitOutcome outcome = FitOutcome::kNoRaces;
     std::vector<double> theta;  // one weight to a feature: at the fit, or where the fit stopped
+    // For a fit not identifiable, the features (by their place in a row) that have the same
+    // value for every runner of every race used; empty where the fault is a sum of features.
+    std::vector<std::size_t> unvaryingFeatures;
     // Given only for a converged fit, else empty: k x k row by row, the standard errors (roots
     // of its diagonal) and theta plus or minus 1.96 of them.
     std::vector<double> covariance;

@@ -1,5 +1,7 @@
 #include "statistics/race_set.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace statistics {
@@ -11,6 +13,8 @@ RaceSet::RaceSet(std::size_t featureCount) : featureCount_(featureCount) {
 void RaceSet::addRace(std::span<const double> features, std::span<const std::size_t> winners) {
     if (features.size() % featureCount_ != 0)
         throw std::invalid_argument("the features of a race do not make whole rows");
+    if (!std::all_of(features.begin(), features.end(), [](double x) { return std::isfinite(x); }))
+        throw std::invalid_argument("a feature is not a finite number");
     const std::size_t runners = features.size() / featureCount_;
     std::vector<unsigned char> won(runners, 0);
     for (const std::size_t w : winners) {

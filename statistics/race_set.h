@@ -17,8 +17,8 @@ public:
     // Adds a race at the end. `features` holds its runners' rows one after another (runners x
     // featureCount numbers); `winners` the places (counted from 0) of the runners that won: one,
     // several for a dead heat, none where the result is not known. Throws std::invalid_argument
-    // when the features do not make whole rows, or a winner is not a runner or is named twice:
-    // that is a fault of the caller, never of the user's data.
+    // when the features do not make whole rows or one is not a finite number, or a winner is
+    // not a runner or is named twice: a fault of the caller, who checks the user's data first.
     void addRace(std::span<const double> features, std::span<const std::size_t> winners);
 
     std::size_t featureCount() const { return featureCount_; }

@@ -116,8 +116,7 @@ TEST(ConditionalLogit, FindsTheBetaOfTheRating) {
 // 5 times in 100.
 TEST(ConditionalLogit, IntervalsAndTestKeepTheirOdds) {
     int covered = 0, rejected = 0;
-    const int seeds = 200;
-    for (int seed = 1; seed <= seeds; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         const LogitFit fit = FitConditionalLogit(GeneratedRaces(seed, 300, 8, {0.6}));
         const LogitFit luck = FitConditionalLogit(GeneratedRaces(seed + 1000, 300, 8, {0.0}));
         ASSERT_TRUE(fit.converged() && luck.converged()) << seed;
@@ -153,6 +152,7 @@ TEST(ConditionalLogit, ReportsWhyAFitFails) {
         const char* what;
         std::function<RaceSet()> races;
         FitOutcome outcome;
+        std::vector<std::size_t> unvarying = {};
         std::size_t iterationLimit = kFitIterationLimit;
     } cases[] = {
         {"only a race of one and a race without a winner",
@@ -178,7 +178,8 @@ TEST(ConditionalLogit, ReportsWhyAFitFails) {
              }
              return races;
          },
-         FitOutcome::kNotIdentifiable},
+         FitOutcome::kNotIdentifiable,
+         {1}},
         {"the second feature is the first counted twice over",
          [] {
              return WithSecondFeature(GeneratedRaces(5, 100, 6, {0.5}),
@@ -211,12 +212,15 @@ TEST(ConditionalLogit, ReportsWhyAFitFails) {
          [] {
              return GeneratedRaces(17, 200, 8, {0.9, -0.4});
          },
-         FitOutcome::kIterationLimit, 1},
+         FitOutcome::kIterationLimit,
+         {},
+         1},
     };
     for (const Case& c : cases) {
         const LogitFit fit = FitConditionalLogit(c.races(), c.iterationLimit);
         EXPECT_EQ(fit.outcome, c.outcome) << c.what;
         EXPECT_FALSE(fit.converged()) << c.what;
+        EXPECT_EQ(fit.unvaryingFeatures, c.unvarying) << c.what;
         EXPECT_TRUE(fit.covariance.empty() && fit.intervals.empty()) << c.what;
         for (const double w : fit.theta) EXPECT_TRUE(std::isfinite(w)) << c.what;
         EXPECT_TRUE(std::isfinite(fit.logLikelihood) && std::isfinite(fit.pValue)) << c.what;
@@ -248,6 +252,8 @@ TEST(RaceSet, RefusesRacesThatAreNotWhole) {
     EXPECT_THROW(races.addRace(odd, first), std::invalid_argument);
     EXPECT_THROW(races.addRace(even, third), std::invalid_argument);
     EXPECT_THROW(races.addRace(even, twice), std::invalid_argument);
+    const std::vector<double> notANumber{1, 2, std::nan(""), 4};
+    EXPECT_THROW(races.addRace(notANumber, first), std::invalid_argument);
     EXPECT_EQ(races.raceCount(), 0u);
     EXPECT_THROW(RaceSet(0), std::invalid_argument);
     const std::vector<std::size_t> missing{2};
