@@ -20,10 +20,10 @@
 namespace statistics {
 
 // The fit stops as converged when the full Newton step promises a rise in L below this (the
-// Newton decrement g . I^-1 g / 2): the weights are then within a few hundred-thousandths of a
-// standard error of the top, and L within 1e-10 of it.
+// Newton decrement g . I^-1 g / 2): the weights are then within about 1e-5 standard errors of
+// the top, and L within 1e-10 of it.
 inline constexpr double kFitTolerance = 1e-10;
-// Newton steps before the fit gives up; a fit that can converge does in about ten.
+// Newton steps before the fit gives up; a fit that can converge does in under ten.
 inline constexpr std::size_t kFitIterationLimit = 100;
 
 enum class FitOutcome {

@@ -15,8 +15,8 @@ namespace statistics {
 inline constexpr std::size_t kFolds = 5;
 
 struct CrossValidation {
-    double logLossPerRace =
-        0;  // -(sum over folds of L of the fold) / races scored; lower is better
+    // -(sum over the folds of L of the fold) / races scored; lower is better.
+    double logLossPerRace = 0;
     std::size_t racesScored = 0;  // the informative races: each is scored once
     // Folds whose fit did not converge; they are scored all the same, with the weights where
     // their fit stopped (0 for one not identifiable), and the caller should say so.
