@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "handicapper/card_command.h"
+#include "handicapper/cards/card_command.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "common/colors.h"
 #include "forms/form_engine.h"
 #include "forms/records.h"
-#include "handicapper/card.h"
-#include "handicapper/dog_list.h"
+#include "handicapper/cards/race_card.h"
+#include "handicapper/race/dog_list.h"
 #include "pc/pc.h"
 #include "screen/window_stack.h"
 

@@ -5,9 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "handicapper/card_command.h"
+#include "app/run_program.h"
+#include "handicapper/cards/card_command.h"
 #include "handicapper/handicapper.h"
-#include "pc/run_program.h"
+#include "handicapper/help_text.h"
 #include "pc/standard_output.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,6 @@ int main(int argc, char** argv) {
         return handicapper::RunCardCommand(std::vector<std::string>(argv + 1, argv + argc),
                                            pc::Files("."), output);
     }
-    return pc::RunProgram(argc, argv, pc::Program::handicapper,
-                          [](pc::Pc& pc) { handicapper::Handicapper(pc).run(); });
+    return app::RunProgram(argc, argv, pc::Program::handicapper, handicapper::HelpText(),
+                           [](pc::Pc& pc) { handicapper::Handicapper(pc).run(); });
 }

@@ -7,9 +7,10 @@
 #include "common/blanks.h"
 #include "common/number_form.h"
 #include "common/printer_lines.h"
+#include "common/prompt_line.h"
 #include "common/screen_command.h"
-#include "forms/prompt_line.h"
-#include "handicapper/report_format.h"
+#include "handicapper/race/number_picture.h"
+#include "handicapper/race/race_heading.h"
 
 namespace handicapper {
 namespace {
@@ -31,7 +32,7 @@ void PrintCopies(pc::Pc& pc, const common::ColorSet& colors, const DogList& dogs
     const int fore = colors.textBack, back = colors.textFore;  // reverse colours
     for (;;) {
         common::ShowPromptLine(pc, 25, fore, back,
-                              " Make sure printer is ready and strike any key ");
+                               " Make sure printer is ready and strike any key ");
         pc.keyboard().waitKey();
         PrintRatingReport(pc, colors, dogs, race);
         pc.speaker().tone(800, pc::Ticks(5));
@@ -43,10 +44,6 @@ void PrintCopies(pc::Pc& pc, const common::ColorSet& colors, const DogList& dogs
 }
 
 }  // namespace
-
-std::string RaceHeading(const forms::RaceInfo& race) {
-    return "TRACK: " + std::string(common::Trim(race.trackName)) + "   DATE: " + race.raceDate;
-}
 
 void ShowRatingReport(pc::Pc& pc, const common::ColorSet& colors, common::MonitorKind monitor,
                       DogList& dogs, forms::RaceInfo& race) {
@@ -87,7 +84,7 @@ void ShowRatingReport(pc::Pc& pc, const common::ColorSet& colors, common::Monito
     }
     pc.speaker().tone(800, pc::Ticks(5));
     common::ShowPromptLine(pc, 25, colors.textBack, colors.textFore,
-                          " Strike any key to return to menu. ");
+                           " Strike any key to return to menu. ");
     pc.keyboard().waitKey();
     con.color(colors.textFore, colors.textBack, colors.borderColor);
     con.cls();

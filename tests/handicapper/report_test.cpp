@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "common/screen_command.h"
-#include "handicapper/day_number.h"
-#include "handicapper/report_format.h"
+#include "handicapper/race/day_number.h"
+#include "handicapper/race/number_picture.h"
+#include "screen_manager/library.h"
 #include "tests/headless/headless_pc.h"
-#include "screenmgr/library.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -147,11 +147,11 @@ struct ReportTest : ::testing::Test {
 
 std::uint8_t Normal(MonitorKind kind) {
     const common::ColorSet c = common::ColorSetFor(kind);
-    return pc::MakeAttribute(c.textFore, c.textBack);
+    return pc::ClippedAttribute(c.textFore, c.textBack);
 }
 std::uint8_t Reverse(MonitorKind kind) {
     const common::ColorSet c = common::ColorSetFor(kind);
-    return pc::MakeAttribute(c.textBack, c.textFore);
+    return pc::ClippedAttribute(c.textBack, c.textFore);
 }
 
 TEST_F(ReportTest, RankedRowsThenBackToTheMenu) {
@@ -237,11 +237,11 @@ TEST_F(ReportTest, NoneSomeOrSixteenRowsOnTheScreenOfTheMonitor) {
         {MonitorKind::monochrome, 3, "HDIS1"},  {MonitorKind::colour, 16, "HDIS2"},
         {MonitorKind::monochrome, 16, "HDIS1"},
     };
-    const auto library = screenmgr::BuiltInLibrary("dogrun2");
+    const auto library = screen_manager::BuiltInLibrary("dogrun2");
     ASSERT_TRUE(library);
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.screen) + " with " + std::to_string(c.count) + " dogs");
-        const screenmgr::Screen* screen = library->find(c.screen);
+        const screen_manager::Screen* screen = library->find(c.screen);
         ASSERT_NE(screen, nullptr);
         testing_support::TempDir d;
         pc::headless::HeadlessPc p(d.path());

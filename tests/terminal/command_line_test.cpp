@@ -11,15 +11,21 @@
 
 namespace {
 
-testing_support::CommandResult RunDemo(const std::vector<std::string>& args) {
-    return testing_support::RunCommand(std::string(DOGRUN_BIN_DIR) + "/window_demo", args, "");
+testing_support::CommandResult RunProgram(const std::string& program,
+                                          const std::vector<std::string>& args) {
+    return testing_support::RunCommand(std::string(DOGRUN_BIN_DIR) + "/" + program, args, "");
+}
+
+testing_support::CommandResult RunHandicapper(const std::vector<std::string>& args) {
+    return RunProgram("DOGRUN2", args);
 }
 
 TEST(CommandLine, HelpAndVersionOnStandardOutput) {
     for (const char* option : {"--help", "-h"}) {
-        const auto help = RunDemo({option});
+        const auto help = RunHandicapper({option});
         EXPECT_EQ(help.status, 0) << option;
-        EXPECT_TRUE(help.out.starts_with("Usage: DOGRUN2 [--quiet] [-h | --help | -V | --version]\n"))
+        EXPECT_TRUE(
+            help.out.starts_with("Usage: DOGRUN2 [--quiet] [-h | --help | -V | --version]\n"))
             << help.out;
         for (const char* topic : {"cap.cfg", "printout.txt", "CUPS", "Esc", "80 by 25",
                                   "Exit status", "128+N", "--quiet", "--rate", "--score"})
@@ -31,12 +37,22 @@ TEST(CommandLine, HelpAndVersionOnStandardOutput) {
         EXPECT_EQ(help.err, "");
     }
     for (const char* option : {"--version", "-V"}) {
-        const auto version = RunDemo({option});
+        const auto version = RunHandicapper({option});
         EXPECT_EQ(version.status, 0) << option;
         EXPECT_EQ(version.out, std::string("DOGRUN2 ") + DOGRUN_VERSION + "\n") << option;
     }
     // Both asked for: the help, which names the version's option too.
-    EXPECT_TRUE(RunDemo({"-V", "--help"}).out.starts_with("Usage:"));
+    EXPECT_TRUE(RunHandicapper({"-V", "--help"}).out.starts_with("Usage:"));
+
+    // The calculator's help is its own, with the machine's part after it.
+    const auto calculator = RunProgram("oddcal", {"--help"});
+    EXPECT_EQ(calculator.status, 0);
+    EXPECT_TRUE(
+        calculator.out.starts_with("Usage: oddcal [--quiet] [-h | --help | -V | --version]\n"))
+        << calculator.out;
+    for (const char* topic : {"RETURN TO HANDICAPPER", "cap.cfg", "Exit status", "128+N"})
+        EXPECT_NE(calculator.out.find(topic), std::string::npos) << topic;
+    EXPECT_EQ(calculator.out.find("--rate"), std::string::npos) << "the handicapper's own";
 }
 
 // An answer that cannot be written (stdout on a full disk) is a fault, not a success.
@@ -44,8 +60,8 @@ TEST(CommandLine, HelpAndVersionThatCannotBeWrittenFail) {
     for (const auto& [option, what] :
          std::vector<std::pair<std::string, std::string>>{{"--help", "help"}, {"-V", "version"}}) {
         const auto r = testing_support::RunCommand(
-            "/bin/sh",
-            {"-c", R"(exec "$0" "$1" >/dev/full)", DOGRUN_BIN_DIR "/window_demo", option}, "");
+            "/bin/sh", {"-c", R"(exec "$0" "$1" >/dev/full)", DOGRUN_BIN_DIR "/DOGRUN2", option},
+            "");
         EXPECT_EQ(r.status, 1) << option;
         EXPECT_EQ(r.err, "DOGRUN2: cannot write the " + what + ": No space left on device\n");
     }
@@ -62,7 +78,7 @@ TEST(CommandLine, AnythingElseIsRefused) {
              {{"-v"}, "-v"},
              {{"-H"}, "-H"},
              {{""}, ""}}) {
-        const auto r = RunDemo(args);
+        const auto r = RunHandicapper(args);
         EXPECT_EQ(r.status, 2) << unknown;
         EXPECT_NE(r.err.find("unknown argument \"" + unknown + "\""), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
@@ -70,7 +86,7 @@ TEST(CommandLine, AnythingElseIsRefused) {
 }
 
 TEST(CommandLine, WithoutATerminalItSaysSoInsteadOfStarting) {
-    const auto r = RunDemo({});  // its input and output are pipes here
+    const auto r = RunHandicapper({});  // its input and output are pipes here
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("needs a terminal"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");

@@ -1,0 +1,81 @@
+#include "handicapper/cards/card_command.h"
+
+#include "handicapper/cards/card_folder.h"
+#include "handicapper/cards/race_card.h"
+#include "handicapper/cards/rate_output.h"
+#include "handicapper/cards/rated_card.h"
+#include "handicapper/cards/score_output.h"
+
+namespace handicapper {
+namespace {
+
+constexpr std::string_view kRate = "--rate", kScore = "--score";
+
+int UsageError(const CommandOutput& output, const std::string& what) {
+    output.err("DOGRUN2: " + what + "\nTry \"DOGRUN2 --help\".\n");
+    return kUsageError;
+}
+
+}  // namespace
+
+bool IsCardCommand(std::string_view firstArgument) {
+    return firstArgument == kRate || firstArgument == kScore;
+}
+
+int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& files,
+                   const CommandOutput& output) {
+    const bool rate = arguments.at(0) == kRate;
+    const std::string_view option = rate ? "--csv" : "--verbose";
+    bool optionGiven = false;
+    std::vector<std::string> cards;
+    bool optionsEnd = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        if (optionsEnd || !a.starts_with("--")) {
+            cards.push_back(a);
+        } else if (a == "--") {
+            optionsEnd = true;
+        } else if (a == option) {
+            optionGiven = true;
+        } else {
+            return UsageError(output, "unknown option \"" + a + "\" for " + arguments[0]);
+        }
+    }
+    if (cards.empty()) return UsageError(output, arguments[0] + " needs one or more card files");
+
+    bool printed = true;
+    auto print = [&](const std::string& text) {
+        std::string why;
+        if (output.out(text, why)) return;
+        output.err("DOGRUN2: the output could not be written: " + why + "\n");
+        printed = false;
+    };
+    bool skipped = false;
+    Score score;
+    if (rate && optionGiven) print(RateCsvHeader());
+    for (const std::string& file : cards) {
+        if (!printed) break;
+        RaceCard card;
+        CardFault fault;
+        bool read = ReadCardFile(files, file, card, fault);
+        if (read && !rate) {
+            if (!HasResults(card)) {
+                score.withoutResults.push_back(file);
+                continue;
+            }
+            read = ScoreRace(score, card, fault);
+        }
+        if (!read) {
+            output.err(FaultMessage(file, fault) + "\n");
+            skipped = true;
+        } else if (rate) {
+            const RatedCard rated = RateCard(card);
+            print(optionGiven ? RateCsvRows(file, rated) : RateText(file, card, rated));
+        }
+    }
+    if (!rate && printed) print(ScoreText(score, optionGiven));
+    if (!printed) return kOutputFailed;
+    return skipped ? kCardSkipped : kAllCardsRead;
+}
+
+}  // namespace handicapper
