@@ -12,7 +12,6 @@
 #include <string>
 
 #include "pc/file_message.h"
-#include "pc/terminal/device_wait.h"
 
 namespace pc::terminal {
 namespace {
@@ -55,23 +54,22 @@ PrintResult Fault(std::string_view before, const std::filesystem::path& file,
 }
 
 // Takes the lock, waiting while another program holds it; 0, or why not.
-int Lock(int fd, const std::filesystem::path& file, Duration stallLimit, std::string& why) {
-    const DeviceTime until = std::chrono::steady_clock::now() + stallLimit;
+int Lock(int fd, const std::filesystem::path& file, Duration stallLimit, const StepAside& stepAside,
+         std::string& why) {
+    PrinterWait wait(stallLimit, stepAside);
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) return 0;  // a file system without locks: copies as before
-        switch (
-            WaitForDevice(-1, 0, std::min(until, std::chrono::steady_clock::now() + kLockRetry))) {
-            case DeviceWait::stopped:
+        switch (wait.pause(kLockRetry)) {
+            case PrinterWait::End::stopped:
                 return EINTR;
-            case DeviceWait::timedOut:
-                if (std::chrono::steady_clock::now() < until) break;
+            case PrinterWait::End::timedOut:
                 why = FileMessage("", file,
                                   " is in use by another program (" + SecondsText(stallLimit) + ")",
                                   kPrinterFaultWidth);
                 return EWOULDBLOCK;
-            case DeviceWait::ready:
+            case PrinterWait::End::ready:
                 break;
         }
     }
@@ -79,24 +77,24 @@ int Lock(int fd, const std::filesystem::path& file, Duration stallLimit, std::st
 
 // Writes all of `bytes`; 0, EINTR when a stop signal came, ETIMEDOUT when nothing went for
 // `stallLimit`, or the error of the write.
-int WriteAll(int fd, std::string_view bytes, Duration stallLimit) {
-    DeviceTime until = std::chrono::steady_clock::now() + stallLimit;
+int WriteAll(int fd, std::string_view bytes, Duration stallLimit, const StepAside& stepAside) {
+    PrinterWait wait(stallLimit, stepAside);
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n > 0) {
             bytes.remove_prefix(static_cast<std::size_t>(n));
-            until = std::chrono::steady_clock::now() + stallLimit;
+            wait.progress();
             continue;
         }
         if (n == 0) return ENOSPC;
         if (errno == EINTR) continue;
         if (errno != EAGAIN) return errno;
-        switch (WaitForDevice(fd, POLLOUT, until)) {
-            case DeviceWait::stopped:
+        switch (wait.untilReady(fd, POLLOUT)) {
+            case PrinterWait::End::stopped:
                 return EINTR;
-            case DeviceWait::timedOut:
+            case PrinterWait::End::timedOut:
                 return ETIMEDOUT;
-            case DeviceWait::ready:
+            case PrinterWait::End::ready:
                 break;
         }
     }
@@ -106,7 +104,7 @@ int WriteAll(int fd, std::string_view bytes, Duration stallLimit) {
 }  // namespace
 
 PrintResult AppendToPrintout(const std::filesystem::path& file, std::string_view copy,
-                             Duration stallLimit) {
+                             Duration stallLimit, const StepAside& stepAside) {
     // Not waiting for a reader: a named pipe that nothing reads from would hold the program.
     // The writes do not wait either, but in WriteAll, where a signal can end the wait.
     Descriptor fd(::open(file.c_str(),
@@ -119,14 +117,14 @@ PrintResult AppendToPrintout(const std::filesystem::path& file, std::string_view
     const bool ordinary = ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode);
     std::string why;
     if (ordinary) {
-        if (const int err = Lock(fd.get(), file, stallLimit, why))
+        if (const int err = Lock(fd.get(), file, stallLimit, stepAside, why))
             return Fault(err == EINTR ? "stopped" : why);
         // The end of the file as it is now that no one else adds to it: where this copy starts.
         if (::fstat(fd.get(), &st) != 0)
             return Fault("cannot read ", file, std::string(": ") + std::strerror(errno));
     }
 
-    int err = WriteAll(fd.get(), copy, stallLimit);
+    int err = WriteAll(fd.get(), copy, stallLimit, stepAside);
     // What the disk could not keep is only known once it is written out.
     if (err == 0 && ordinary && ::fsync(fd.get()) != 0) err = errno;
     std::string undone;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -193,6 +194,42 @@ TEST(PrintoutFaults, AStopSignalEndsTheWaitOnAStalledPrinterAtOnce) {
     });
     ::close(reader);
     EXPECT_EQ(outcome, "stopped early");
+}
+
+// Ctrl-Z while a stalled printer is waited on: the program steps aside at once, and the time it
+// stands stopped (longer than the printer's limit) is not held against the printer, which
+// took its bytes meanwhile: the wait goes on and the copy goes in whole.
+TEST(PrintoutFaults, CtrlZInTheWaitOnAStalledPrinterStepsAsideAndTheWaitGoesOn) {
+    testing_support::TempDir dir;
+    const int reader = FullPipe(dir);
+    const std::string outcome = InChild({}, [&] {
+        std::string why;
+        if (!pc::terminal::InstallSignalHandlers(why)) return why;
+        std::atomic<bool> steppedAside{false}, done{false};
+        // Ctrl-Z until the program steps aside: the first may come before the wait begins.
+        std::thread ctrlZ([&] {
+            while (!steppedAside && !done) {
+                ::kill(::getpid(), SIGTSTP);
+                std::this_thread::sleep_for(20ms);
+            }
+        });
+        const pc::PrintResult r = AppendToPrintout(dir / "printout.txt", Copy('1'), 2s, [&] {
+            if (steppedAside.exchange(true)) return;  // a Ctrl-Z that came meanwhile
+            char buf[4096];
+            while (::read(reader, buf, sizeof buf) > 0) {
+            }
+            std::this_thread::sleep_for(3s);  // stopped, until fg
+        });
+        done = true;
+        ctrlZ.join();
+        return std::string(steppedAside ? "stepped aside, " : "") + (r.printed ? "printed" : r.why);
+    });
+    std::string rest(Copy('1').size() + 1, '\0');
+    rest.resize(
+        static_cast<std::size_t>(std::max<ssize_t>(0, ::read(reader, rest.data(), rest.size()))));
+    ::close(reader);
+    EXPECT_EQ(outcome, "stepped aside, printed");
+    EXPECT_EQ(Copies(rest), "1");
 }
 
 TEST(PrintoutFaults, AnotherProgramsLockIsWaitedForAndALockHeldForGoodIsAFault) {

@@ -105,11 +105,20 @@ std::string PrintServer::start() {
 
 void PrintServer::stop() {
     if (pid_ < 0) return;
+    resume();
     ::kill(pid_, SIGTERM);
     int status = 0;
     while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
     pid_ = -1;
+}
+
+void PrintServer::pause() {
+    if (pid_ >= 0) ::kill(pid_, SIGSTOP);
+}
+
+void PrintServer::resume() {
+    if (pid_ >= 0) ::kill(pid_, SIGCONT);
 }
 
 std::string PrintServer::command(const std::string& name,

@@ -35,6 +35,10 @@ public:
     std::string start();
     // Stops the server and waits for it to end.
     void stop();
+    // Holds the server still, as a server that has hung: it takes connections and answers
+    // nothing, until it is let go on.
+    void pause();
+    void resume();
 
     // "CUPS_SERVER=..." for a program to print on this server.
     std::string setting() const { return "CUPS_SERVER=" + socket(); }
@@ -87,5 +91,6 @@ private:
 std::string PageText(const std::filesystem::path& pdf, int page, std::string& why);
 // The number of pages of a PDF, 0 when it cannot be read.
 int Pages(const std::filesystem::path& pdf);
+
 
 }  // namespace print_testing

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/print/printed_report.h"
+#include "tests/support/processes.h"
 #include "tests/terminal/three_dog_race.h"
 
 namespace {
@@ -157,6 +158,57 @@ TEST_F(PrintServerTest, AServerGoneWhileItsPrinterIsTheDefaultIsAFaultNotTheFile
     tmux().sendKeys({"n"});
     ASSERT_TRUE(AtCalculatorMenu());
     EXPECT_FALSE(std::filesystem::exists(dir / "printout.txt"));
+}
+
+// Ctrl-Z while the program waits on a print server that has hung (its scheduler held still):
+// the shell has the terminal at once, as at every screen, where the wait once held it for its
+// 30 seconds; after fg the screen comes back and the wait goes on to its fault, and once the
+// server answers again the copy is printed.
+TEST_F(PrintServerTest, CtrlZInTheWaitOnAServerThatHasHungHandsTheTerminalBackAtOnce) {
+    // An interactive shell, for its job control, with its prompt and reports on the terminal.
+    start({"sh", "-c", "exec bash --norc --noprofile -i 2>&1"}, {server.setting(), "PS1=SHELL> "});
+    ASSERT_TRUE(Shows("SHELL>"));
+    tmux().sendText(Built("DOGRUN2"));
+    tmux().sendKeys({"Enter"});
+    ASSERT_NO_FATAL_FAILURE(enterTheRace());
+    const std::vector<pid_t> programs = testing_support::ChildrenOf(tmux().pid());
+    ASSERT_EQ(programs.size(), 1u);
+    const pid_t program = programs[0];
+
+    server.pause();
+    tmux().sendKeys({"y"});
+    ASSERT_TRUE(Shows("Make sure printer is ready and strike any key", 25));
+    const std::size_t before = testing_support::ChildrenOf(program).size();
+    tmux().sendKeys({"Space"});
+    // The copy is under way: a child of the program's own waits on the server.
+    ASSERT_TRUE(tmux().waitUntil(
+        [&](const std::string&) { return testing_support::ChildrenOf(program).size() > before; },
+        terminal_testing::kLimit));
+
+    tmux().sendKeys({"C-z"});
+    // Within a third of the wait: the shell's report of the stop, then its prompt.
+    ASSERT_TRUE(tmux().waitUntil(
+        [](const std::string& screen) {
+            const std::size_t stopped = screen.find("Stopped");
+            return stopped != std::string::npos &&
+                   screen.find("SHELL>", stopped) != std::string::npos;
+        },
+        10s))
+        << tmux().screen();
+    EXPECT_EQ(testing_support::StatOf(program).state, 'T');
+    EXPECT_EQ(tmux().format("#{alternate_on}"), "0");
+
+    tmux().sendText("fg");
+    tmux().sendKeys({"Enter"});
+    ASSERT_TRUE(ShowsAt(4, 3, "1 FLASH")) << "the rating screen again";
+    EXPECT_EQ(tmux().format("#{alternate_on}"), "1");
+    ASSERT_TRUE(tmux().waitFor("Printer fault. Try again? (Y/N)", 60s)) << tmux().screen();
+    EXPECT_TRUE(Shows("The print server did not answer for 30 seconds.", 24));
+    server.resume();
+    tmux().sendKeys({"y"});
+    ASSERT_TRUE(Shows("Printed on PDF", 25));
+    ASSERT_TRUE(Shows("Another Copy? (Y/N)", 25));
+    EXPECT_EQ(server.pdfs(1, kPdfLimit).size(), 1u) << server.log();
 }
 
 }  // namespace
