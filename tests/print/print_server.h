@@ -92,5 +92,14 @@ std::string PageText(const std::filesystem::path& pdf, int page, std::string& wh
 // The number of pages of a PDF, 0 when it cannot be read.
 int Pages(const std::filesystem::path& pdf);
 
+// Where the ink of a page lies, in points from its top left: the box around every mark on it,
+// read from the page rendered by pdftoppm (the fonts of CUPS' text filter map to no text that
+// pdftotext could place).
+struct InkBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double width() const { return right - left; }
+};
+// The ink of one page; `why` set when it cannot be read or the page is blank.
+InkBox PageInk(const std::filesystem::path& pdf, int page, std::string& why);
 
 }  // namespace print_testing
