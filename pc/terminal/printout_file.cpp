@@ -75,6 +75,45 @@ int Lock(int fd, const std::filesystem::path& file, Duration stallLimit, const S
     }
 }
 
+// The kernel's protected-symlinks rule, kept whatever the system sets: in a sticky folder that
+// anyone may write to (/tmp), where another user could leave a link named printout.txt that
+// points at the user's own files, a link is followed only when it is the follower's own or the
+// folder owner's. Elsewhere only those who may write the folder could have made it.
+bool MayFollow(const struct stat& link, const struct stat& folder, uid_t follower) {
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || link.st_uid == follower || link.st_uid == folder.st_uid;
+}
+
+// Opens the file to add to, following a link named so only by the rule above; -1 with errno,
+// EACCES with `refused` set for a link not to follow. A file that is no link is opened without
+// following one, so that a link made between the look and the open is looked at again. In such
+// a folder a link that may be followed can only be changed by the user or the folder's owner.
+int OpenToAppend(const std::filesystem::path& file, bool& refused) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const Descriptor dir(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) return -1;
+    const std::string name = file.filename().string();
+    // Not waiting for a reader: a named pipe that nothing reads from would hold the program.
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    for (int look = 0; look < 3; ++look) {
+        struct stat link {
+        }, folderStat{};
+        if (::fstatat(dir.get(), name.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(link.st_mode)) {
+            if (::fstat(dir.get(), &folderStat) != 0) return -1;
+            if (!MayFollow(link, folderStat, ::geteuid())) {
+                refused = true;
+                errno = EACCES;
+                return -1;
+            }
+            return ::openat(dir.get(), name.c_str(), kFlags, 0666);
+        }
+        const int fd = ::openat(dir.get(), name.c_str(), kFlags | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != ELOOP) return fd;
+    }
+    return -1;  // ELOOP: a name that keeps changing between a link and a file
+}
+
 // Writes all of `bytes`; 0, EINTR when a stop signal came, ETIMEDOUT when nothing went for
 // `stallLimit`, or the error of the write.
 int WriteAll(int fd, std::string_view bytes, Duration stallLimit, const StepAside& stepAside) {
@@ -105,10 +144,10 @@ int WriteAll(int fd, std::string_view bytes, Duration stallLimit, const StepAsid
 
 PrintResult AppendToPrintout(const std::filesystem::path& file, std::string_view copy,
                              Duration stallLimit, const StepAside& stepAside) {
-    // Not waiting for a reader: a named pipe that nothing reads from would hold the program.
     // The writes do not wait either, but in WriteAll, where a signal can end the wait.
-    Descriptor fd(::open(file.c_str(),
-                         O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666));
+    bool refused = false;
+    Descriptor fd(OpenToAppend(file, refused));
+    if (refused) return Fault("", file, ": another user's link, not followed");
     if (fd.get() < 0)
         return errno == ENXIO
                    ? Fault("nothing reads from ", file, "")

@@ -128,6 +128,57 @@ TEST(PrintoutFaults, AFileOrDirectoryTheUserMayNotWriteIsReportedAndLeftAlone) {
     }
 }
 
+// printout.txt as a symbolic link is followed only where the kernel's protected-symlinks rule
+// would follow it, whatever the system sets: not in a sticky folder that anyone may write to
+// (as /tmp) when the link is neither the user's own nor the folder owner's, where another user
+// could point it at the user's files. Such a link is a fault that names it, and the file it
+// points at is left alone.
+TEST(PrintoutFaults, ALinkIsFollowedOnlyWhereTheProtectedSymlinksRuleFollowsIt) {
+    // Another user, who need not exist: only the superuser gives a link away.
+    const uid_t other = ::geteuid() == 4242 ? 4243 : 4242;
+    const uid_t me = ::geteuid();
+    struct Case {
+        const char* what;
+        std::filesystem::perms folder;
+        uid_t folderOwner, linkOwner;
+        bool targetThere, followed;
+    } cases[] = {
+        {"another's link in a sticky folder anyone writes", std::filesystem::perms(01777), me,
+         other, true, false},
+        {"another's dangling link there", std::filesystem::perms(01777), me, other, false, false},
+        {"the user's own link there", std::filesystem::perms(01777), me, me, true, true},
+        {"the folder owner's link there", std::filesystem::perms(01777), other, other, true, true},
+        {"another's link in a folder anyone writes, not sticky", std::filesystem::perms(0777), me,
+         other, true, true},
+        {"another's link in a sticky folder of a group", std::filesystem::perms(01775), me, other,
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDir dir;
+        const std::filesystem::path folder = dir / "shared", link = folder / "printout.txt";
+        std::filesystem::create_directory(folder);
+        if (c.targetThere) dir.write("profile", "the user's own\n");
+        std::filesystem::create_symlink(dir / "profile", link);
+        if (::lchown(link.c_str(), c.linkOwner, static_cast<gid_t>(-1)) != 0 ||
+            ::chown(folder.c_str(), c.folderOwner, static_cast<gid_t>(-1)) != 0)
+            GTEST_SKIP() << "only the superuser can give a link to another user, as the test needs";
+        std::filesystem::permissions(folder, c.folder);
+
+        const pc::PrintResult r = AppendToPrintout(link, Copy('1'), 1s);
+        EXPECT_EQ(r.printed, c.followed) << r.why;
+        if (c.followed) {
+            EXPECT_EQ(dir.read("profile"), (c.targetThere ? "the user's own\n" : "") + Copy('1'));
+        } else {
+            // Named with its folder, as much of the folder's path as the row has room for.
+            EXPECT_TRUE(r.why.ends_with("/shared/printout.txt: another user's link, not followed"))
+                << r.why;
+            EXPECT_EQ(dir.read("profile"), c.targetThere ? "the user's own\n" : "");
+            EXPECT_EQ(std::filesystem::exists(dir / "profile"), c.targetThere);
+        }
+    }
+}
+
 TEST(PrintoutFaults, ANamedPipeTakesCopiesWhileSomethingReadsFromIt) {
     testing_support::TempDir dir;
     ASSERT_EQ(::mkfifo((dir / "printout.txt").c_str(), 0644), 0);
