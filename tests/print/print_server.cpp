@@ -225,29 +225,31 @@ InkBox PageInk(const std::filesystem::path& pdf, int page, std::string& why) {
         "");
     std::ifstream in(pgm + ".pgm", std::ios::binary);
     std::string magic;
-    int width = 0, height = 0, maxValue = 0;
+    std::size_t width = 0, height = 0;
+    int maxValue = 0;
     in >> magic >> width >> height >> maxValue;
     in.get();  // the one blank after the header
-    std::string pixels(static_cast<std::size_t>(std::max(width, 0) * std::max(height, 0)), '\0');
+    std::string pixels(width * height, '\0');
     in.read(pixels.data(), static_cast<std::streamsize>(pixels.size()));
     if (render.status != 0 || magic != "P5" || maxValue != 255 || !in) {
         why = "pdftoppm gave no page: " + render.err;
         return {};
     }
-    int left = width, top = height, right = -1, bottom = -1;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (static_cast<unsigned char>(pixels[static_cast<std::size_t>(y * width + x)]) < 128) {
+    std::size_t left = width, top = height, right = 0, bottom = 0;
+    for (std::size_t y = 0; y < height; ++y)
+        for (std::size_t x = 0; x < width; ++x)
+            if (static_cast<unsigned char>(pixels[y * width + x]) < 128) {
                 left = std::min(left, x);
                 right = std::max(right, x + 1);
                 top = std::min(top, y);
                 bottom = std::max(bottom, y + 1);
             }
-    if (right < 0) {
+    if (right == 0) {
         why = "the page is blank";
         return {};
     }
-    return {left / kPerPoint, top / kPerPoint, right / kPerPoint, bottom / kPerPoint};
+    const auto points = [&](std::size_t pixel) { return static_cast<double>(pixel) / kPerPoint; };
+    return {points(left), points(top), points(right), points(bottom)};
 }
 
 std::string PageText(const std::filesystem::path& pdf, int page, std::string& why) {
