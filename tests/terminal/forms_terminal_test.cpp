@@ -1,6 +1,8 @@
 // The dog form of the handicapper filled in with the keys of a real keyboard: the editing keys
 // as the terminal sends them, the values and the cursor read back from the pane, a refused key
 // with its message, and the rating that the values give.
+#include <thread>
+
 #include "tests/terminal/program_test.h"
 
 namespace terminal_testing {
@@ -183,6 +185,24 @@ TEST_F(FormsTerminalTest, EveryValueShowsInTheFieldColoursAndRatesTheDog) {
     tmux().sendKeys({"y"});
     ASSERT_TRUE(ShowsAt(21, 14, "Add this dog to the list? (Y/N)"));
     EXPECT_EQ(CellText(tmux().cells(), 19, 15, 29), "The rating of this dog is 115");
+}
+
+// ESC [ alone, then a long pause before an A: the pause settles ESC [ as Alt-[ (no key of the
+// PC's, so nothing), and the A is a keystroke of its own, typed into the track.
+TEST_F(FormsTerminalTest, AKeyLongAfterEscAndABracketIsTypedIntoTheField) {
+    start("DOGRUN2");
+    ASSERT_TRUE(AtHandicapperMenu());
+    tmux().sendKeys({"1"});
+    ASSERT_TRUE(ShowsAt(11, 21, "10/01/87"));
+    ASSERT_TRUE(CursorAt(9, 21));
+    tmux().sendText("S");
+    ASSERT_TRUE(CursorAt(9, 22));
+    tmux().sendBytes("\x1b[");
+    // Late: twice the half second the rest of a sequence is waited for.
+    std::this_thread::sleep_for(1s);
+    tmux().sendText("A");
+    ASSERT_TRUE(ShowsAt(9, 21, "SA "));
+    ASSERT_TRUE(CursorAt(9, 23));
 }
 
 }  // namespace
