@@ -109,7 +109,8 @@ TEST(BarMenuTenItems, ZeroChoosesTheTenth) {
         int choice;
         int bar;
     } cases[] = {
-        {{"0"}, 10, 11}, {{"9"}, 9, 11}, {{"1"}, 1, 11}, {{up, "\r"}, 10, 20}, {{":", "\r"}, 10, 20},
+        {{"0"}, 10, 11},      {{"9"}, 9, 11},        {{"1"}, 1, 11},
+        {{up, "\r"}, 10, 20}, {{":", "\r"}, 10, 20},
     };
     for (const Case& c : cases) {
         testing_support::TempDir d;
