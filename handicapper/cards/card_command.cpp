@@ -2,6 +2,7 @@
 
 #include "handicapper/cards/card_folder.h"
 #include "handicapper/cards/race_card.h"
+#include "handicapper/cards/race_results.h"
 #include "handicapper/cards/rate_output.h"
 #include "handicapper/cards/rated_card.h"
 #include "handicapper/cards/score_output.h"
@@ -53,6 +54,8 @@ int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& f
     bool skipped = false;
     Score score;
     if (rate && optionGiven) print(RateCsvHeader());
+    // A race counted twice would count its results twice.
+    if (!rate) cards = EachFileOnce(files, cards, score.namedAgain);
     for (const std::string& file : cards) {
         if (!printed) break;
         RaceCard card;
@@ -63,7 +66,9 @@ int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& f
                 score.withoutResults.push_back(file);
                 continue;
             }
-            read = ScoreRace(score, card, fault);
+            RaceResults results;
+            read = ReadRaceResults(card, results, fault);
+            if (read) ScoreRace(score, file, results);
         }
         if (!read) {
             output.err(FaultMessage(file, fault) + "\n");
