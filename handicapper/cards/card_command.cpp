@@ -2,6 +2,7 @@
 
 #include "handicapper/cards/card_folder.h"
 #include "handicapper/cards/race_card.h"
+#include "handicapper/cards/race_results.h"
 #include "handicapper/cards/rate_output.h"
 #include "handicapper/cards/rated_card.h"
 #include "handicapper/cards/score_output.h"
@@ -20,7 +21,7 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
                    const CommandOutput& output) {
     const bool rate = line.command == "--rate";
     const bool optionGiven = line.has(rate ? "--csv" : "--verbose");
-    const std::vector<std::string>& cards = line.operands;
+    std::vector<std::string> cards = line.operands;
     if (cards.empty()) return UsageError(output, line.command + " needs one or more card files");
 
     bool printed = true;
@@ -33,6 +34,8 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
     bool skipped = false;
     Score score;
     if (rate && optionGiven) print(RateCsvHeader());
+    // A race counted twice would count its results twice.
+    if (!rate) cards = EachFileOnce(files, cards, score.namedAgain);
     for (const std::string& file : cards) {
         if (!printed) break;
         RaceCard card;
@@ -43,7 +46,9 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
                 score.withoutResults.push_back(file);
                 continue;
             }
-            read = ScoreRace(score, card, fault);
+            RaceResults results;
+            read = ReadRaceResults(card, results, fault);
+            if (read) ScoreRace(score, file, results);
         }
         if (!read) {
             output.err(FaultMessage(file, fault) + "\n");

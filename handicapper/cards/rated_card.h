@@ -23,7 +23,9 @@ struct RatedCard {
     }
 };
 
-// The card must outlive the result, which points into it.
+// The card's listed dogs. The card must outlive the result, which points into it.
 RatedCard RateCard(const RaceCard& card);
+// The dogs of the card given, in the card's order, as if they alone had been listed.
+RatedCard RateDogs(const RaceCard& card, const std::vector<const CardDog*>& dogs);
 
 }  // namespace handicapper
