@@ -10,39 +10,19 @@
 namespace handicapper {
 namespace {
 
-constexpr std::string_view kRate = "--rate", kScore = "--score";
-
-int UsageError(const CommandOutput& output, const std::string& what) {
-    output.err("DOGRUN2: " + what + "\nTry \"DOGRUN2 --help\".\n");
+int UsageError(const CommandOutput& output, std::string_view what) {
+    output.err(pc::UsageErrorText("DOGRUN2", what));
     return kUsageError;
 }
 
 }  // namespace
 
-bool IsCardCommand(std::string_view firstArgument) {
-    return firstArgument == kRate || firstArgument == kScore;
-}
-
-int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& files,
+int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
                    const CommandOutput& output) {
-    const bool rate = arguments.at(0) == kRate;
-    const std::string_view option = rate ? "--csv" : "--verbose";
-    bool optionGiven = false;
-    std::vector<std::string> cards;
-    bool optionsEnd = false;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        if (optionsEnd || !a.starts_with("--")) {
-            cards.push_back(a);
-        } else if (a == "--") {
-            optionsEnd = true;
-        } else if (a == option) {
-            optionGiven = true;
-        } else {
-            return UsageError(output, "unknown option \"" + a + "\" for " + arguments[0]);
-        }
-    }
-    if (cards.empty()) return UsageError(output, arguments[0] + " needs one or more card files");
+    const bool rate = line.command == "--rate";
+    const bool optionGiven = line.has(rate ? "--csv" : "--verbose");
+    std::vector<std::string> cards = line.operands;
+    if (cards.empty()) return UsageError(output, line.command + " needs one or more card files");
 
     bool printed = true;
     auto print = [&](const std::string& text) {

@@ -65,7 +65,9 @@ struct CardCommandTest : ::testing::Test {
                 err += text;
                 both += "err: " + std::string(text);
             }};
-        return handicapper::RunCardCommand(arguments, pc::Files(dir.path()), output);
+        const pc::CommandLine line = pc::ParseCommandLine(arguments, handicapper::kCardOptions);
+        EXPECT_EQ(line.fault, "") << "a line the program would refuse before the command";
+        return handicapper::RunCardCommand(line, pc::Files(dir.path()), output);
     }
 };
 
