@@ -1,7 +1,11 @@
 #pragma once
-// The command line of race cards, run without the full screen and writing nothing:
-//   DOGRUN2 --rate [--csv] CARD...       the cards' dogs rated and ranked
+// The command line of race cards, run without the full screen:
+//   DOGRUN2 --rate [--csv] [--beta VALUE] [--overlay PERCENT] CARD...
+//                                        the cards' dogs rated and ranked, with their win
+//                                        chances, fair odds and value on the board
 //   DOGRUN2 --score [--verbose] CARD...  how the first three by rating did
+//   DOGRUN2 --fit [--save] CARD...       beta fitted on the results; with --save kept in
+//                                        odds.cfg, the one file a card command writes
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,9 +33,10 @@ enum CardCommandStatus {
     kCardSkipped = 1,  // for a fault, told on `err`
     kUsageError = 2,
     kOutputFailed = 3,  // the command stopped there
+    kNotSaved = 4,      // --fit --save: too few races, no convergence, or odds.cfg not written
 };
 
-// Runs the command of the arguments, the first of them --rate or --score; card files are named
+// Runs the command of the arguments, the first of them --rate, --score or --fit; card files are named
 // as from `files`' directory. Returns the exit status.
 int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& files,
                    const CommandOutput& output);

@@ -1,5 +1,7 @@
 #include "handicapper/cards/rated_card.h"
 
+#include <optional>
+
 #include "handicapper/race/day_number.h"
 
 namespace handicapper {
@@ -7,14 +9,34 @@ namespace handicapper {
 RatedCard RateCard(const RaceCard& card) {
     RatedCard rated;
     const auto raceDayNumber = DayOf(card.race.raceDate);
-    for (const CardDog& dog : card.dogs) {
-        if (!dog.listed) continue;
-        rated.parts.push_back(RatingPartsOf(dog.form));
-        rated.cardDogs.push_back(&dog);
-        AddDog(rated.dogs, dog.form, rated.parts.back().total(), raceDayNumber);
+    rated.cardDogs = ListedDogs(card);
+    for (const CardDog* dog : rated.cardDogs) {
+        rated.parts.push_back(RatingPartsOf(dog->form));
+        AddDog(rated.dogs, dog->form, rated.parts.back().total(), raceDayNumber);
     }
     RankDogs(rated.dogs);
     return rated;
+}
+
+std::vector<const CardDog*> ListedDogs(const RaceCard& card) {
+    std::vector<const CardDog*> listed;
+    for (const CardDog& dog : card.dogs)
+        if (dog.listed) listed.push_back(&dog);
+    return listed;
+}
+
+std::vector<wagering::DogValue> DogValues(const DogList& ranked,
+                                          std::span<const CardDog* const> byEntry, double beta,
+                                          double overlayPercent) {
+    std::vector<double> ratings;
+    std::vector<std::optional<wagering::Odds>> board;
+    for (int rank = 1; rank <= ranked.dogCount; ++rank) {
+        const DogEntry& dog = ranked.dog(rank);
+        ratings.push_back(dog.rating);
+        const std::string& odds = byEntry[static_cast<std::size_t>(dog.entered - 1)]->odds;
+        board.push_back(odds.empty() ? std::nullopt : wagering::ReadOdds(odds).value);
+    }
+    return wagering::ValueDogs(ratings, board, beta, overlayPercent);
 }
 
 }  // namespace handicapper

@@ -1,11 +1,13 @@
 #pragma once
 // A card's listed dogs rated and ranked as the rating screen ranks them, each with the parts
-// of its rating.
+// of its rating, and what each is worth against the board.
+#include <span>
 #include <vector>
 
 #include "handicapper/cards/race_card.h"
 #include "handicapper/race/dog_list.h"
 #include "handicapper/race/rating.h"
+#include "wagering/dog_value.h"
 
 namespace handicapper {
 
@@ -25,5 +27,14 @@ struct RatedCard {
 
 // The card must outlive the result, which points into it.
 RatedCard RateCard(const RaceCard& card);
+
+// The card's listed dogs in the order of adding, as DogEntry::entered counts them.
+std::vector<const CardDog*> ListedDogs(const RaceCard& card);
+
+// The value of each dog of a ranked list, the first ranked first, at its odds in the card
+// where it has them; `byEntry` holds the card's dogs in the order of adding.
+std::vector<wagering::DogValue> DogValues(const DogList& ranked,
+                                          std::span<const CardDog* const> byEntry, double beta,
+                                          double overlayPercent);
 
 }  // namespace handicapper
