@@ -162,7 +162,10 @@ int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& f
         } else if (rate) {
             const RatedCard rated = RateCard(card);
             const std::vector<wagering::DogValue> values =
-                DogValues(rated.dogs, rated.cardDogs, beta.beta, overlayPercent);
+                DogValues(
+                    rated.dogs,
+                    [&](const DogEntry& dog) -> const std::string& { return rated.cardDog(dog).odds; },
+                    beta.beta, overlayPercent);
             print(options.csv ? RateCsvRows(file, rated, values)
                               : RateText(file, card, rated, values));
         }

@@ -25,15 +25,15 @@ std::vector<const CardDog*> ListedDogs(const RaceCard& card) {
     return listed;
 }
 
-std::vector<wagering::DogValue> DogValues(const DogList& ranked,
-                                          std::span<const CardDog* const> byEntry, double beta,
-                                          double overlayPercent) {
+std::vector<wagering::DogValue> DogValues(
+    const DogList& ranked, const std::function<const std::string&(const DogEntry&)>& oddsOf,
+    double beta, double overlayPercent) {
     std::vector<double> ratings;
     std::vector<std::optional<wagering::Odds>> board;
     for (int rank = 1; rank <= ranked.dogCount; ++rank) {
         const DogEntry& dog = ranked.dog(rank);
         ratings.push_back(dog.rating);
-        const std::string& odds = byEntry[static_cast<std::size_t>(dog.entered - 1)]->odds;
+        const std::string& odds = oddsOf(dog);
         board.push_back(odds.empty() ? std::nullopt : wagering::ReadOdds(odds).value);
     }
     return wagering::ValueDogs(ratings, board, beta, overlayPercent);

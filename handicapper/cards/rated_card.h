@@ -1,7 +1,8 @@
 #pragma once
 // A card's listed dogs rated and ranked as the rating screen ranks them, each with the parts
 // of its rating, and what each is worth against the board.
-#include <span>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "handicapper/cards/race_card.h"
@@ -31,10 +32,10 @@ RatedCard RateCard(const RaceCard& card);
 // The card's listed dogs in the order of adding, as DogEntry::entered counts them.
 std::vector<const CardDog*> ListedDogs(const RaceCard& card);
 
-// The value of each dog of a ranked list, the first ranked first, at its odds in the card
-// where it has them; `byEntry` holds the card's dogs in the order of adding.
-std::vector<wagering::DogValue> DogValues(const DogList& ranked,
-                                          std::span<const CardDog* const> byEntry, double beta,
-                                          double overlayPercent);
+// The value of each dog of a ranked list, the first ranked first, at its odds where it has
+// them: `oddsOf` gives a dog's odds as typed, or an empty text.
+std::vector<wagering::DogValue> DogValues(
+    const DogList& ranked, const std::function<const std::string&(const DogEntry&)>& oddsOf,
+    double beta, double overlayPercent);
 
 }  // namespace handicapper
