@@ -51,8 +51,8 @@ std::vector<wagering::DogValue> ValuesOf(const DogList& ranked, const BoardOdds&
         board.beta, wagering::kDefaultOverlayPercent);
 }
 
-void ShowRow(pc::Pc& pc, const common::ColorSet& colors, common::MonitorKind monitor,
-             int rank, const wagering::DogValue& value, const std::string& odds) {
+void ShowRow(pc::Pc& pc, const common::ColorSet& colors, common::MonitorKind monitor, int rank,
+             const wagering::DogValue& value, const std::string& odds) {
     pc::Console& con = pc.console();
     const bool marked = value.overlay && monitor == common::MonitorKind::colour;
     con.color(marked ? kOverlayFore : colors.textFore, colors.textBack);
@@ -60,8 +60,8 @@ void ShowRow(pc::Pc& pc, const common::ColorSet& colors, common::MonitorKind mon
     char fair[8];
     std::snprintf(fair, sizeof fair, "%4s", wagering::BoardText(value.win.fairOdds).c_str());
     con.locate(row, kChanceColumn);
-    con.print(PercentText(value.win.chance) + " " + fair + " " +
-              Padded(Shown(odds), kBoardWidth) + (value.overlay ? "*" : " "));
+    con.print(PercentText(value.win.chance) + " " + fair + " " + Padded(Shown(odds), kBoardWidth) +
+              (value.overlay ? "*" : " "));
     con.color(colors.textFore, colors.textBack);
 }
 

@@ -161,11 +161,10 @@ int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& f
             skipped = true;
         } else if (rate) {
             const RatedCard rated = RateCard(card);
-            const std::vector<wagering::DogValue> values =
-                DogValues(
-                    rated.dogs,
-                    [&](const DogEntry& dog) -> const std::string& { return rated.cardDog(dog).odds; },
-                    beta.beta, overlayPercent);
+            const std::vector<wagering::DogValue> values = DogValues(
+                rated.dogs,
+                [&](const DogEntry& dog) -> const std::string& { return rated.cardDog(dog).odds; },
+                beta.beta, overlayPercent);
             print(options.csv ? RateCsvRows(file, rated, values)
                               : RateText(file, card, rated, values));
         }
@@ -182,13 +181,13 @@ int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& f
             if (!result.converged()) {
                 why = "the fit did not converge";
             } else if (result.racesUsed < kLeastRacesToSave) {
-                why = "only " + std::to_string(result.racesUsed) + " races with a winner, fewer than " +
-                      std::to_string(kLeastRacesToSave);
+                why = "only " + std::to_string(result.racesUsed) +
+                      " races with a winner, fewer than " + std::to_string(kLeastRacesToSave);
             } else if (const std::string date = Today();
                        SaveOddsCfg(files, result.theta.front(), result.racesUsed, date, why)) {
-                print("\nSaved in " + std::string(kOddsCfg) + ": beta=" +
-                      BetaText(result.theta.front()) + ", races=" +
-                      std::to_string(result.racesUsed) + ", date=" + date + "\n");
+                print("\nSaved in " + std::string(kOddsCfg) +
+                      ": beta=" + BetaText(result.theta.front()) +
+                      ", races=" + std::to_string(result.racesUsed) + ", date=" + date + "\n");
                 if (!printed) return kOutputFailed;
             } else {
                 why = std::string(kOddsCfg) + " could not be written: " + why;

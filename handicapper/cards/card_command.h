@@ -36,8 +36,8 @@ enum CardCommandStatus {
     kNotSaved = 4,      // --fit --save: too few races, no convergence, or odds.cfg not written
 };
 
-// Runs the command of the arguments, the first of them --rate, --score or --fit; card files are named
-// as from `files`' directory. Returns the exit status.
+// Runs the command of the arguments, the first of them --rate, --score or --fit; card files are
+// named as from `files`' directory. Returns the exit status.
 int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& files,
                    const CommandOutput& output);
 

@@ -61,19 +61,21 @@ void AddFitRace(FitRaces& fit, const RaceCard& card) {
 
 std::string FitText(const FitRaces& fit, const statistics::LogitFit& result,
                     const statistics::CalibrationTable& calibration) {
-    std::string text = Printed("Races with a winner: %zu; races without one or of one dog: %zu; "
-                               "cards without results: %zu\n",
-                               result.racesUsed, result.racesSkipped, fit.withoutResults);
+    std::string text = Printed(
+        "Races with a winner: %zu; races without one or of one dog: %zu; "
+        "cards without results: %zu\n",
+        result.racesUsed, result.racesSkipped, fit.withoutResults);
     if (result.racesUsed < kLeastRacesToSave)
-        text += Printed("Fewer than %zu races with a winner: too few to fit beta on; the "
-                        "figures are shown, but not saved.\n",
-                        kLeastRacesToSave);
+        text += Printed(
+            "Fewer than %zu races with a winner: too few to fit beta on; the "
+            "figures are shown, but not saved.\n",
+            kLeastRacesToSave);
     text += "\n";
     if (!result.converged()) {
         text += "The fit did not converge: " + WhyNotConverged(result.outcome) + ".\n";
         if (result.outcome == statistics::FitOutcome::kNoRaces) return text;
-        text += "Where it stopped, after " + std::to_string(result.iterations) +
-                " steps: beta " + BetaText(result.theta.front()) + "\n";
+        text += "Where it stopped, after " + std::to_string(result.iterations) + " steps: beta " +
+                BetaText(result.theta.front()) + "\n";
         return text;
     }
     const statistics::Interval& interval = result.intervals.front();
@@ -82,8 +84,8 @@ std::string FitText(const FitRaces& fit, const statistics::LogitFit& result,
                     BetaText(wagering::kDefaultBeta).c_str());
     text += Printed("%-24s %s to %s\n", "95% confidence interval", BetaText(interval.low).c_str(),
                     BetaText(interval.high).c_str());
-    text += Printed("%-24s %.2f; at equal chances %.2f\n", "log-likelihood",
-                    result.logLikelihood, result.equalChancesLogLikelihood);
+    text += Printed("%-24s %.2f; at equal chances %.2f\n", "log-likelihood", result.logLikelihood,
+                    result.equalChancesLogLikelihood);
     text += Printed("%-24s %.2f on 1 degree of freedom, p-value %s\n", "likelihood-ratio test",
                     result.likelihoodRatio, PValue(result.pValue).c_str());
     text += Printed("%-24s %.4f; at equal chances %.4f\n", "log loss per race",

@@ -113,8 +113,9 @@ bool SaveOddsCfg(const pc::Files& files, double beta, std::size_t races, std::st
         why = "it is longer than " + std::to_string(kReadLimit) + " bytes";
         return false;
     }
-    const std::pair<std::string_view, std::string> settings[] = {
-        {"beta", ShortestText(beta)}, {"races", std::to_string(races)}, {"date", std::string(date)}};
+    const std::pair<std::string_view, std::string> settings[] = {{"beta", ShortestText(beta)},
+                                                                 {"races", std::to_string(races)},
+                                                                 {"date", std::string(date)}};
     bool written[std::size(settings)] = {};
     std::string text;
     for (const std::string& line : Lines(r.content)) {

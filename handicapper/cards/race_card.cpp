@@ -360,8 +360,8 @@ namespace {
 // the card was without it and a dog now has odds; the columns of the user stay in place.
 std::vector<std::string> ColumnsToWrite(const RaceCard& card) {
     std::vector<std::string> columns = card.columns;
-    const bool hasOdds = std::find(columns.begin(), columns.end(), kCardColumns[kOdds]) !=
-                         columns.end();
+    const bool hasOdds =
+        std::find(columns.begin(), columns.end(), kCardColumns[kOdds]) != columns.end();
     const bool anyOdds = std::any_of(card.dogs.begin(), card.dogs.end(),
                                      [](const CardDog& dog) { return !dog.odds.empty(); });
     if (hasOdds || !anyOdds) return columns;

@@ -86,9 +86,27 @@ std::string RateText(std::string_view file, const RaceCard& card, const RatedCar
 }
 
 std::string RateCsvHeader() {
-    return CsvLine({"card", "rank", "dog", "rating", "base", "speed", "class", "box", "style",
-                    "early_speed", "beaten_favorite", "top_kennel", "layoff", "class_change",
-                    "shipper", "win_chance", "fair_odds", "fair_price", "odds", "edge", "overlay"});
+    return CsvLine({"card",
+                    "rank",
+                    "dog",
+                    "rating",
+                    "base",
+                    "speed",
+                    "class",
+                    "box",
+                    "style",
+                    "early_speed",
+                    "beaten_favorite",
+                    "top_kennel",
+                    "layoff",
+                    "class_change",
+                    "shipper",
+                    "win_chance",
+                    "fair_odds",
+                    "fair_price",
+                    "odds",
+                    "edge",
+                    "overlay"});
 }
 
 std::string RateCsvRows(std::string_view file, const RatedCard& rated,
@@ -98,16 +116,27 @@ std::string RateCsvRows(std::string_view file, const RatedCard& rated,
         const DogEntry& dog = rated.dogs.dog(rank);
         const RatingParts& p = rated.partsOf(dog);
         const wagering::DogValue& value = values[static_cast<std::size_t>(rank - 1)];
-        rows +=
-            CsvLine({std::string(file), std::to_string(rank), Utf8Padded(dog.name),
-                     std::to_string(dog.rating), std::to_string(p.base), std::to_string(p.speed),
-                     std::to_string(p.classScore), std::to_string(p.box),
-                     std::to_string(p.runningStyle), std::to_string(p.earlySpeed),
-                     std::to_string(p.beatenFavorite), std::to_string(p.topKennel), Layoff(dog),
-                     std::string(1, dog.classChange), dog.shipperMark ? "Y" : "N",
-                     Printed("%.4f", value.win.chance), wagering::BoardText(value.win.fairOdds),
-                     wagering::CentsText(value.fairPriceCents), rated.cardDog(dog).odds,
-                     EdgeText(value), value.board ? (value.overlay ? "Y" : "N") : ""});
+        rows += CsvLine({std::string(file),
+                         std::to_string(rank),
+                         Utf8Padded(dog.name),
+                         std::to_string(dog.rating),
+                         std::to_string(p.base),
+                         std::to_string(p.speed),
+                         std::to_string(p.classScore),
+                         std::to_string(p.box),
+                         std::to_string(p.runningStyle),
+                         std::to_string(p.earlySpeed),
+                         std::to_string(p.beatenFavorite),
+                         std::to_string(p.topKennel),
+                         Layoff(dog),
+                         std::string(1, dog.classChange),
+                         dog.shipperMark ? "Y" : "N",
+                         Printed("%.4f", value.win.chance),
+                         wagering::BoardText(value.win.fairOdds),
+                         wagering::CentsText(value.fairPriceCents),
+                         rated.cardDog(dog).odds,
+                         EdgeText(value),
+                         value.board ? (value.overlay ? "Y" : "N") : ""});
     }
     return rows;
 }

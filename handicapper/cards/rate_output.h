@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "handicapper/cards/race_card.h"
 #include "handicapper/cards/odds_cfg.h"
+#include "handicapper/cards/race_card.h"
 #include "handicapper/cards/rated_card.h"
 #include "wagering/dog_value.h"
 

@@ -109,26 +109,42 @@ TEST_F(CardCommandTest, RateAsOneCsvTableWhosePartsAddUpToTheRating) {
     const auto table = handicapper::ReadCsv(out);
     ASSERT_EQ(table.errorLine, 0) << table.error;
     ASSERT_EQ(table.records.size(), 4u) << out;
-    EXPECT_EQ(table.records[0].fields,
-              (std::vector<std::string>{"card", "rank", "dog", "rating", "base", "speed", "class",
-                                        "box", "style", "early_speed", "beaten_favorite",
-                                        "top_kennel", "layoff", "class_change", "shipper",
-                                        "win_chance", "fair_odds", "fair_price", "odds", "edge",
-                                        "overlay"}));
+    EXPECT_EQ(table.records[0].fields, (std::vector<std::string>{"card",
+                                                                 "rank",
+                                                                 "dog",
+                                                                 "rating",
+                                                                 "base",
+                                                                 "speed",
+                                                                 "class",
+                                                                 "box",
+                                                                 "style",
+                                                                 "early_speed",
+                                                                 "beaten_favorite",
+                                                                 "top_kennel",
+                                                                 "layoff",
+                                                                 "class_change",
+                                                                 "shipper",
+                                                                 "win_chance",
+                                                                 "fair_odds",
+                                                                 "fair_price",
+                                                                 "odds",
+                                                                 "edge",
+                                                                 "overlay"}));
     // 121 against 64: weights 1 and .1360, chances .8803 and .1197. A dog alone is sure to
     // win: no odds against it, and $2 back for $2.
     EXPECT_EQ(table.records[1].fields,
-              (std::vector<std::string>{"a b.csv", "1", "1 FLASH", "121", "50", "7", "10", "5",
-                                        "26", "18", "0", "5", "10", "D", "N", "0.8803", "1-9",
-                                        "2.27", "", "", ""}));
-    EXPECT_EQ(table.records[2].fields,
-              (std::vector<std::string>{"a b.csv", "2", "2 WIDE BOY", "64", "50", "-1", "-10", "5",
-                                        "10", "5", "5", "0", "30", "U", "Y", "0.1197", "7-1",
-                                        "16.70", "", "", ""}));
+              (std::vector<std::string>{"a b.csv", "1",      "1 FLASH", "121",  "50", "7",  "10",
+                                        "5",       "26",     "18",      "0",    "5",  "10", "D",
+                                        "N",       "0.8803", "1-9",     "2.27", "",   "",   ""}));
+    EXPECT_EQ(
+        table.records[2].fields,
+        (std::vector<std::string>{"a b.csv", "2",      "2 WIDE BOY", "64",    "50", "-1", "-10",
+                                  "5",       "10",     "5",          "5",     "0",  "30", "U",
+                                  "Y",       "0.1197", "7-1",        "16.70", "",   "",   ""}));
     EXPECT_EQ(table.records[3].fields,
-              (std::vector<std::string>{"c.csv", "1", "3 RAILER", "70", "50", "-7", "25", "0",
-                                        "-10", "12", "0", "0", "", "D", "N", "1.0000", "0-1",
-                                        "2.00", "", "", ""}));
+              (std::vector<std::string>{"c.csv", "1",      "3 RAILER", "70",   "50", "-7", "25",
+                                        "0",     "-10",    "12",       "0",    "0",  "",   "D",
+                                        "N",     "1.0000", "0-1",      "2.00", "",   "",   ""}));
     for (std::size_t r = 1; r < table.records.size(); ++r) {
         int sum = 0;
         for (std::size_t f = 4; f <= 11; ++f) sum += std::stoi(table.records[r].fields[f]);
@@ -212,7 +228,6 @@ TEST_F(CardCommandTest, UsageErrors) {
     EXPECT_EQ(run({"--rate", "--", "--csv"}), 0) << err;
 }
 
-
 // The card of the three dogs with their odds on the board: FLASH 1/5, RAILER 8-1, WIDE BOY
 // 12-1. At the chances .7670, .1287 and .1043 the edges p (1 + O) - 1 are -8%, +16% and +36%:
 // WIDE BOY alone is an overlay at 20%, RAILER too at 15%. At beta 0 every dog has a third.
@@ -250,18 +265,22 @@ TEST_F(CardCommandTest, RateShowsTheBoardsOddsTheEdgeAndTheOverlays) {
         arguments.push_back("race.csv");
         EXPECT_EQ(run(arguments), 0) << err;
         EXPECT_NE(out.find("Win chances at " + c.beta), std::string::npos) << out;
-        EXPECT_NE(out.find("1 FLASH                         " + c.flash + "\n"),
-                  std::string::npos) << out;
-        EXPECT_NE(out.find("3 RAILER                        " + c.railer + "\n"),
-                  std::string::npos) << out;
+        EXPECT_NE(out.find("1 FLASH                         " + c.flash + "\n"), std::string::npos)
+            << out;
+        EXPECT_NE(out.find("3 RAILER                        " + c.railer + "\n"), std::string::npos)
+            << out;
         EXPECT_NE(out.find("2 WIDE BOY                      " + c.wideBoy + "\n"),
-                  std::string::npos) << out;
+                  std::string::npos)
+            << out;
     }
     ASSERT_EQ(run({"--rate", "--csv", "race.csv"}), 0) << err;
     EXPECT_NE(out.find(",1 FLASH,121,50,7,10,5,26,18,0,5,10,D,N,0.7670,1-5,2.61,1/5,-8,N\r\n"),
-              std::string::npos) << out;
-    EXPECT_NE(out.find(",2 WIDE BOY,64,50,-1,-10,5,10,5,5,0,30,U,Y,0.1043,8-1,19.17,12-1,+36,Y\r\n"),
-              std::string::npos) << out;
+              std::string::npos)
+        << out;
+    EXPECT_NE(
+        out.find(",2 WIDE BOY,64,50,-1,-10,5,10,5,5,0,30,U,Y,0.1043,8-1,19.17,12-1,+36,Y\r\n"),
+        std::string::npos)
+        << out;
 
     for (const auto& bad : {std::vector<std::string>{"--rate", "--beta", "abc", "race.csv"},
                             {"--rate", "--beta=2", "race.csv"},
@@ -303,8 +322,9 @@ std::vector<std::string> FitArguments(std::vector<std::string> options,
 TEST_F(CardCommandTest, FitFindsTheBetaTheWinnersWereDrawnAtAndSavesIt) {
     const auto cards = cards_testing::WriteGeneratedCards(dir, 23, 400, 8, .05);
     ASSERT_EQ(run(FitArguments({"--fit"}, cards)), 0) << err;
-    EXPECT_TRUE(out.starts_with("Races with a winner: 400; races without one or of one dog: 0; "
-                                "cards without results: 0\n\n"))
+    EXPECT_TRUE(
+        out.starts_with("Races with a winner: 400; races without one or of one dog: 0; "
+                        "cards without results: 0\n\n"))
         << out;
     const FitFigures fit = FiguresOf(out);
     EXPECT_LE(fit.low, .05) << out;
@@ -312,7 +332,8 @@ TEST_F(CardCommandTest, FitFindsTheBetaTheWinnersWereDrawnAtAndSavesIt) {
     EXPECT_LT(fit.high - fit.low, .03) << out;
     EXPECT_LT(fit.p, .001) << out;
     EXPECT_NE(out.find("\nWIN CHANCE    DOGS  EXPECTED WINS  ACTUAL WINS\n     0-10%  "),
-              std::string::npos) << out;
+              std::string::npos)
+        << out;
     EXPECT_EQ(out.find("Fewer than"), std::string::npos);
     const std::string report = out;
 
@@ -321,10 +342,10 @@ TEST_F(CardCommandTest, FitFindsTheBetaTheWinnersWereDrawnAtAndSavesIt) {
     EXPECT_TRUE(out.starts_with(report)) << out;
     std::smatch saved;
     const std::string cfg = dir.read("odds.cfg");
-    ASSERT_TRUE(std::regex_match(
-        cfg, saved,
-        std::regex("# my own\r\nbeta=(0\\.0[0-9]+)\r\ntheme=dark\r\nraces=400\r\n"
-                   "date=[0-9]{4}-[0-9]{2}-[0-9]{2}\r\n")))
+    ASSERT_TRUE(
+        std::regex_match(cfg, saved,
+                         std::regex("# my own\r\nbeta=(0\\.0[0-9]+)\r\ntheme=dark\r\nraces=400\r\n"
+                                    "date=[0-9]{4}-[0-9]{2}-[0-9]{2}\r\n")))
         << cfg;
     const double beta = std::stod(saved[1]);
     EXPECT_TRUE(fit.low <= beta && beta <= fit.high) << beta;
@@ -357,12 +378,13 @@ TEST_F(CardCommandTest, FitOnRandomWinnersOrTooFewRacesSavesNothing) {
     std::vector<std::string> runOff;
     for (int i = 0; i < 40; ++i) {
         runOff.push_back("r" + std::to_string(i) + ".csv");
-        dir.write(runOff.back(), kHeader + Flash("Y", "1", "2.40") + WideBoy("Y", "2", "") +
-                                     Railer("Y", "3", ""));
+        dir.write(runOff.back(),
+                  kHeader + Flash("Y", "1", "2.40") + WideBoy("Y", "2", "") + Railer("Y", "3", ""));
     }
     EXPECT_EQ(run(FitArguments({"--fit", "--save"}, runOff)), handicapper::kNotSaved);
     EXPECT_NE(out.find("The fit did not converge: every winner has the highest rating"),
-              std::string::npos) << out;
+              std::string::npos)
+        << out;
     EXPECT_EQ(err, "DOGRUN2: beta not saved: the fit did not converge\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "odds.cfg"));
 }

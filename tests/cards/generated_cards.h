@@ -28,11 +28,11 @@ inline std::string GeneratedCard(statistics_testing::Draws& draws, int race, int
         "paid\r\n";
     for (int d = 1; d <= dogs; ++d) {
         const int rail = pick(0, 4), wide = pick(0, 6 - rail);
-        text += "SHORELINE PARK,2026-12-24,RACE " + std::to_string(race) + "," +
-                std::to_string(d) + " DOG " + std::to_string(d) + "," +
-                std::to_string(pick(30, 59)) + "." + std::to_string(pick(10, 99)) + "," +
-                std::to_string(pick(1, 7)) + "," + std::to_string(pick(1, 7)) + "," +
-                std::to_string(d) + "," + std::to_string(rail) + "," + std::to_string(wide);
+        text += "SHORELINE PARK,2026-12-24,RACE " + std::to_string(race) + "," + std::to_string(d) +
+                " DOG " + std::to_string(d) + "," + std::to_string(pick(30, 59)) + "." +
+                std::to_string(pick(10, 99)) + "," + std::to_string(pick(1, 7)) + "," +
+                std::to_string(pick(1, 7)) + "," + std::to_string(d) + "," + std::to_string(rail) +
+                "," + std::to_string(wide);
         for (int t = 0; t < 4; ++t) text += "," + std::to_string(pick(1, 9));
         text += std::string(",") + (pick(0, 1) ? "Y" : "N") + "," + (pick(0, 1) ? "Y" : "N") +
                 ",2026-11-" + std::to_string(pick(10, 30)) + ",N,Y,,,\r\n";

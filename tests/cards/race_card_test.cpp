@@ -167,8 +167,8 @@ TEST(CardTest, OddsAreKeptAsTypedAfterTheColumnsTheProgramKnows) {
     card.dogs[1].odds = "5/2";
     const std::string withOdds = handicapper::CardText(card);
     EXPECT_EQ(withOdds, Lines({kHeader + ",odds,notes", kFlash + ",,quick", kSlow + ",5/2,"}));
-    RaceCard again = Read(Lines({kHeader + ",odds,notes", kFlash + ", evens ,quick",
-                                 kSlow + ",5/2,"}));
+    RaceCard again =
+        Read(Lines({kHeader + ",odds,notes", kFlash + ", evens ,quick", kSlow + ",5/2,"}));
     EXPECT_EQ(again.dogs[0].odds, "evens");
     EXPECT_EQ(again.dogs[1].odds, "5/2");
     EXPECT_EQ(again.dogs[0].otherValues, std::vector<std::string>{"quick"});
@@ -183,8 +183,8 @@ TEST(CardTest, OddsAreKeptAsTypedAfterTheColumnsTheProgramKnows) {
     for (const auto& f : faults) {
         RaceCard bad;
         CardFault fault;
-        EXPECT_FALSE(ReadCard(Lines({kHeader + ",odds", kFlash + ",", kSlow + "," + f.odds}), bad,
-                              fault));
+        EXPECT_FALSE(
+            ReadCard(Lines({kHeader + ",odds", kFlash + ",", kSlow + "," + f.odds}), bad, fault));
         EXPECT_EQ(handicapper::FaultMessage("x.csv", fault), f.message);
     }
 }

@@ -272,7 +272,6 @@ TEST_F(CardRaceTest, ACardThatCannotBeWrittenIsToldAndTheRaceGoesOn) {
     EXPECT_EQ(dir.read("races"), "not a folder");
 }
 
-
 // The board's odds typed on the rating screen are kept in the card, after the columns the
 // program knows and before the user's own; the card taken up again shows them, and the beta
 // of odds.cfg is the one in force.
@@ -282,9 +281,9 @@ TEST_F(CardRaceTest, BoardOddsAreKeptInTheCardAndShownWhenItIsTakenUp) {
     typedDog("1 FLASH", 'Y');
     pc.type("Y");
     typedDog("2 ALSO RAN", 'Y');
-    pc.type("N");                     // the rating screen
+    pc.type("N");                  // the rating screen
     pc.type("O5-2\rEVENS\x1bN ");  // the odds, no copy, the menu
-    pc.type("1SARATOGA");            // the race again, its card taken up
+    pc.type("1SARATOGA");          // the race again, its card taken up
     pc.key(kEnter);
     pc.type("122426");
     pc.key(kEsc);
@@ -304,8 +303,7 @@ TEST_F(CardRaceTest, BoardOddsAreKeptInTheCardAndShownWhenItIsTakenUp) {
     // Two dogs alike: a half each, evens fair; at 5-2 the first has an edge of +75%.
     EXPECT_EQ(pc.text(4, 63, 17), "50.0  1-1 5-2   *") << pc.dump();
     EXPECT_EQ(pc.text(5, 63, 17), "50.0  1-1 EVENS  ");
-    EXPECT_NE(pc.row(22).find(" beta 0.05, fitted on 312 races "), std::string::npos)
-        << pc.row(22);
+    EXPECT_NE(pc.row(22).find(" beta 0.05, fitted on 312 races "), std::string::npos) << pc.row(22);
 }
 
 }  // namespace

@@ -414,7 +414,6 @@ TEST_F(ReportTest, APrinterFaultAsksToTryAgainAndTheReportGoesOn) {
     EXPECT_EQ(asked, expected);
 }
 
-
 // The three dogs rated 121, 114 and 77: at beta .035 their chances are .5007, .3919 and
 // .1073, their fair odds .997, 1.55 and 8.32 to 1, shown 4-5, 3-2 and 8-1. Board odds of
 // 4-5, 3/2 and 12-1 give edges of -10%, -2% and +40%: the third is an overlay.
@@ -451,14 +450,13 @@ TEST_F(ReportTest, OddsTypedDogAfterDogShowTheOverlay) {
                   pc::Ending::Kind::quit);
         ASSERT_EQ(before.size(), 2U);
         EXPECT_EQ(before[0], "50.1  4-5        ");
-        EXPECT_NE(before[1].find(" beta 0.035, default \xC4\xB6"), std::string::npos)
-            << before[1];
+        EXPECT_NE(before[1].find(" beta 0.035, default \xC4\xB6"), std::string::npos) << before[1];
         EXPECT_EQ(board.odds, (std::vector<std::string>{"4-5", "3/2", "12-1"}));
         EXPECT_EQ(board.kept, 3);
         EXPECT_EQ(after, (std::vector<std::string>{"50.1  4-5 4-5    ", "39.2  3-2 3/2    ",
                                                    "10.7  8-1 12-1  *"}));
-        const std::uint8_t overlay = kind == MonitorKind::colour ? pc::ClippedAttribute(10, 1)
-                                                                 : Normal(kind);
+        const std::uint8_t overlay =
+            kind == MonitorKind::colour ? pc::ClippedAttribute(10, 1) : Normal(kind);
         EXPECT_EQ(attrs, (std::vector<std::uint8_t>{overlay, overlay, Normal(kind)}));
         EXPECT_TRUE(p.printJobs().empty());
     }

@@ -23,11 +23,17 @@ TEST(ValueDogs, AThreeDogRaceAgainstTheBoard) {
         std::vector<int> edges;
         std::vector<bool> overlays;
     } cases[] = {
-        {20, {wagering::Odds::Of(4, 5), wagering::Odds::Of(3, 2), wagering::Odds::Of(12, 1)},
-         {-10, -2, 40}, {false, false, true}},
-        {45, {wagering::Odds::Of(4, 5), wagering::Odds::Of(3, 2), wagering::Odds::Of(12, 1)},
-         {-10, -2, 40}, {false, false, false}},
-        {20, {std::nullopt, wagering::Odds::Of(3, 2), std::nullopt}, {0, -2, 0},
+        {20,
+         {wagering::Odds::Of(4, 5), wagering::Odds::Of(3, 2), wagering::Odds::Of(12, 1)},
+         {-10, -2, 40},
+         {false, false, true}},
+        {45,
+         {wagering::Odds::Of(4, 5), wagering::Odds::Of(3, 2), wagering::Odds::Of(12, 1)},
+         {-10, -2, 40},
+         {false, false, false}},
+        {20,
+         {std::nullopt, wagering::Odds::Of(3, 2), std::nullopt},
+         {0, -2, 0},
          {false, false, false}},
     };
     const double ratings[] = {121, 114, 77};
