@@ -9,6 +9,7 @@
 #include "handicapper/cards/fit_output.h"
 #include "handicapper/cards/odds_cfg.h"
 #include "handicapper/cards/race_card.h"
+#include "handicapper/cards/race_results.h"
 #include "handicapper/cards/rate_output.h"
 #include "handicapper/cards/rated_card.h"
 #include "handicapper/cards/score_output.h"
@@ -140,21 +141,24 @@ int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& f
     Score score;
     FitRaces fitRaces;
     if (rate) print(options.csv ? RateCsvHeader() : RateBetaLine(beta, overlayPercent));
-    for (const std::string& file : options.cards) {
+    // A race counted twice would count its results twice.
+    std::vector<std::string> cards = options.cards;
+    if (!rate) cards = EachFileOnce(files, cards, fit ? fitRaces.namedAgain : score.namedAgain);
+    for (const std::string& file : cards) {
         if (!printed) break;
         RaceCard card;
         CardFault fault;
         bool read = ReadCardFile(files, file, card, fault);
-        if (read && fit) {
-            AddFitRace(fitRaces, card);
-            continue;
-        }
         if (read && !rate) {
             if (!HasResults(card)) {
-                score.withoutResults.push_back(file);
+                if (fit) ++fitRaces.withoutResults;
+                if (!fit) score.withoutResults.push_back(file);
                 continue;
             }
-            read = ScoreRace(score, card, fault);
+            RaceResults results;
+            read = ReadRaceResults(card, results, fault);
+            if (read && fit) AddFitRace(fitRaces, results);
+            if (read && !fit) ScoreRace(score, file, results);
         }
         if (!read) {
             output.err(FaultMessage(file, fault) + "\n");

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "handicapper/cards/odds_cfg.h"
-#include "handicapper/cards/rated_card.h"
-#include "handicapper/cards/score_output.h"
 
 namespace handicapper {
 namespace {
@@ -41,20 +39,12 @@ std::string WhyNotConverged(statistics::FitOutcome outcome) {
 
 }  // namespace
 
-void AddFitRace(FitRaces& fit, const RaceCard& card) {
-    if (!HasResults(card)) {
-        ++fit.withoutResults;
-        return;
-    }
-    const RatedCard rated = RateCard(card);
+void AddFitRace(FitRaces& fit, const RaceResults& results) {
     std::vector<double> ratings;
     std::vector<std::size_t> winners;
-    for (int rank = 1; rank <= rated.dogs.dogCount; ++rank) {
-        const DogEntry& entry = rated.dogs.dog(rank);
-        const CardDog& dog = rated.cardDog(entry);
-        if (dog.fin.empty()) continue;
-        if (dog.fin == "1") winners.push_back(ratings.size());
-        ratings.push_back(entry.rating);
+    for (int rank = 1; rank <= results.runners.dogs.dogCount; ++rank) {
+        if (results.finish(rank).position == 1) winners.push_back(ratings.size());
+        ratings.push_back(results.runners.dogs.dog(rank).rating);
     }
     fit.races.addRace(ratings, winners);
 }
@@ -65,6 +55,9 @@ std::string FitText(const FitRaces& fit, const statistics::LogitFit& result,
         "Races with a winner: %zu; races without one or of one dog: %zu; "
         "cards without results: %zu\n",
         result.racesUsed, result.racesSkipped, fit.withoutResults);
+    if (!fit.namedAgain.empty())
+        text += "Cards named more than once, read once: " + std::to_string(fit.namedAgain.size()) +
+                "\n";
     if (result.racesUsed < kLeastRacesToSave)
         text += Printed(
             "Fewer than %zu races with a winner: too few to fit beta on; the "

@@ -5,8 +5,9 @@
 // grouped by their chance at the fitted beta with the wins expected and had in each group.
 #include <cstddef>
 #include <string>
+#include <vector>
 
-#include "handicapper/cards/race_card.h"
+#include "handicapper/cards/race_results.h"
 #include "statistics/calibration.h"
 #include "statistics/conditional_logit.h"
 #include "statistics/race_set.h"
@@ -20,13 +21,14 @@ inline constexpr std::size_t kLeastRacesToSave = 30;
 // The races of the cards with results, each its listed runners' ratings and its winners.
 struct FitRaces {
     statistics::RaceSet races{1};
-    std::size_t withoutResults = 0;  // cards passed over
+    std::size_t withoutResults = 0;      // cards passed over
+    std::vector<NamedAgain> namedAgain;  // cards named more than once, read once
 };
 
-// Adds the race of a card with results: its listed dogs that ran (a listed dog without a
-// finish is a non-runner, left out), the dogs finishing 1 its winners (several for a dead
-// heat). A card without results is only counted.
-void AddFitRace(FitRaces& fit, const RaceCard& card);
+// Adds a race by its results: the ratings of the listed dogs that ran, and those of them that
+// won (two in a dead heat; none where the winner ran unrated, a race that tells nothing of
+// the ratings).
+void AddFitRace(FitRaces& fit, const RaceResults& results);
 
 // The report of the fit on the races; a fit that did not converge says so and why.
 std::string FitText(const FitRaces& fit, const statistics::LogitFit& result,

@@ -7,22 +7,22 @@
 namespace handicapper {
 
 RatedCard RateCard(const RaceCard& card) {
+    std::vector<const CardDog*> listed;
+    for (const CardDog& dog : card.dogs)
+        if (dog.listed) listed.push_back(&dog);
+    return RateDogs(card, listed);
+}
+
+RatedCard RateDogs(const RaceCard& card, const std::vector<const CardDog*>& dogs) {
     RatedCard rated;
     const auto raceDayNumber = DayOf(card.race.raceDate);
-    rated.cardDogs = ListedDogs(card);
-    for (const CardDog* dog : rated.cardDogs) {
+    for (const CardDog* dog : dogs) {
         rated.parts.push_back(RatingPartsOf(dog->form));
+        rated.cardDogs.push_back(dog);
         AddDog(rated.dogs, dog->form, rated.parts.back().total(), raceDayNumber);
     }
     RankDogs(rated.dogs);
     return rated;
-}
-
-std::vector<const CardDog*> ListedDogs(const RaceCard& card) {
-    std::vector<const CardDog*> listed;
-    for (const CardDog& dog : card.dogs)
-        if (dog.listed) listed.push_back(&dog);
-    return listed;
 }
 
 std::vector<wagering::DogValue> DogValues(

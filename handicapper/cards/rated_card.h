@@ -26,11 +26,10 @@ struct RatedCard {
     }
 };
 
-// The card must outlive the result, which points into it.
+// The card's listed dogs. The card must outlive the result, which points into it.
 RatedCard RateCard(const RaceCard& card);
-
-// The card's listed dogs in the order of adding, as DogEntry::entered counts them.
-std::vector<const CardDog*> ListedDogs(const RaceCard& card);
+// The dogs of the card given, in the card's order, as if they alone had been listed.
+RatedCard RateDogs(const RaceCard& card, const std::vector<const CardDog*>& dogs);
 
 // The value of each dog of a ranked list, the first ranked first, at its odds where it has
 // them: `oddsOf` gives a dog's odds as typed, or an empty text.

@@ -5,68 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <optional>
 #include <regex>
 
 #include "handicapper/cards/csv_file.h"
+#include "tests/cards/card_command_fixture.h"
 #include "tests/cards/generated_cards.h"
-#include "tests/support/temp_dir.h"
 
 namespace {
 
-const std::string kHeader =
-    "track,date,description,dog,last_time,last_class,class_tonight,box,rail,wide,turn1,turn2,"
-    "turn3,turn4,beaten_favorite,top_kennel,last_raced,first_at_track,listed,rating,fin,paid\n";
-const std::string kRace = "SARATOGA,2026-12-24,FIFTH RACE 5/16 MILE,";
-
-// The worked example: speed +7, class 2 to 3 +10, box 1 +5, two rail remarks in group A
-// +20 +6, turns 1 2 3 5 +18, top kennel +5: 121. Ten days off, down in class.
-std::string Flash(const std::string& listed, const std::string& fin, const std::string& paid) {
-    return kRace + "1 FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N," + listed + ",," + fin + "," +
-           paid + "\n";
-}
-// 46.50: INT(46 - 46.505) is -1, INT(-0.5) -1; class 3 to 2, up, -10; box 8 +5; group D with
-// one wide remark and no rail +10; turns 9 9 9 1 drop a 9, 19, +5; beaten favourite +5: 64.
-// Thirty days off, up in class, a shipper.
-std::string WideBoy(const std::string& listed, const std::string& fin, const std::string& paid) {
-    return kRace + "2 WIDE BOY,46.50,3,2,8,0,1,9,9,9,1,Y,N,2026-11-24,Y," + listed + ",," + fin +
-           "," + paid + "\n";
-}
-// 59.99 -7; class 1 to 3, 15 points down, +25; box 4 no bonus; group B, two wide remarks and
-// no rail: only I < O, -10; turns 4 4 4 4 +12: 70. No last-race date, so no layoff.
-std::string Railer(const std::string& listed, const std::string& fin, const std::string& paid) {
-    return kRace + "3 RAILER,59.99,1,3,4,0,2,4,4,4,4,N,N,,N," + listed + ",," + fin + "," + paid +
-           "\n";
-}
-
-struct CardCommandTest : ::testing::Test {
-    testing_support::TempDir dir;
-    std::string out, err;
-    std::string both;  // out and err as they came, err's lines marked
-    // The bytes that standard output takes before it fails, when it does.
-    std::optional<std::size_t> outputRoom;
-
-    int run(const std::vector<std::string>& arguments) {
-        out.clear();
-        err.clear();
-        both.clear();
-        const handicapper::CommandOutput output{
-            [&](std::string_view text, std::string& why) {
-                if (outputRoom && text.size() > *outputRoom - out.size()) {
-                    why = "No space left on device";
-                    return false;
-                }
-                out += text;
-                both += text;
-                return true;
-            },
-            [&](std::string_view text) {
-                err += text;
-                both += "err: " + std::string(text);
-            }};
-        return handicapper::RunCardCommand(arguments, pc::Files(dir.path()), output);
-    }
-};
+using namespace cards_testing;
 
 TEST_F(CardCommandTest, RateShowsEveryPartOfEachRatingAndTheListedDogsRanked) {
     dir.write("race.csv", kHeader + Flash("Y", "", "") + WideBoy("Y", "", "") + kRace +
@@ -155,7 +102,7 @@ TEST_F(CardCommandTest, RateAsOneCsvTableWhosePartsAddUpToTheRating) {
 TEST_F(CardCommandTest, ScoreOfTheFirstThreeByRating) {
     // Ranked FLASH, RAILER, WIDE BOY wherever all three are listed.
     dir.write("1.csv",
-              kHeader + Flash("Y", "1", "4.20") + WideBoy("Y", "2", "") + Railer("Y", "5", ""));
+              kHeader + Flash("Y", "1", "4.20") + WideBoy("Y", "2", "") + Railer("Y", "3", ""));
     dir.write("2.csv",
               kHeader + Flash("Y", "3", "") + WideBoy("Y", "1", "$12.60") + Railer("Y", "2", ""));
     // WIDE BOY declined: no third-ranked dog in this race.
@@ -167,14 +114,14 @@ TEST_F(CardCommandTest, ScoreOfTheFirstThreeByRating) {
     EXPECT_EQ(err, "bad.csv:2: column paid: the winner's payoff is missing\n");
     // Rank 1: won race 1 (4.20), third in race 2, second in race 3: 1 win in 3, 3 in the first
     // three, $6 staked, 4.20 back, -1.80, -30%.
-    // Rank 2: fifth, second, won race 3 (7.40): 1 in 3, 2 in the first three, +1.40, +23.3%.
+    // Rank 2: third, second, won race 3 (7.40): 1 in 3, 3 in the first three, +1.40, +23.3%.
     // Rank 3: second in race 1, won race 2 (12.60): 1 in 2, $4 staked, +8.60, +215%.
     EXPECT_EQ(out,
               "Races with results: 3; cards without results, skipped: 1\n"
               "\n"
               "RANK  RACES  WINS  STRIKE  FIRST 3  STAKE $  BACK $   NET $   RETURN\n"
               "   1      3     1   33.3%        3     6.00    4.20   -1.80   -30.0%\n"
-              "   2      3     1   33.3%        2     6.00    7.40    1.40   +23.3%\n"
+              "   2      3     1   33.3%        3     6.00    7.40    1.40   +23.3%\n"
               "   3      2     1   50.0%        2     4.00   12.60    8.60  +215.0%\n");
 
     EXPECT_EQ(run({"--score", "--verbose", "4.csv", "3.csv"}), 0) << err;
@@ -412,6 +359,29 @@ TEST_F(CardCommandTest, AnOddsCfgAtFaultIsToldAndTheDefaultUsed) {
     dir.write("odds.cfg", "theme=dark\n\nraces=12\n");
     EXPECT_EQ(run({"--rate", "c.csv"}), 0) << err;
     EXPECT_TRUE(out.starts_with("Win chances at beta 0.035, default;")) << out;
+}
+
+// --fit reads the results as --score does: a listed dog without a finish did not run and is
+// left out, a card whose results cannot be right is told the same way and skipped, and a card
+// named twice counts once.
+TEST_F(CardCommandTest, FitReadsTheResultsAsScoreDoes) {
+    dir.write("a.csv",
+              kHeader + Flash("Y", "1", "4.20") + WideBoy("Y", "2", "") + Railer("Y", "", ""));
+    dir.write("b.csv", kHeader + Flash("Y", "1", "") + WideBoy("Y", "2", ""));
+    dir.write("c.csv", kHeader + Flash("Y", "", "") + WideBoy("Y", "", ""));
+    const std::vector<std::string> cards{"--fit", "a.csv", "b.csv", "c.csv", "./a.csv"};
+    EXPECT_EQ(run(cards), handicapper::kCardSkipped);
+    const std::string fitErr = err;
+    EXPECT_TRUE(
+        out.starts_with("Races with a winner: 1; races without one or of one dog: 0; "
+                        "cards without results: 1\n"
+                        "Cards named more than once, read once: 1\n"))
+        << out;
+    std::vector<std::string> score = cards;
+    score[0] = "--score";
+    EXPECT_EQ(run(score), handicapper::kCardSkipped);
+    EXPECT_EQ(fitErr, err);
+    EXPECT_NE(err.find("b.csv:2: column paid:"), std::string::npos) << err;
 }
 
 }  // namespace
