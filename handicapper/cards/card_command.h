@@ -1,7 +1,11 @@
 #pragma once
-// The command line of race cards, run without the full screen and writing nothing:
-//   DOGRUN2 --rate [--csv] CARD...       the cards' dogs rated and ranked
+// The command line of race cards, run without the full screen:
+//   DOGRUN2 --rate [--csv] [--beta VALUE] [--overlay PERCENT] CARD...
+//                                        the cards' dogs rated and ranked, with their win
+//                                        chances, fair odds and value on the board
 //   DOGRUN2 --score [--verbose] CARD...  how the first three by rating did
+//   DOGRUN2 --fit [--save] CARD...       beta fitted on the results; with --save kept in
+//                                        odds.cfg, the one file a card command writes
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +22,10 @@ inline constexpr pc::Option kCardOptions[] = {
     {"--score"},
     {"--csv", "--rate"},
     {"--verbose", "--score"},
+    {"--fit"},
+    {"--save", "--fit"},
+    {"--beta", "--rate", "VALUE"},
+    {"--overlay", "--rate", "PERCENT"},
 };
 
 // Where the command's text goes as it is made, so that a card's fault is told between the
@@ -35,6 +43,7 @@ enum CardCommandStatus {
     kCardSkipped = 1,  // for a fault, told on `err`
     kUsageError = 2,
     kOutputFailed = 3,  // the command stopped there
+    kNotSaved = 4,      // --fit --save: too few races, no convergence, or odds.cfg not written
 };
 
 // Runs the command of a command line read against kCardOptions without a fault; card files
