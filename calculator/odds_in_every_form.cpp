@@ -17,7 +17,7 @@ constexpr std::string_view kForms[] = {
 };
 
 constexpr int kEntryRow = 15;
-constexpr int kFigureCol = 35, kFigureWidth = 27;
+constexpr int kFiguresCol = 35;
 
 }  // namespace
 
@@ -34,11 +34,8 @@ void OddsInEveryForm(pc::Pc& pc, const CalculatorState& state) {
         const wagering::Odds odds =
             CheckedEntry(pc, kEntryRow, 2, " ODDS: ", wagering::ReadOddsOrChance).value;
         row = kEntryRow;
-        for (const OddsLine& line : OddsLines(odds)) {
-            std::string label(line.label);
-            label.resize(kFigureWidth, ' ');
-            WriteAt(pc, row++, kFigureCol, label + line.figure);
-        }
+        for (const OddsLine& line : OddsLines(odds))
+            WriteAt(pc, row++, kFiguresCol, OddsLineText(line));
     } while (AnotherOrMenu(pc, 23));
 }
 

@@ -22,4 +22,12 @@ std::vector<OddsLine> OddsLines(const wagering::Odds& odds) {
     };
 }
 
+std::string OddsLineText(const OddsLine& line) {
+    // One more than the longest label, AT OR BELOW ON THE LADDER.
+    constexpr std::size_t kLabelWidth = 27;
+    std::string text(line.label);
+    text.resize(kLabelWidth, ' ');
+    return text + line.figure;
+}
+
 }  // namespace calculator

@@ -18,4 +18,8 @@ struct OddsLine {
 // 3.50, MONEYLINE +250, IMPLIED CHANCE 28.57%, $2 RETURNS $7.00, TOTE BOARD 5-2.
 std::vector<OddsLine> OddsLines(const wagering::Odds& odds);
 
+// The line as text: the label, padded so that the figures of all the lines stand in one
+// column, and the figure.
+std::string OddsLineText(const OddsLine& line);
+
 }  // namespace calculator
