@@ -104,8 +104,10 @@ std::vector<std::string> SetPrompts(Bet bet, Style style) {
             break;
     }
     constexpr std::string_view kOrdinals[] = {"1ST", "2ND", "3RD", "4TH"};
+    const auto places = static_cast<std::size_t>(wagering::PlacesOf(bet));
     std::vector<std::string> prompts;
-    for (int i = 0; i < wagering::PlacesOf(bet); ++i)
+    prompts.reserve(places);
+    for (std::size_t i = 0; i < places; ++i)
         prompts.push_back(" " + std::string(kOrdinals[i]) +
                           (wagering::IsMultiRace(bet) ? " RACE: " : " PLACE: "));
     return prompts;

@@ -202,7 +202,7 @@ TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
 TEST(CommandLine, CalculatorFiguresWithoutATerminal) {
     testing_support::TempDir dir;
     auto run = [&](const std::string& redirect, const std::vector<std::string>& args) {
-        std::vector<std::string> shell{"-c", "cd \"$1\" && shift && exec \"$@\"" + redirect, "sh",
+        std::vector<std::string> shell{"-c", R"(cd "$1" && shift && exec "$@")" + redirect, "sh",
                                        dir.path().string(),
                                        std::string(DOGRUN_BIN_DIR) + "/oddcal"};
         shell.insert(shell.end(), args.begin(), args.end());
