@@ -32,26 +32,19 @@ void RefuseEntry(pc::Pc& pc, int row, int col, std::string_view prompt, std::str
 // on the screen. Faults read, for example, "x" is not one of 1 to 12
 wagering::Reading<int> ReadListNumber(std::string_view typed, int count);
 
-// What an entry took: the value the reader gave, and the text as typed.
-template <typename T>
-struct Taken {
-    T value;
-    std::string typed;
-};
-
 // The entry at the row and column with the prompt, read by `read` (the typed text to a
-// wagering::Reading), asked again until it is taken; it then shows as ShowTakenEntry leaves it.
+// wagering::Reading), asked again until it is taken; gives the value read, and the entry shows
+// as ShowTakenEntry leaves it.
 template <typename Read>
 auto CheckedEntry(pc::Pc& pc, int row, int col, std::string_view prompt, const Read& read) {
     for (;;) {
         pc.console().locate(row, col);
-        std::string typed = LineEntry(pc, prompt);
+        const std::string typed = LineEntry(pc, prompt);
         auto reading = read(std::string_view(typed));
         if (reading.ok()) {
             ShowNotice(pc, "");
             ShowTakenEntry(pc, row, col, prompt, typed);
-            return Taken<typename decltype(reading.value)::value_type>{std::move(*reading.value),
-                                                                       std::move(typed)};
+            return std::move(*reading.value);
         }
         RefuseEntry(pc, row, col, prompt, typed, reading.fault);
     }

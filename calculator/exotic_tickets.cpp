@@ -61,10 +61,10 @@ void WriteBetList(pc::Pc& pc) {
 }
 
 Bet ChooseBet(pc::Pc& pc) {
-    const auto taken = CheckedEntry(pc, kBetRow, 1, " BET (1-12): ", [](std::string_view t) {
+    const int number = CheckedEntry(pc, kBetRow, 1, " BET (1-12): ", [](std::string_view t) {
         return ReadListNumber(t, kBetCount);
     });
-    const Bet bet = kBets[static_cast<std::size_t>(taken.value - 1)];
+    const Bet bet = kBets[static_cast<std::size_t>(number - 1)];
     pc.console().print("  " + std::string(wagering::BetName(bet)));
     return bet;
 }
@@ -82,9 +82,9 @@ Style ChooseStyle(pc::Pc& pc, Bet bet) {
                   std::string(wagering::StyleName(styles[i]));
     prompt += ": ";
     const int count = static_cast<int>(styles.size());
-    const auto taken = CheckedEntry(
+    const int number = CheckedEntry(
         pc, kStyleRow, 1, prompt, [count](std::string_view t) { return ReadListNumber(t, count); });
-    const Style style = styles[static_cast<std::size_t>(taken.value - 1)];
+    const Style style = styles[static_cast<std::size_t>(number - 1)];
     WipeRow(pc, kStyleRow);
     WriteAt(pc, kStyleRow, 1, " STYLE: " + std::string(wagering::StyleName(style)));
     return style;
@@ -120,7 +120,7 @@ wagering::Ticket ChooseDogs(pc::Pc& pc, Bet bet, Style style) {
         wagering::Ticket ticket{bet, style, {}};
         int row = kFirstSetRow;
         for (const std::string& prompt : prompts)
-            ticket.sets.push_back(CheckedEntry(pc, row++, 1, prompt, wagering::ReadDogs).value);
+            ticket.sets.push_back(CheckedEntry(pc, row++, 1, prompt, wagering::ReadDogs));
         const std::string fault = wagering::TicketFault(ticket);
         if (fault.empty()) return ticket;
         pc.speaker().tone(1200, pc::Ticks(2));
@@ -141,7 +141,7 @@ wagering::Reading<std::optional<std::int64_t>> ReadOptionalAmount(std::string_vi
 std::int64_t ChooseBase(pc::Pc& pc, Bet bet) {
     const std::int64_t base = wagering::DefaultBaseCents(bet);
     const std::string prompt = " BASE STAKE, ENTER FOR " + TicketMoney(bet, base) + ": ";
-    const auto taken = CheckedEntry(pc, kBaseRow, 1, prompt, [base](std::string_view t) {
+    const std::int64_t chosen = CheckedEntry(pc, kBaseRow, 1, prompt, [base](std::string_view t) {
         using Reading = wagering::Reading<std::int64_t>;
         const auto amount = ReadOptionalAmount(t);
         if (!amount.ok()) return Reading::Fault(amount.fault);
@@ -151,8 +151,8 @@ std::int64_t ChooseBase(pc::Pc& pc, Bet bet) {
         return Reading::Of(cents);
     });
     WipeRow(pc, kBaseRow);
-    WriteAt(pc, kBaseRow, 1, " BASE STAKE: " + TicketMoney(bet, taken.value));
-    return taken.value;
+    WriteAt(pc, kBaseRow, 1, " BASE STAKE: " + TicketMoney(bet, chosen));
+    return chosen;
 }
 
 // A line of the figures in place of what stood on its row; an empty one leaves the row blank.
@@ -171,11 +171,11 @@ void WriteFigures(pc::Pc& pc, const PricedTicket& priced) {
 // The flexi spend and, with one, the dividend it is to share in; both may be left empty.
 void ChooseFlexi(pc::Pc& pc, PricedTicket& priced) {
     priced.spendCents =
-        CheckedEntry(pc, kFlexiRow, 1, " FLEXI SPEND, ENTER FOR NONE: ", ReadOptionalAmount).value;
+        CheckedEntry(pc, kFlexiRow, 1, " FLEXI SPEND, ENTER FOR NONE: ", ReadOptionalAmount);
     if (priced.spendCents) {
         WriteFigure(pc, kFlexiRow, FlexiLine(priced));
         priced.dividendCents =
-            CheckedEntry(pc, kPaysRow, 1, " DIVIDEND, ENTER FOR NONE: ", ReadOptionalAmount).value;
+            CheckedEntry(pc, kPaysRow, 1, " DIVIDEND, ENTER FOR NONE: ", ReadOptionalAmount);
     }
     WriteFigures(pc, priced);
 }
@@ -202,19 +202,18 @@ void WipeListArea(pc::Pc& pc) {
 void Scratch(pc::Pc& pc, PricedTicket& priced) {
     WipeListArea(pc);
     const int dog = CheckedEntry(pc, kListRow + 1, 2, " SCRATCH DOG NO. ", [](std::string_view t) {
-                        using Reading = wagering::Reading<int>;
-                        const auto dogs = wagering::ReadDogs(t);
-                        if (dogs.ok() && dogs.value->size() == 1 && dogs.value->front() >= 1 &&
-                            dogs.value->front() <= wagering::kHighestDog)
-                            return Reading::Of(dogs.value->front());
-                        return Reading::Fault(dogs.ok() ? "scratch one dog, 1 to 16" : dogs.fault);
-                    }).value;
+        using Reading = wagering::Reading<int>;
+        const auto dogs = wagering::ReadDogs(t);
+        if (dogs.ok() && dogs.value->size() == 1 && dogs.value->front() >= 1 &&
+            dogs.value->front() <= wagering::kHighestDog)
+            return Reading::Of(dogs.value->front());
+        return Reading::Fault(dogs.ok() ? "scratch one dog, 1 to 16" : dogs.fault);
+    });
     int leg = 0;
     if (wagering::IsMultiRace(priced.ticket.bet)) {
         const int races = wagering::PlacesOf(priced.ticket.bet);
         leg = CheckedEntry(pc, kListRow + 2, 2, " IN RACE (1-" + std::to_string(races) + "): ",
-                           [races](std::string_view t) { return ReadListNumber(t, races); })
-                  .value;
+                           [races](std::string_view t) { return ReadListNumber(t, races); });
     }
     ScratchTicketDog(priced, dog, leg);
     WriteFigures(pc, priced);

@@ -32,7 +32,7 @@ void OddsInEveryForm(pc::Pc& pc, const CalculatorState& state) {
     WriteAt(pc, 13, 1, state.ruleLine);
     do {
         const wagering::Odds odds =
-            CheckedEntry(pc, kEntryRow, 2, " ODDS: ", wagering::ReadOddsOrChance).value;
+            CheckedEntry(pc, kEntryRow, 2, " ODDS: ", wagering::ReadOddsOrChance);
         row = kEntryRow;
         for (const OddsLine& line : OddsLines(odds))
             WriteAt(pc, row++, kFiguresCol, OddsLineText(line));

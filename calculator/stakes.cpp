@@ -41,7 +41,7 @@ void Dutching(pc::Pc& pc, const CalculatorState& state) {
                 const wagering::Reading<wagering::Odds> read = wagering::ReadOddsOrChance(t);
                 if (!read.ok()) return Reading::Fault(read.fault);
                 return Reading::Of(read.value);
-            }).value;
+            });
         if (!typed) {
             WriteAt(pc, row, 1, std::string(prompt.size(), ' '));
             break;
@@ -49,7 +49,7 @@ void Dutching(pc::Pc& pc, const CalculatorState& state) {
         odds.push_back(*typed);
     }
     const std::int64_t total =
-        CheckedEntry(pc, kDutchStakeRow, 1, " TOTAL STAKE: ", wagering::ReadAmount).value;
+        CheckedEntry(pc, kDutchStakeRow, 1, " TOTAL STAKE: ", wagering::ReadAmount);
     const wagering::Dutch dutch = wagering::DutchStakes(odds, total);
     for (std::size_t i = 0; i < odds.size(); ++i)
         WriteAt(pc, kDutchFirstDog + static_cast<int>(i), kDutchFiguresCol,
@@ -62,10 +62,9 @@ void Dutching(pc::Pc& pc, const CalculatorState& state) {
 void Kelly(pc::Pc& pc, const CalculatorState& state) {
     WriteAt(pc, kFirstRow, 1, " KELLY: THE SHARE OF A BANK TO STAKE ON A BET WITH AN EDGE");
     const std::int64_t chance =
-        CheckedEntry(pc, 9, 1, " WIN CHANCE IN PERCENT: ", wagering::ReadChance).value;
-    const wagering::Odds odds =
-        CheckedEntry(pc, 10, 1, " ODDS: ", wagering::ReadOddsOrChance).value;
-    const std::int64_t bank = CheckedEntry(pc, 11, 1, " BANK: ", wagering::ReadAmount).value;
+        CheckedEntry(pc, 9, 1, " WIN CHANCE IN PERCENT: ", wagering::ReadChance);
+    const wagering::Odds odds = CheckedEntry(pc, 10, 1, " ODDS: ", wagering::ReadOddsOrChance);
+    const std::int64_t bank = CheckedEntry(pc, 11, 1, " BANK: ", wagering::ReadAmount);
     WriteAt(pc, 12, 1, state.ruleLine);
     int row = 13;
     for (const std::string& line : KellyLines(wagering::KellyStakes(chance, odds, bank)))
