@@ -87,7 +87,9 @@ bool ReadOptions(const std::vector<std::string>& arguments, const CommandOutput&
                 options.overlayPercent = number;
             }
         } else {
-            return usage("unknown option \"" + a + "\" for " + command);
+            std::string what = "unknown option \"";
+            what.append(a).append("\" for ").append(command);
+            return usage(what);
         }
     }
     if (options.cards.empty()) return usage(command + " needs one or more card files");
