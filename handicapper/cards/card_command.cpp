@@ -17,10 +17,8 @@
 namespace handicapper {
 namespace {
 
-constexpr std::string_view kRate = "--rate", kScore = "--score", kFit = "--fit";
-
-int UsageError(const CommandOutput& output, const std::string& what) {
-    output.err("DOGRUN2: " + what + "\nTry \"DOGRUN2 --help\".\n");
+int UsageError(const CommandOutput& output, std::string_view what) {
+    output.err(pc::UsageErrorText("DOGRUN2", what));
     return kUsageError;
 }
 
@@ -39,60 +37,33 @@ std::optional<double> NumberOf(std::string_view text) {
     return value;
 }
 
-// Reads the options of the command; false with the usage error told.
-bool ReadOptions(const std::vector<std::string>& arguments, const CommandOutput& output,
-                 Options& options, int& status) {
-    const std::string& command = arguments.at(0);
+// The options of the command line; false with the usage error told.
+bool ReadOptions(const pc::CommandLine& line, const CommandOutput& output, Options& options,
+                 int& status) {
     auto usage = [&](const std::string& what) {
         status = UsageError(output, what);
         return false;
     };
-    bool optionsEnd = false;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        if (optionsEnd || !a.starts_with("--")) {
-            options.cards.push_back(a);
-            continue;
-        }
-        if (a == "--") {
-            optionsEnd = true;
-            continue;
-        }
-        const std::string name = a.substr(0, a.find('='));
-        const bool valued = name == "--beta" || name == "--overlay";
-        if (command == kRate && a == "--csv") {
-            options.csv = true;
-        } else if (command == kScore && a == "--verbose") {
-            options.verbose = true;
-        } else if (command == kFit && a == "--save") {
-            options.save = true;
-        } else if (command == kRate && valued) {
-            std::string value;
-            if (name.size() < a.size()) {
-                value = a.substr(name.size() + 1);
-            } else if (i + 1 < arguments.size()) {
-                value = arguments[++i];
-            } else {
-                return usage(name + " needs a value");
-            }
-            const std::optional<double> number = NumberOf(value);
-            if (name == "--beta") {
-                // The same bounds as a beta of odds.cfg.
-                if (!number || std::fabs(*number) > 1)
-                    return usage("--beta \"" + value + "\" is not a number from -1 to 1");
-                options.beta = number;
-            } else {
-                if (!number || *number < 0 || *number > 1000)
-                    return usage("--overlay \"" + value + "\" is not a percent from 0 to 1000");
-                options.overlayPercent = number;
-            }
-        } else {
-            std::string what = "unknown option \"";
-            what.append(a).append("\" for ").append(command);
-            return usage(what);
-        }
+    options.csv = line.has("--csv");
+    options.verbose = line.has("--verbose");
+    options.save = line.has("--save");
+    options.cards = line.operands;
+    if (line.has("--beta")) {
+        const std::string value(line.value("--beta"));
+        const std::optional<double> number = NumberOf(value);
+        // The same bounds as a beta of odds.cfg.
+        if (!number || std::fabs(*number) > 1)
+            return usage("--beta \"" + value + "\" is not a number from -1 to 1");
+        options.beta = number;
     }
-    if (options.cards.empty()) return usage(command + " needs one or more card files");
+    if (line.has("--overlay")) {
+        const std::string value(line.value("--overlay"));
+        const std::optional<double> number = NumberOf(value);
+        if (!number || *number < 0 || *number > 1000)
+            return usage("--overlay \"" + value + "\" is not a percent from 0 to 1000");
+        options.overlayPercent = number;
+    }
+    if (options.cards.empty()) return usage(line.command + " needs one or more card files");
     return true;
 }
 
@@ -106,16 +77,12 @@ std::string Today() {
 
 }  // namespace
 
-bool IsCardCommand(std::string_view firstArgument) {
-    return firstArgument == kRate || firstArgument == kScore || firstArgument == kFit;
-}
-
-int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& files,
+int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
                    const CommandOutput& output) {
-    const bool rate = arguments.at(0) == kRate, fit = arguments.at(0) == kFit;
+    const bool rate = line.command == "--rate", fit = line.command == "--fit";
     Options options;
     int status = kAllCardsRead;
-    if (!ReadOptions(arguments, output, options, status)) return status;
+    if (!ReadOptions(line, output, options, status)) return status;
 
     bool printed = true;
     auto print = [&](const std::string& text) {

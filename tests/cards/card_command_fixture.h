@@ -65,7 +65,13 @@ struct CardCommandTest : ::testing::Test {
                 err += text;
                 both += "err: " + std::string(text);
             }};
-        return handicapper::RunCardCommand(arguments, pc::Files(dir.path()), output);
+        // A line the parser refuses never reaches the command: the program's entry tells it.
+        const pc::CommandLine line = pc::ParseCommandLine(arguments, handicapper::kCardOptions);
+        if (!line.fault.empty()) {
+            output.err(pc::UsageErrorText("DOGRUN2", line.fault));
+            return handicapper::kUsageError;
+        }
+        return handicapper::RunCardCommand(line, pc::Files(dir.path()), output);
     }
 };
 

@@ -162,17 +162,26 @@ TEST_F(CardCommandTest, OutputThatCannotBeWrittenStopsTheCommandWithItsOwnStatus
 
 TEST_F(CardCommandTest, UsageErrors) {
     dir.write("c.csv", kHeader + Flash("Y", "", ""));
-    for (const auto& arguments : {std::vector<std::string>{"--rate"},
-                                  {"--score", "--verbose"},
-                                  {"--rate", "--verbose", "c.csv"},
-                                  {"--score", "--csv", "c.csv"}}) {
-        EXPECT_EQ(run(arguments), 2) << arguments.back();
-        EXPECT_TRUE(err.ends_with("Try \"DOGRUN2 --help\".\n")) << err;
+    const std::pair<std::vector<std::string>, std::string> withoutCards[] = {
+        {{"--rate"}, "--rate"},
+        {{"--score", "--verbose"}, "--score"},
+        {{"--csv", "--rate"}, "--rate"}};
+    for (const auto& [arguments, command] : withoutCards) {
+        EXPECT_EQ(run(arguments), 2) << command;
+        EXPECT_EQ(err, "DOGRUN2: " + command + " needs one or more card files\n" +
+                           "Try \"DOGRUN2 --help\".\n");
         EXPECT_EQ(out, "");
     }
+    // An option of the other command.
+    EXPECT_EQ(pc::ParseCommandLine({"--rate", "--verbose", "c.csv"}, handicapper::kCardOptions)
+                  .fault,
+              "unknown option \"--verbose\" for --rate");
+    EXPECT_EQ(pc::ParseCommandLine({"c.csv", "--csv", "--score"}, handicapper::kCardOptions).fault,
+              "unknown option \"--csv\" for --score");
     // After "--" a name is a card even when it looks like an option.
     dir.write("--csv", kHeader + Flash("Y", "", ""));
     EXPECT_EQ(run({"--rate", "--", "--csv"}), 0) << err;
+    EXPECT_NE(out.find("--csv\nTRACK: SARATOGA"), std::string::npos) << out;
 }
 
 // The card of the three dogs with their odds on the board: FLASH 1/5, RAILER 8-1, WIDE BOY
