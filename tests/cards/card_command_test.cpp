@@ -173,9 +173,9 @@ TEST_F(CardCommandTest, UsageErrors) {
         EXPECT_EQ(out, "");
     }
     // An option of the other command.
-    EXPECT_EQ(pc::ParseCommandLine({"--rate", "--verbose", "c.csv"}, handicapper::kCardOptions)
-                  .fault,
-              "unknown option \"--verbose\" for --rate");
+    EXPECT_EQ(
+        pc::ParseCommandLine({"--rate", "--verbose", "c.csv"}, handicapper::kCardOptions).fault,
+        "unknown option \"--verbose\" for --rate");
     EXPECT_EQ(pc::ParseCommandLine({"c.csv", "--csv", "--score"}, handicapper::kCardOptions).fault,
               "unknown option \"--csv\" for --score");
     // After "--" a name is a card even when it looks like an option.
@@ -279,8 +279,8 @@ TEST_F(CardCommandTest, FitFindsTheBetaTheWinnersWereDrawnAtAndSavesIt) {
     const auto cards = cards_testing::WriteGeneratedCards(dir, 23, 400, 8, .05);
     ASSERT_EQ(run(FitArguments({"--fit"}, cards)), 0) << err;
     EXPECT_TRUE(
-        out.starts_with("Races with a winner: 400; races without one or of one dog: 0; "
-                        "cards without results: 0\n\n"))
+        out.starts_with("Races with a winner: 400; without one or of one dog: 0\n"
+                        "Cards without results: 0\n\n"))
         << out;
     const FitFigures fit = FiguresOf(out);
     EXPECT_LE(fit.low, .05) << out;
@@ -382,8 +382,8 @@ TEST_F(CardCommandTest, FitReadsTheResultsAsScoreDoes) {
     EXPECT_EQ(run(cards), handicapper::kCardSkipped);
     const std::string fitErr = err;
     EXPECT_TRUE(
-        out.starts_with("Races with a winner: 1; races without one or of one dog: 0; "
-                        "cards without results: 1\n"
+        out.starts_with("Races with a winner: 1; without one or of one dog: 0\n"
+                        "Cards without results: 1\n"
                         "Cards named more than once, read once: 1\n"))
         << out;
     std::vector<std::string> score = cards;
