@@ -27,7 +27,8 @@ void FitTenThousandCards(benchmark::State& state) {
                                                     return true;
                                                 },
                                                 [&](std::string_view text) { err += text; }};
-        const int status = handicapper::RunCardCommand(arguments, files, output);
+        const int status = handicapper::RunCardCommand(
+            pc::ParseCommandLine(arguments, handicapper::kCardOptions), files, output);
         if (status != 0 || out.find("Races with a winner: 10000;") == std::string::npos) {
             state.SkipWithError(("the cards were not all fitted: " + err.substr(0, 200)).c_str());
             return;
