@@ -91,11 +91,12 @@ OddsCfgRead ReadOddsCfg(const pc::Files& files) {
                 return read;
             }
         } else if (name == "date") {
+            // The day of the fit is for the user to read; one malformed tells of a file
+            // edited by hand, whose beta may be wrong too.
             if (!IsIsoDate(value)) {
                 fault("is not a date YYYY-MM-DD");
                 return read;
             }
-            found.date = value;
         }
     }
     if (haveBeta) read.settings = found;
