@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "common/blanks.h"
-#include "common/calendar.h"
 #include "common/number_form.h"
 #include "forms/field_checks.h"
 #include "forms/record_fields.h"
 #include "forms/screen_catalogue.h"
+#include "handicapper/cards/card_date.h"
 #include "handicapper/cards/csv_file.h"
 #include "handicapper/race/day_number.h"
 #include "handicapper/race/dog_list.h"
@@ -116,32 +116,6 @@ std::string Refusal(forms::ValueFault fault, const forms::FieldDef& def, std::st
     return "";
 }
 
-// A card's YYYY-MM-DD as the form's MM/DD/YY; empty gives the empty date.
-bool FormDate(std::string_view cell, std::string& date, std::string& what) {
-    if (cell.empty()) {
-        date = "  /  /  ";
-        return true;
-    }
-    const bool shaped = cell.size() == 10 && cell[4] == '-' && cell[7] == '-' &&
-                        AllDigits(cell.substr(0, 4)) && AllDigits(cell.substr(5, 2)) &&
-                        AllDigits(cell.substr(8, 2));
-    if (!shaped) {
-        what = Quoted(cell) + " is not a date YYYY-MM-DD";
-        return false;
-    }
-    const int year = std::stoi(std::string(cell.substr(0, 4)));
-    if (year < common::kFirstYear || year > common::kLastYear) {
-        what = Quoted(cell) + " is outside the years " + std::to_string(common::kFirstYear) +
-               " to " + std::to_string(common::kLastYear) + " that two-digit years name";
-        return false;
-    }
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2s/%.2s/%02d", cell.data() + 5, cell.data() + 8,
-                  year % 100);
-    date = text;
-    return true;
-}
-
 // A Y/N cell in either case as "Y" or "N"; false with what is wrong.
 bool YesNoOf(std::string_view cell, std::string& value, std::string& what) {
     if (cell != "Y" && cell != "y" && cell != "N" && cell != "n") {
@@ -184,7 +158,7 @@ bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string
             return false;
         }
         value = cell;
-    } else if (!FormDate(cell, value, what)) {
+    } else if (!CardDate(cell, value, what)) {
         return false;
     }
     // The value as it would stand in the field when the user leaves it, before the field

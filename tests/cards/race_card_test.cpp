@@ -199,8 +199,9 @@ TEST(CardTest, BadCardsAreToldByLineAndColumn) {
          "x.csv:2: column last_raced: \"2025-02-29\" has no such day in its month"},
         {WithCell(1, "last_raced", "2026-13-01"),
          "x.csv:2: column last_raced: \"2026-13-01\" has no such month"},
-        {WithCell(1, "last_raced", "12/14/26"),
-         "x.csv:2: column last_raced: \"12/14/26\" is not a date YYYY-MM-DD"},
+        {WithCell(1, "last_raced", "14.12.26"),
+         "x.csv:2: column last_raced: \"14.12.26\" is not a date of the forms YYYY-MM-DD, "
+         "YYYY/MM/DD, MM/DD/YYYY or MM/DD/YY"},
         {WithCell(1, "last_raced", "1986-12-31"),
          "x.csv:2: column last_raced: \"1986-12-31\" is outside the years 1987 to 2086 that "
          "two-digit years name"},
