@@ -1,5 +1,6 @@
 #include "handicapper/cards/race_card.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <optional>
@@ -242,7 +243,6 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
     }
     for (std::size_t c = 0; c < kCardColumns.size(); ++c)
         if (!at[c]) return fail(header.line, std::string(kCardColumns[c]), "missing");
-    if (csv.records.size() == 1) return fail(header.line + 1, "", "no row holds the race");
 
     card = RaceCard{};
     card.columns = header.fields;
@@ -251,6 +251,11 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
     std::string what;
     for (std::size_t r = 1; r < csv.records.size(); ++r) {
         const CsvRecord& row = csv.records[r];
+        // A spreadsheet saves the empty rows of its sheet below the card (",,,,"), as many
+        // cells as the sheet's columns.
+        if (std::all_of(row.fields.begin(), row.fields.end(),
+                        [](const std::string& f) { return common::Trim(f).empty(); }))
+            continue;
         if (row.fields.size() != header.fields.size())
             return fail(row.line, "",
                         std::to_string(row.fields.size()) + " fields where the header has " +
@@ -313,6 +318,7 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
         dog.line = row.line;
         card.dogs.push_back(std::move(dog));
     }
+    if (!first) return fail(header.line + 1, "", "no row holds the race");
     return true;
 }
 

@@ -119,6 +119,21 @@ TEST(CardTest, ARaceWithoutDogsIsOneRowOfTheRace) {
     EXPECT_EQ(Read(handicapper::CardText(card)).race.raceDate, "  /  /  ");
 }
 
+// A spreadsheet saves the empty rows of its sheet, as many cells as its columns.
+TEST(CardTest, RowsWhoseEveryCellIsEmptyAreSkipped) {
+    const std::string empty22(21, ',');
+    const RaceCard card =
+        Read(Lines({kHeader, kFlash, ",,,,", empty22, kSlow, empty22 + ",,,", " , ,"}));
+    ASSERT_EQ(card.dogs.size(), 2u);
+    EXPECT_EQ(card.dogs[1].line, 5);
+    EXPECT_EQ(handicapper::CardText(card), Lines({kHeader, kFlash, kSlow}));
+    // Only empty rows: still no race.
+    CardFault fault;
+    RaceCard none;
+    EXPECT_FALSE(ReadCard(Lines({kHeader, empty22, ",,"}), none, fault));
+    EXPECT_EQ(handicapper::FaultMessage("x.csv", fault), "x.csv:2: no row holds the race");
+}
+
 TEST(CardTest, ColumnsTheProgramDoesNotKnowAreKeptInTheirPlaces) {
     std::string header = kHeader;
     header.insert(header.find(",last_time"), ",notes");
