@@ -4,7 +4,7 @@ namespace handicapper {
 
 std::string_view HelpText() {
     return "Usage: DOGRUN2 [--quiet] [-h | --help | -V | --version]\n"
-           "       DOGRUN2 --rate [--csv] CARD...\n"
+           "       DOGRUN2 --rate [--csv] [--verbose] CARD...\n"
            "       DOGRUN2 --score [--verbose] CARD...\n"
            "\n"
            "The Tallbrook Handicapper for greyhounds. Takes a race and up to 16 dogs\n"
@@ -30,6 +30,8 @@ std::string_view HelpText() {
            "               is filled in: wins, strike rate, finishes in the first three\n"
            "               and the return of a $2 win bet; --verbose names the cards\n"
            "               without results.\n"
+           "  A spreadsheet's lock file (~$NAME, .~lock.NAME#) is skipped, with a note\n"
+           "  under --verbose.\n"
            "  Options may stand in any order, before or after the cards; -- ends them.\n"
            "  Both run without the full screen and write nothing. A card at fault is\n"
            "  told as FILE:LINE: column NAME: what is wrong, and skipped. Exit status:\n"

@@ -20,7 +20,7 @@ int UsageError(const CommandOutput& output, std::string_view what) {
 int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
                    const CommandOutput& output) {
     const bool rate = line.command == "--rate";
-    const bool optionGiven = line.has(rate ? "--csv" : "--verbose");
+    const bool csv = line.has("--csv"), verbose = line.has("--verbose");
     std::vector<std::string> cards = line.operands;
     if (cards.empty()) return UsageError(output, line.command + " needs one or more card files");
 
@@ -33,11 +33,15 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
     };
     bool skipped = false;
     Score score;
-    if (rate && optionGiven) print(RateCsvHeader());
+    if (csv) print(RateCsvHeader());
     // A race counted twice would count its results twice.
     if (!rate) cards = EachFileOnce(files, cards, score.namedAgain);
     for (const std::string& file : cards) {
         if (!printed) break;
+        if (IsLockFile(file)) {
+            if (verbose) output.err(file + ": a spreadsheet's lock file, skipped\n");
+            continue;
+        }
         RaceCard card;
         CardFault fault;
         bool read = ReadCardFile(files, file, card, fault);
@@ -53,12 +57,13 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
         if (!read) {
             output.err(FaultMessage(file, fault) + "\n");
             skipped = true;
+            ++score.atFault;
         } else if (rate) {
             const RatedCard rated = RateCard(card);
-            print(optionGiven ? RateCsvRows(file, rated) : RateText(file, card, rated));
+            print(csv ? RateCsvRows(file, rated) : RateText(file, card, rated));
         }
     }
-    if (!rate && printed) print(ScoreText(score, optionGiven));
+    if (!rate && printed) print(ScoreText(score, verbose));
     if (!printed) return kOutputFailed;
     return skipped ? kCardSkipped : kAllCardsRead;
 }

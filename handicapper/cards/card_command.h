@@ -1,7 +1,8 @@
 #pragma once
 // The command line of race cards, run without the full screen and writing nothing:
-//   DOGRUN2 --rate [--csv] CARD...       the cards' dogs rated and ranked
-//   DOGRUN2 --score [--verbose] CARD...  how the first three by rating did
+//   DOGRUN2 --rate [--csv] [--verbose] CARD...  the cards' dogs rated and ranked
+//   DOGRUN2 --score [--verbose] CARD...        how the first three by rating did
+// A spreadsheet's lock file among the cards is skipped, with a note under --verbose.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ inline constexpr pc::Option kCardOptions[] = {
     {"--rate"},
     {"--score"},
     {"--csv", "--rate"},
-    {"--verbose", "--score"},
+    {"--verbose", "--rate --score"},
 };
 
 // Where the command's text goes as it is made, so that a card's fault is told between the

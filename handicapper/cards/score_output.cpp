@@ -47,7 +47,8 @@ void ScoreRace(Score& score, std::string_view file, const RaceResults& results) 
 std::string ScoreText(const Score& score, bool verbose) {
     std::string text =
         "Races with results: " + std::to_string(score.races) +
-        "; cards without results, skipped: " + std::to_string(score.withoutResults.size()) + "\n";
+        "; cards without results, skipped: " + std::to_string(score.withoutResults.size()) +
+        (score.atFault ? "; cards at fault, skipped: " + std::to_string(score.atFault) : "") + "\n";
     if (!score.nonRunners.empty())
         text += "Listed dogs that did not run, left out and their bets given back: " +
                 std::to_string(score.nonRunners.size()) + "\n";
