@@ -186,4 +186,29 @@ TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
     EXPECT_EQ(dir.read("race.csv"), card);
 }
 
+// DOGRUN2 --rate races/*.csv | head -1: the reader goes away after its line, and the command
+// ends quietly by SIGPIPE, as any filter does, also where the shell had the signal ignored.
+TEST(CommandLine, AClosedPipeEndsACardCommandQuietly) {
+    testing_support::TempDir dir;
+    dir.write(
+        "c.csv",
+        "track,date,description,dog,last_time,last_class,class_tonight,box,rail,wide,turn1,"
+        "turn2,turn3,turn4,beaten_favorite,top_kennel,last_raced,first_at_track,listed,"
+        "rating,fin,paid\nSARATOGA,2026-12-24,,1 FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,,N,Y,,,\n");
+    // Some 2 MB of output, far more than a pipe holds.
+    std::string cards;
+    for (int i = 0; i < 5000; ++i) cards += " c.csv";
+    for (const std::string trap : {"", "trap '' PIPE; "}) {
+        const auto r =
+            testing_support::RunCommand("/bin/bash",
+                                        {"-c",
+                                         "cd \"$1\" && " + trap + "\"$0\" --rate" + cards +
+                                             " | head -1; echo \"${PIPESTATUS[0]}\"",
+                                         DOGRUN_BIN_DIR "/DOGRUN2", dir.path().string()},
+                                        "");
+        EXPECT_EQ(r.out, "c.csv\n141\n") << trap;
+        EXPECT_EQ(r.err, "") << trap;
+    }
+}
+
 }  // namespace
