@@ -131,7 +131,8 @@ bool YesNoOf(std::string_view cell, std::string& value, std::string& what) {
 bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string& value,
                   std::string& what) {
     if (def.typeCode == 'C') {
-        if (!Cp437Of(common::TrimEnd(cell), value, what)) return false;
+        const std::string text = TextOfCell(cell);
+        if (!Cp437Of(common::TrimEnd(text), value, what)) return false;
         if (value.size() > static_cast<std::size_t>(def.length)) {
             what = "is longer than the form's " + std::to_string(def.length) + " characters";
             return false;
@@ -177,7 +178,7 @@ bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string
 std::string CellOf(const forms::FieldDef& def, const std::string& value) {
     switch (def.typeCode) {
         case 'C':
-            return pc::Utf8Text(common::TrimEnd(value));
+            return TextCell(pc::Utf8Text(common::TrimEnd(value)));
         case 'N':
             return std::string(common::Trim(forms::FieldAsShown(def, value)));
         case 'D':

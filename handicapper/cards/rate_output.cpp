@@ -72,7 +72,7 @@ std::string RateCsvRows(std::string_view file, const RatedCard& rated) {
         const DogEntry& dog = rated.dogs.dog(rank);
         const RatingParts& p = rated.partsOf(dog);
         rows +=
-            CsvLine({std::string(file), std::to_string(rank), Utf8Padded(dog.name),
+            CsvLine({TextCell(file), std::to_string(rank), TextCell(Utf8Padded(dog.name)),
                      std::to_string(dog.rating), std::to_string(p.base), std::to_string(p.speed),
                      std::to_string(p.classScore), std::to_string(p.box),
                      std::to_string(p.runningStyle), std::to_string(p.earlySpeed),

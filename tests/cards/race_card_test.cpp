@@ -134,6 +134,41 @@ TEST(CardTest, RowsWhoseEveryCellIsEmptyAreSkipped) {
     EXPECT_EQ(handicapper::FaultMessage("x.csv", fault), "x.csv:2: no row holds the race");
 }
 
+// A text a spreadsheet would run as a formula is written with an apostrophe before it, and
+// read back as typed; a typed apostrophe before such a text is kept by a second one.
+TEST(CardTest, TextsThatASpreadsheetWouldRunAreGuardedAndReadBackAsTyped) {
+    const struct {
+        std::string typed, cell;
+    } cases[] = {
+        {"=2+3", "'=2+3"},
+        {"+1 FLASH", "'+1 FLASH"},
+        {"-5 WIDE", "'-5 WIDE"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"'=2+3", "''=2+3"},
+        {"''-1", "'''-1"},
+        {"O'BRIEN", "O'BRIEN"},
+        {"'O'BRIEN", "'O'BRIEN"},
+        {"'", "'"},
+        {"1 =FLASH", "1 =FLASH"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(handicapper::TextCell(c.typed), c.cell) << c.typed;
+        EXPECT_EQ(handicapper::TextOfCell(c.cell), c.typed) << c.cell;
+        if (c.typed.empty()) continue;
+        // Through a card: the dog's name in the file and on the form.
+        RaceCard card = Read(Lines({kHeader, kFlash}));
+        card.dogs[0].form.dogName = c.typed + std::string(29 - c.typed.size(), ' ');
+        const std::string text = handicapper::CardText(card);
+        EXPECT_NE(text.find(",FIFTH RACE 5/16 MILE," + c.cell + ",31.50,"), std::string::npos)
+            << text;
+        EXPECT_EQ(Read(text).dogs[0].form.dogName.substr(0, c.typed.size()), c.typed);
+    }
+    // A tab or a carriage return would be guarded too, where a text holds one (a file's name).
+    EXPECT_EQ(handicapper::TextCell("\tx"), "'\tx");
+    EXPECT_EQ(handicapper::TextCell("\rx"), "'\rx");
+}
+
 TEST(CardTest, ColumnsTheProgramDoesNotKnowAreKeptInTheirPlaces) {
     std::string header = kHeader;
     header.insert(header.find(",last_time"), ",notes");
