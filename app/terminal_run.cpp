@@ -15,6 +15,7 @@
 #include "pc/command_line.h"
 #include "pc/help_text.h"
 #include "pc/say.h"
+#include "pc/shown_name.h"
 #include "pc/terminal/last_screen.h"
 #include "pc/terminal/machine_notes.h"
 #include "pc/terminal/program_switch.h"
@@ -149,7 +150,8 @@ int RunInTerminal(int argc, char** argv, const ProgramEntry& entry) {
         case Ending::Kind::switchProgram: {
             const std::filesystem::path next = ProgramBesideSelf(ending.next);
             if (!CanStart(next, why))
-                return Stopped(*session, name, "cannot start " + next.string() + ": " + why);
+                return Stopped(*session, name,
+                               "cannot start " + ShownName(next.string()) + ": " + why);
             pc.show();
             // The other program opens the sound device for itself.
             pc.releaseSound();
@@ -157,7 +159,7 @@ int RunInTerminal(int argc, char** argv, const ProgramEntry& entry) {
             session->releaseForExec();
             oldSize.handOn();
             why = StartInPlace(next, pc.screenManager().loadedLibrary(), line.quiet);
-            return Stopped(*session, name, "cannot start " + next.string() + ": " + why);
+            return Stopped(*session, name, "cannot start " + ShownName(next.string()) + ": " + why);
         }
     }
     return 0;

@@ -6,6 +6,7 @@
 #include "handicapper/cards/rate_output.h"
 #include "handicapper/cards/rated_card.h"
 #include "handicapper/cards/score_output.h"
+#include "pc/shown_name.h"
 
 namespace handicapper {
 namespace {
@@ -39,7 +40,7 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
     for (const std::string& file : cards) {
         if (!printed) break;
         if (IsLockFile(file)) {
-            if (verbose) output.err(file + ": a spreadsheet's lock file, skipped\n");
+            if (verbose) output.err(pc::ShownName(file) + ": a spreadsheet's lock file, skipped\n");
             continue;
         }
         RaceCard card;

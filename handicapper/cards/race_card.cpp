@@ -16,6 +16,7 @@
 #include "handicapper/race/dog_list.h"
 #include "handicapper/race/rating.h"
 #include "pc/cp437.h"
+#include "pc/shown_name.h"
 
 namespace handicapper {
 namespace {
@@ -363,7 +364,7 @@ std::optional<long> PayoffCents(std::string_view paid) {
 }
 
 std::string FaultMessage(std::string_view file, const CardFault& fault) {
-    std::string message(file);
+    std::string message = pc::ShownName(file);
     if (fault.line) message += ":" + std::to_string(fault.line);
     message += ": ";
     if (!fault.column.empty()) message += "column " + fault.column + ": ";

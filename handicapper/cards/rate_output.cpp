@@ -7,6 +7,7 @@
 #include "handicapper/cards/csv_file.h"
 #include "handicapper/race/race_heading.h"
 #include "pc/cp437.h"
+#include "pc/shown_name.h"
 
 namespace handicapper {
 namespace {
@@ -38,7 +39,7 @@ std::string Layoff(const DogEntry& dog) {
 }  // namespace
 
 std::string RateText(std::string_view file, const RaceCard& card, const RatedCard& rated) {
-    std::string text = std::string(file) + "\n";
+    std::string text = pc::ShownName(file) + "\n";
     text += pc::Utf8Text(RaceHeading(card.race)) + "\n";
     const std::string description = Utf8Padded(card.race.raceDescription);
     if (!description.empty()) text += description + "\n";
@@ -71,13 +72,13 @@ std::string RateCsvRows(std::string_view file, const RatedCard& rated) {
     for (int rank = 1; rank <= rated.dogs.dogCount; ++rank) {
         const DogEntry& dog = rated.dogs.dog(rank);
         const RatingParts& p = rated.partsOf(dog);
-        rows +=
-            CsvLine({TextCell(file), std::to_string(rank), TextCell(Utf8Padded(dog.name)),
-                     std::to_string(dog.rating), std::to_string(p.base), std::to_string(p.speed),
-                     std::to_string(p.classScore), std::to_string(p.box),
-                     std::to_string(p.runningStyle), std::to_string(p.earlySpeed),
-                     std::to_string(p.beatenFavorite), std::to_string(p.topKennel), Layoff(dog),
-                     std::string(1, dog.classChange), dog.shipperMark ? "Y" : "N"});
+        rows += CsvLine({TextCell(pc::ShownName(file)), std::to_string(rank),
+                         TextCell(Utf8Padded(dog.name)), std::to_string(dog.rating),
+                         std::to_string(p.base), std::to_string(p.speed),
+                         std::to_string(p.classScore), std::to_string(p.box),
+                         std::to_string(p.runningStyle), std::to_string(p.earlySpeed),
+                         std::to_string(p.beatenFavorite), std::to_string(p.topKennel), Layoff(dog),
+                         std::string(1, dog.classChange), dog.shipperMark ? "Y" : "N"});
     }
     return rows;
 }
