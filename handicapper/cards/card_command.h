@@ -1,7 +1,11 @@
 #pragma once
-// The command line of race cards, run without the full screen and writing nothing:
-//   DOGRUN2 --rate [--csv] [--verbose] CARD...  the cards' dogs rated and ranked
-//   DOGRUN2 --score [--verbose] CARD...        how the first three by rating did
+// The command line of race cards, run without the full screen:
+//   DOGRUN2 --rate [--csv] [--beta VALUE] [--overlay PERCENT] CARD...
+//                                        the cards' dogs rated and ranked, with their win
+//                                        chances, fair odds and value on the board
+//   DOGRUN2 --score [--verbose] CARD...  how the first three by rating did
+//   DOGRUN2 --fit [--save] CARD...       beta fitted on the results; with --save kept in
+//                                        odds.cfg, the one file a card command writes
 // A spreadsheet's lock file among the cards is skipped, with a note under --verbose.
 #include <functional>
 #include <string>
@@ -18,7 +22,11 @@ inline constexpr pc::Option kCardOptions[] = {
     {"--rate"},
     {"--score"},
     {"--csv", "--rate"},
-    {"--verbose", "--rate --score"},
+    {"--verbose", "--rate --score --fit"},
+    {"--fit"},
+    {"--save", "--fit"},
+    {"--beta", "--rate", "VALUE"},
+    {"--overlay", "--rate", "PERCENT"},
 };
 
 // Where the command's text goes as it is made, so that a card's fault is told between the
@@ -36,6 +44,7 @@ enum CardCommandStatus {
     kCardSkipped = 1,  // for a fault, told on `err`
     kUsageError = 2,
     kOutputFailed = 3,  // the command stopped there
+    kNotSaved = 4,      // --fit --save: too few races, no convergence, or odds.cfg not written
 };
 
 // Runs the command of a command line read against kCardOptions without a fault; card files

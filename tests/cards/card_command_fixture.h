@@ -65,8 +65,12 @@ struct CardCommandTest : ::testing::Test {
                 err += text;
                 both += "err: " + std::string(text);
             }};
+        // A line the parser refuses never reaches the command: the program's entry tells it.
         const pc::CommandLine line = pc::ParseCommandLine(arguments, handicapper::kCardOptions);
-        EXPECT_EQ(line.fault, "") << "a line the program would refuse before the command";
+        if (!line.fault.empty()) {
+            output.err(pc::UsageErrorText("DOGRUN2", line.fault));
+            return handicapper::kUsageError;
+        }
         return handicapper::RunCardCommand(line, pc::Files(dir.path()), output);
     }
 };

@@ -86,7 +86,8 @@ TEST(SpreadsheetTest, TheCellsAWrittenCardGuardsOpenAsText) {
 TEST_F(CardCommandTest, TheDogsAndCardsOfRateCsvOpenAsText) {
     dir.write("=2+3.csv", kHeader + kRace + "-1 FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,,N,Y,,,\n");
     ASSERT_EQ(run({"--rate", "--csv", "=2+3.csv"}), 0) << err;
-    EXPECT_TRUE(out.ends_with("'=2+3.csv,1,'-1 FLASH,121,50,7,10,5,26,18,0,5,,D,N\r\n")) << out;
+    EXPECT_NE(out.find("\n'=2+3.csv,1,'-1 FLASH,121,50,7,10,5,26,18,0,5,,D,N,"), std::string::npos)
+        << out;
     dir.write("rated.csv", out);
     ASSERT_TRUE(Convert(dir, "rated.csv", "rated.xml", "Gnumeric_XmlIO:sax"));
     const auto cells = Cells(dir.read("rated.xml"));
@@ -109,10 +110,11 @@ struct SavedBySpreadsheet : CardCommandTest {
 };
 
 TEST_F(SavedBySpreadsheet, RateGivesWhatItGaveForTheCardBefore) {
+    // All but the card's name.
     ASSERT_EQ(run({"--rate", "card.csv"}), 0) << err;
-    const std::string before = out.substr(out.find('\n'));
+    const std::string before = out.substr(out.find("\nTRACK:"));
     ASSERT_EQ(run({"--rate", "saved.csv"}), 0) << err;
-    EXPECT_EQ(out.substr(out.find('\n')), before);
+    EXPECT_EQ(out.substr(out.find("\nTRACK:")), before);
     ASSERT_EQ(run({"--score", "saved.csv"}), 0) << err;
     EXPECT_TRUE(out.starts_with("Races with results: 1;")) << out;
 }

@@ -141,8 +141,9 @@ TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
 
     const auto csv = run({"--rate", "--csv", "race.csv"});
     EXPECT_EQ(csv.status, 0);
-    EXPECT_NE(csv.out.find("race.csv,1,1 FLASH,121,50,7,10,5,26,18,0,5,10,D,N\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        csv.out.find("race.csv,1,1 FLASH,121,50,7,10,5,26,18,0,5,10,D,N,1.0000,0-1,2.00,,,\r\n"),
+        std::string::npos)
         << csv.out;
 
     const auto score = run({"--score", "race.csv", "bad.csv"});
@@ -152,6 +153,11 @@ TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
         score.out.find("   1      1     1  100.0%        1     2.00    7.40    5.40  +270.0%"),
         std::string::npos)
         << score.out;
+
+    // One race is too few to keep a fitted beta: odds.cfg is not written.
+    const auto fit = run({"--fit", "--save", "race.csv"});
+    EXPECT_EQ(fit.status, 4) << fit.err;
+    EXPECT_NE(fit.out.find("Fewer than 30 races with a winner"), std::string::npos) << fit.out;
 
     // Standard output that takes nothing: a status of its own, and the reason.
     const auto full = testing_support::RunCommand(
