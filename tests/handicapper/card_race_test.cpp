@@ -272,6 +272,7 @@ TEST_F(CardRaceTest, ACardThatCannotBeWrittenIsToldAndTheRaceGoesOn) {
     EXPECT_EQ(dir.read("races"), "not a folder");
 }
 
+#ifndef _WIN32  // Windows allows no control character in a file's name
 // The bottom row names a card as ls names it: the escape of its name shown, not its PC glyph.
 TEST_F(CardRaceTest, ACardNamedWithAnEscapeIsNamedAsLsNamesIt) {
     std::filesystem::create_directory(dir / "races");
@@ -287,6 +288,7 @@ TEST_F(CardRaceTest, ACardNamedWithAnEscapeIsNamedAsLsNamesIt) {
               std::string::npos)
         << notice;
 }
+#endif
 
 // The board's odds typed on the rating screen are kept in the card, after the columns the
 // program knows and before the user's own; the card taken up again shows them, and the beta

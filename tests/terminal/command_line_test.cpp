@@ -212,7 +212,10 @@ TEST(CommandLine, AClosedPipeEndsACardCommandQuietly) {
                                              " | head -1; echo \"${PIPESTATUS[0]}\"",
                                          DOGRUN_BIN_DIR "/DOGRUN2", dir.path().string()},
                                         "");
-        EXPECT_EQ(r.out, "c.csv\n141\n") << trap;
+        // The first line (the beta in force), then the command's status.
+        EXPECT_TRUE(r.out.starts_with("Win chances at ")) << r.out;
+        EXPECT_TRUE(r.out.ends_with("\n141\n")) << trap;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2) << r.out;
         EXPECT_EQ(r.err, "") << trap;
     }
 }
@@ -235,7 +238,8 @@ TEST(CommandLine, NamesWithEscapesArePrintedAsLsShowsThem) {
          dir.path().string(), title, colours, "\x1b[2Jmissing.csv"},
         "");
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.out.starts_with("'x'$'\\033'']0;pwned'$'\\a''.csv'\nTRACK: SARATOGA")) << r.out;
+    EXPECT_NE(r.out.find("\n'x'$'\\033'']0;pwned'$'\\a''.csv'\nTRACK: SARATOGA"), std::string::npos)
+        << r.out;
     EXPECT_EQ(r.err,
               "''$'\\033''[31mred.csv':1: column date: missing\n"
               "''$'\\033''[2Jmissing.csv': cannot be read: No such file or directory\n");
