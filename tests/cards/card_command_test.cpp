@@ -172,7 +172,7 @@ TEST_F(CardCommandTest, LockFilesOfASpreadsheetAreSkippedWithANoteUnderVerbose) 
         EXPECT_EQ(run(args), 0) << command;
         EXPECT_EQ(err, "") << command;
         const std::string quiet = out;
-        args.push_back("--verbose");
+        args.emplace_back("--verbose");
         EXPECT_EQ(run(args), 0) << command;
         EXPECT_EQ(err,
                   "~$2026-12-24 SARATOGA.csv: a spreadsheet's lock file, skipped\n"

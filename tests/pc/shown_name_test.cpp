@@ -56,7 +56,7 @@ TEST(ShownName, AsLsShowsThem) {
         dir.write(file, "");
         args.push_back(file);
     }
-    std::vector<std::string> shellArgs{"-c", "cd \"$0\" && exec ls \"$@\"", dir.path().string()};
+    std::vector<std::string> shellArgs{"-c", R"(cd "$0" && exec ls "$@")", dir.path().string()};
     shellArgs.insert(shellArgs.end(), args.begin(), args.end());
     const auto r = testing_support::RunCommand("/bin/sh", shellArgs, "", {"LC_ALL=C.UTF-8"});
     ASSERT_EQ(r.status, 0) << r.err;

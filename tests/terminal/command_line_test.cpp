@@ -205,13 +205,10 @@ TEST(CommandLine, AClosedPipeEndsACardCommandQuietly) {
     std::string cards;
     for (int i = 0; i < 5000; ++i) cards += " c.csv";
     for (const std::string trap : {"", "trap '' PIPE; "}) {
-        const auto r =
-            testing_support::RunCommand("/bin/bash",
-                                        {"-c",
-                                         "cd \"$1\" && " + trap + "\"$0\" --rate" + cards +
-                                             " | head -1; echo \"${PIPESTATUS[0]}\"",
-                                         DOGRUN_BIN_DIR "/DOGRUN2", dir.path().string()},
-                                        "");
+        std::string script = "cd \"$1\" && " + trap;
+        script += "\"$0\" --rate" + cards + " | head -1; echo \"${PIPESTATUS[0]}\"";
+        const auto r = testing_support::RunCommand(
+            "/bin/bash", {"-c", script, DOGRUN_BIN_DIR "/DOGRUN2", dir.path().string()}, "");
         // The first line (the beta in force), then the command's status.
         EXPECT_TRUE(r.out.starts_with("Win chances at ")) << r.out;
         EXPECT_TRUE(r.out.ends_with("\n141\n")) << trap;
@@ -234,7 +231,7 @@ TEST(CommandLine, NamesWithEscapesArePrintedAsLsShowsThem) {
     dir.write(colours, "track\n");
     const auto r = testing_support::RunCommand(
         "/bin/sh",
-        {"-c", R"(cd "$1" && exec "$0" --rate "$2" "$3" "$4")", DOGRUN_BIN_DIR "/DOGRUN2",
+        {"-c", R"(cd "$1" && exec "$0" --rate "$2" "$3" "$4")", std::string(DOGRUN_BIN_DIR) + "/DOGRUN2",
          dir.path().string(), title, colours, "\x1b[2Jmissing.csv"},
         "");
     EXPECT_EQ(r.status, 1);
