@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "pc/terminal/colour_map.h"
 #include "pc/screen_diff.h"
+#include "pc/terminal/colour_map.h"
 #include "pc/terminal/terminal_capabilities.h"
 #include "pc/terminal/terminal_writer.h"
 #include "pc/video_memory.h"
@@ -46,7 +46,10 @@ private:
     void advanceTo(TerminalWriter& writer, int row, int col);
     // A blank of the border colour.
     TerminalStyle borderBlank() const;
-    const std::string& glyph(Cell c, const TerminalStyle& s) const;
+    // How the cell's character shows in its style: a hidden one as a blank.
+    const std::string& glyph(Cell c, const TerminalStyle& s) const {
+        return glyphs_[s.hidden ? ' ' : c.ch];
+    }
     void send();
 
     ScreenDiff diff_;
@@ -55,6 +58,7 @@ private:
     // How each attribute and each character show on this terminal, worked out once.
     std::array<TerminalStyle, 256> styles_;
     std::array<std::string, 256> glyphs_;
+    std::array<bool, 256> blankGlyph_{};  // shown as a blank
     int terminalFd_;
     TerminalWriter writer_;
     int rows_, cols_;

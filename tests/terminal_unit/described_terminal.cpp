@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include "pc/cp437.h"
@@ -15,6 +16,16 @@ namespace terminal_testing {
 
 using pc::terminal::TerminalCapabilities;
 using pc::terminal::TerminalStyle;
+
+std::set<std::string> InstalledTypes() {
+    std::set<std::string> types;
+    for (const char* root : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"}) {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(root, ec))
+            if (e.is_regular_file(ec)) types.insert(e.path().filename().string());
+    }
+    return types;
+}
 
 TerminalCapabilities DescriptionOf(const char* type, int rows, int cols) {
     // The description is loaded on its own, without a screen, and the one loaded before (a

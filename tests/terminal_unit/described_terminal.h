@@ -6,6 +6,7 @@
 // erasing in the background set (bce), wrapping at the last column (am) only when the next
 // character comes (xenl). For the writer's bytes in each terminal type without a terminal,
 // beside the real terminals of the tmux tests.
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +20,10 @@ namespace terminal_testing {
 
 // A capability with one parameter, or two, filled in; empty where the capability is.
 std::string Formatted(const std::string& cap, int a, int b = 0);
+
+// The names of the terminal descriptions installed here, from the folders curses reads them
+// from.
+std::set<std::string> InstalledTypes();
 
 // The capabilities of the installed description of `type`, for a terminal of `rows` by `cols`.
 pc::terminal::TerminalCapabilities DescriptionOf(const char* type, int rows = 25, int cols = 80);
