@@ -27,6 +27,18 @@ std::set<std::string> InstalledTypes() {
     return types;
 }
 
+std::vector<std::string> LoadedCapabilityNames() {
+    // As curses lays the table out for whoever reads it: the standard ones, then its own.
+    std::vector<std::string> names;
+    const auto* t = reinterpret_cast<const TERMTYPE*>(cur_term);
+    const int standard = t->num_Strings - t->ext_Strings;
+    for (int i = 0; i < t->num_Strings; ++i)
+        names.emplace_back(i < standard
+                               ? strnames[i]
+                               : t->ext_Names[t->ext_Booleans + t->ext_Numbers + i - standard]);
+    return names;
+}
+
 TerminalCapabilities DescriptionOf(const char* type, int rows, int cols) {
     // The description is loaded on its own, without a screen, and the one loaded before (a
     // session's) is put back.

@@ -25,6 +25,10 @@ std::string Formatted(const std::string& cap, int a, int b = 0);
 // from.
 std::set<std::string> InstalledTypes();
 
+// The names of the string capabilities of the description loaded now (setupterm), the standard
+// ones and the description's own alike.
+std::vector<std::string> LoadedCapabilityNames();
+
 // The capabilities of the installed description of `type`, for a terminal of `rows` by `cols`.
 pc::terminal::TerminalCapabilities DescriptionOf(const char* type, int rows = 25, int cols = 80);
 

@@ -82,13 +82,8 @@ TEST(ParameterizedString, EveryCapabilityOfEveryInstalledDescriptionAsCursesWrit
     for (const std::string& type : types) {
         int error = 0;
         if (setupterm(type.c_str(), fd, &error) != OK) continue;
-        const auto* t = reinterpret_cast<const TERMTYPE*>(cur_term);
-        const int standard = t->num_Strings - t->ext_Strings;
-        for (int i = 0; i < t->num_Strings; ++i) {
-            const char* name = i < standard
-                                   ? strnames[i]
-                                   : t->ext_Names[t->ext_Booleans + t->ext_Numbers + i - standard];
-            const std::string value = pc::terminal::TerminalCapability(name);
+        for (const std::string& name : terminal_testing::LoadedCapabilityNames()) {
+            const std::string value = pc::terminal::TerminalCapability(name.c_str());
             // Only numbers are given, and two of them at the most.
             if (value.find('%') == std::string::npos || value.find("%s") != std::string::npos ||
                 value.find("%l") != std::string::npos)
