@@ -16,7 +16,7 @@
 #include "pc/terminal/terminal_pc.h"
 #include "pc/terminal/terminal_session.h"
 #include "screen/window_stack.h"
-#include "screenmgr/screen_manager.h"
+#include "screen_manager/screen_manager.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ private:
 };
 
 void PaintTestScreen(pc::VideoMemory& video) {
-    screenmgr::ScreenManager manager(video);
+    screen_manager::ScreenManager manager(video);
     manager.load("dogrun2");
     manager.show("test");
 }
@@ -125,7 +125,7 @@ BENCHMARK(FullRepaintBytes)->DenseRange(0, 1);
 
 void ScreenManagerPaint(benchmark::State& state) {
     pc::VideoMemory video;
-    screenmgr::ScreenManager manager(video);
+    screen_manager::ScreenManager manager(video);
     manager.load("dogrun2");
     for (auto _ : state) {
         manager.show("test");
@@ -139,7 +139,7 @@ BENCHMARK(ScreenManagerPaint);
 void ScreenManagerPaintAndShow(benchmark::State& state) {
     CountedTerminal terminal(kTerminals[0]);
     pc::VideoMemory video;
-    screenmgr::ScreenManager manager(video);
+    screen_manager::ScreenManager manager(video);
     manager.load("dogrun2");
     for (auto _ : state) {
         for (int i = 0; i < pc::kCells; ++i) video.setCell(i, pc::Cell{' ', 7});

@@ -1,8 +1,11 @@
 // oddcal, the Stakewise wager calculator.
+#include "app/run_program.h"
 #include "calculator/calculator.h"
-#include "pc/run_program.h"
+#include "calculator/help_text.h"
 
 int main(int argc, char** argv) {
-    return pc::RunProgram(argc, argv, pc::Program::calculator,
-                          [](pc::Pc& pc) { calculator::Calculator(pc).run(); });
+    return app::RunProgram(argc, argv,
+                           {.self = pc::Program::calculator,
+                            .help = calculator::HelpText(),
+                            .program = [](pc::Pc& pc) { calculator::Calculator(pc).run(); }});
 }

@@ -1,7 +1,7 @@
 # One library per layer. A layer's headers are seen through an include root of its own in the
 # build tree, which holds a link to each header of the layer's folder and nothing else, and a
 # target sees only the roots of the libraries it links. So an include of a layer the target
-# does not link fails to compile: "pc/pc.h" builds in screen/, "screenmgr/library.h" does not
+# does not link fails to compile: "pc/pc.h" builds in screen/, "screen_manager/library.h" does not
 # build in pc/, nor "pc/terminal/terminal_pc.h" in handicapper/.
 #
 #   dogrun_layer_headers(<target>)   in the CMakeLists.txt of the layer's folder

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/number_form.h"
+#include "pc/keyboard.h"
 
 namespace common {
 namespace {
@@ -87,13 +88,16 @@ int BarMenu(pc::Pc& pc, const BarMenuSetup& menu) {
             const std::string key = pc.keyboard().waitKey();
             if (!moreWaiting) burstRang = false;  // a key on its own starts a new burst
             moreWaiting = pc.keyboard().keyWaiting();
+            // The key's last byte: a cursor key's scan code, or the character typed. H and P
+            // are the codes of Up and Down, so they move the bar as well.
             const int code = static_cast<unsigned char>(key.back());
-            if (code == 72) choice = choice == 1 ? n : choice - 1;
-            if (code == 80) choice = choice == n ? 1 : choice + 1;
+            const bool up = code == pc::scan::kUp, down = code == pc::scan::kDown;
+            if (up) choice = choice == 1 ? n : choice - 1;
+            if (down) choice = choice == n ? 1 : choice + 1;
             if (key.size() == 1 && code >= '1' && code <= '9' && code - '0' <= n) return code - '0';
-            if (code == 13) return choice;
-            if (code != 72 && code != 80) {
-                const int v = code - 48;
+            if (code == '\r') return choice;
+            if (!up && !down) {
+                const int v = code - '0';
                 if (v >= 1 && v <= n)
                     choice = v;
                 else if (!std::exchange(burstRang, true))

@@ -20,7 +20,9 @@ constexpr ColorSet ColorSetFor(MonitorKind kind) {
 }
 
 // The attribute byte of a colour pair: foreground + 16 x background, and 112 more for a
-// blinking foreground of 16 to 31 (which thus sets the blink bit). Nothing is clipped.
+// blinking foreground of 16 to 31 (which thus sets the blink bit). Nothing is clipped: a
+// background of 8 or more sets the blink bit too, where pc::ClippedAttribute, the console's
+// COLOR, uses it modulo 8. Within the ranges both give the same byte.
 constexpr std::int16_t MKATTR(int fore, int back) {
     return static_cast<std::int16_t>(fore + 16 * back + (fore > 15 ? 112 : 0));
 }

@@ -1,6 +1,6 @@
 #include "forms/field_help.h"
 
-#include "forms/prompt_line.h"
+#include "forms/help_area.h"
 
 namespace forms {
 namespace {

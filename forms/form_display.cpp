@@ -3,10 +3,10 @@
 #include <string>
 
 #include "common/number_form.h"
+#include "common/prompt_line.h"
 #include "common/screen_command.h"
 #include "forms/field_help.h"
 #include "forms/form_engine.h"
-#include "forms/prompt_line.h"
 #include "forms/record_fields.h"
 #include "forms/screen_catalogue.h"
 
@@ -79,7 +79,7 @@ void FormEngine::applyRemarkRule() {
     if (common::RoundToInt16(remarks) <= kRemarkLimit) return;
     pc_.speaker().beep();
     common::ShowPromptLine(pc_, 25, colours_.textBack, colours_.textFore,
-                   "You can't have more than 6 remarks.");
+                           "You can't have more than 6 remarks.");
     state.currentField = kRailField;
     // Esc does not finish a dog with too many remarks: the user stays on the rail remarks.
     state.formFinished = false;

@@ -2,7 +2,7 @@
 #include <cctype>
 #include <string>
 
-#include "forms/prompt_line.h"
+#include "common/prompt_line.h"
 #include "handicapper/cap_cfg.h"
 #include "handicapper/handicapper.h"
 

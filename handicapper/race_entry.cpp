@@ -2,10 +2,11 @@
 // dog, each rated and, if the user wants, listed; after the last dog, or the 16th, the report.
 // The race's card is written when the race is begun and after every dog.
 #include "common/number_form.h"
-#include "forms/prompt_line.h"
-#include "handicapper/day_number.h"
+#include "common/prompt_line.h"
+#include "forms/help_area.h"
 #include "handicapper/handicapper.h"
-#include "handicapper/rating.h"
+#include "handicapper/race/day_number.h"
+#include "handicapper/race/rating.h"
 #include "handicapper/report.h"
 
 namespace handicapper {
@@ -26,7 +27,7 @@ void Handicapper::handicapRace() {
     while (!DateEntered(raceInfo.raceDate)) {
         pc_.speaker().tone(800, pc::Ticks(5));
         common::ShowPromptLine(pc_, 25, back, fore,
-                              " You haven't entered a race date. Do it now? (Y/N) ");
+                               " You haven't entered a race date. Do it now? (Y/N) ");
         if (common::AskYesNo(pc_) == 'N') break;
         common::ShowPromptLine(pc_, 25, fore, back, "  ");
         correctForm();
@@ -44,7 +45,8 @@ void Handicapper::handicapRace() {
     raceDayNumber = DayOf(raceInfo.raceDate);
 
     handicapDogs(takeUpCard());
-    ShowRatingReport(pc_, colors, monitorKind, dogs, raceInfo);
+    BoardOdds board = boardOdds();
+    ShowRatingReport(pc_, colors, monitorKind, dogs, raceInfo, forms_, board);
 }
 
 void Handicapper::handicapDogs(std::size_t cardDogs) {
@@ -96,13 +98,13 @@ std::int16_t Handicapper::enterDog(bool filled) {
         if (!DateEntered(dogForm.lastRaceDate)) {
             pc_.speaker().tone(1200, pc::Ticks(5));
             common::ShowPromptLine(pc_, 25, back, fore,
-                                  "You haven't entered date of last race. Do it now? (Y/N) ");
+                                   "You haven't entered date of last race. Do it now? (Y/N) ");
             if (common::AskYesNo(pc_) == 'Y') continue;
         }
         pc_.speaker().tone(1200, pc::Ticks(5));
         common::ShowPromptLine(pc_, 25, back, fore, "  ");
         common::ShowPromptLine(pc_, 25, back, fore,
-                              " Are you finished handicapping this dog? (Y/N) ");
+                               " Are you finished handicapping this dog? (Y/N) ");
         if (common::AskYesNo(pc_) == 'N') continue;
 
         forms::ClearHelpArea(pc_, colors);

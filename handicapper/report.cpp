@@ -7,9 +7,10 @@
 #include "common/blanks.h"
 #include "common/number_form.h"
 #include "common/printer_lines.h"
+#include "common/prompt_line.h"
 #include "common/screen_command.h"
-#include "forms/prompt_line.h"
-#include "handicapper/report_format.h"
+#include "handicapper/race/number_picture.h"
+#include "handicapper/race/race_heading.h"
 
 namespace handicapper {
 namespace {
@@ -31,7 +32,7 @@ void PrintCopies(pc::Pc& pc, const common::ColorSet& colors, const DogList& dogs
     const int fore = colors.textBack, back = colors.textFore;  // reverse colours
     for (;;) {
         common::ShowPromptLine(pc, 25, fore, back,
-                              " Make sure printer is ready and strike any key ");
+                               " Make sure printer is ready and strike any key ");
         pc.keyboard().waitKey();
         PrintRatingReport(pc, colors, dogs, race);
         pc.speaker().tone(800, pc::Ticks(5));
@@ -44,12 +45,9 @@ void PrintCopies(pc::Pc& pc, const common::ColorSet& colors, const DogList& dogs
 
 }  // namespace
 
-std::string RaceHeading(const forms::RaceInfo& race) {
-    return "TRACK: " + std::string(common::Trim(race.trackName)) + "   DATE: " + race.raceDate;
-}
-
 void ShowRatingReport(pc::Pc& pc, const common::ColorSet& colors, common::MonitorKind monitor,
-                      DogList& dogs, forms::RaceInfo& race) {
+                      DogList& dogs, forms::RaceInfo& race, forms::FormEngine& forms,
+                      BoardOdds& board) {
     RankDogs(dogs);
 
     pc::Console& con = pc.console();
@@ -80,14 +78,20 @@ void ShowRatingReport(pc::Pc& pc, const common::ColorSet& colors, common::Monito
         }
     }
 
-    // The rating screen asks whether to print a copy.
-    if (common::AskYesNo(pc) == 'Y') {
+    ShowBoardOdds(pc, colors, monitor, dogs, board);
+
+    // The rating screen asks whether to print a copy; O, which the question would pass over,
+    // enters the board's odds first.
+    char answer = 0;
+    while ((answer = common::WaitForAnswer(pc, "YNO")) == 'O')
+        EnterBoardOdds(pc, colors, monitor, forms, dogs, board);
+    if (answer == 'Y') {
         PrintCopies(pc, colors, dogs, race);
         return;
     }
     pc.speaker().tone(800, pc::Ticks(5));
     common::ShowPromptLine(pc, 25, colors.textBack, colors.textFore,
-                          " Strike any key to return to menu. ");
+                           " Strike any key to return to menu. ");
     pc.keyboard().waitKey();
     con.color(colors.textFore, colors.textBack, colors.borderColor);
     con.cls();

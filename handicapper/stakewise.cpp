@@ -1,5 +1,5 @@
 // Menu choice "THE STAKEWISE": the wager calculator, started in the handicapper's place.
-#include "forms/prompt_line.h"
+#include "common/prompt_line.h"
 #include "handicapper/handicapper.h"
 
 namespace handicapper {

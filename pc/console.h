@@ -11,9 +11,10 @@
 
 namespace pc {
 
-// The attribute byte of a colour pair: foreground 0-15, or 16-31 for foreground - 16
-// blinking; background 0-7.
-constexpr std::uint8_t MakeAttribute(int fore, int back) {
+// The attribute byte of a colour pair as the COLOR statement sets it: foreground 0-15, or 16-31
+// for foreground - 16 blinking; background 0-7. Each is clipped to its bits, so that any pair
+// gives a byte; the programs' own MKATTR (common/colors.h) clips nothing.
+constexpr std::uint8_t ClippedAttribute(int fore, int back) {
     return static_cast<std::uint8_t>((fore & 15) + 16 * (back & 7) + (fore & 16 ? 128 : 0));
 }
 
@@ -37,7 +38,7 @@ public:
     int col() const { return video_.cursor().col; }
     int fore() const { return fore_; }
     int back() const { return back_; }
-    std::uint8_t attribute() const { return MakeAttribute(fore_, back_); }
+    std::uint8_t attribute() const { return ClippedAttribute(fore_, back_); }
 
 private:
     void scroll();

@@ -28,7 +28,7 @@ struct Ending {
 };
 
 // Thrown to unwind a program to the caller of its run. Only Pc throws it.
-struct Stop {
+struct EndOfRun {
     Ending ending;
 };
 

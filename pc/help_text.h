@@ -1,7 +1,8 @@
 #pragma once
 // What a program answers to --help and --version, on standard output, without taking over
-// the screen. The help ends with what the machine it runs on makes of sound, printing, the
-// screen and the exit status.
+// the screen. The help begins with the program's own text (its usage, what it does, its keys)
+// and ends with the machine's: the options and files of both programs, what the machine it
+// runs on makes of sound, printing and the screen, and the exit statuses.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,12 +20,14 @@ struct MachineNotes {
                                 // means, in the exit statuses' list; the others line up with it
 };
 
-std::string HelpText(Program self, const MachineNotes& notes);
+// `programHelp` ends with an empty line.
+std::string HelpText(std::string_view programHelp, const MachineNotes& notes);
 std::string VersionText(Program self);
 
-// Answers --help and --version on standard output and an unknown argument on standard error;
-// gives the exit status then, nullopt when the program is to run.
+// Answers a fault of the command line on standard error, or else --help and --version on
+// standard output; gives the exit status then, nullopt when the program or its command is to
+// run.
 std::optional<int> AnswerCommandLine(const CommandLine& line, Program self,
-                                     const MachineNotes& notes);
+                                     std::string_view programHelp, const MachineNotes& notes);
 
 }  // namespace pc

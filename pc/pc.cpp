@@ -17,14 +17,14 @@ void Pc::writeCharacter(std::uint8_t ch) {
 Ending Pc::run(const std::function<void(Pc&)>& program) {
     try {
         program(*this);
-    } catch (Stop& s) {
-        return std::move(s.ending);
+    } catch (EndOfRun& end) {
+        return std::move(end.ending);
     }
     return Ending{};
 }
 
 void Pc::stop(Ending ending) {
-    throw Stop{std::move(ending)};
+    throw EndOfRun{std::move(ending)};
 }
 
 void Pc::quit() {

@@ -14,8 +14,9 @@
 set -euo pipefail
 
 run=(cmake g++ make pkg-config libncurses-dev libcups2-dev libasound2-dev)
-# file: CPack's dpkg-shlibdeps step looks for the programs with it.
-package=(dpkg-dev fakeroot file lintian)
+# file: CPack's dpkg-shlibdeps step looks for the programs with it. groff-base: the manual
+# pages are set once, to stop on any warning.
+package=(dpkg-dev fakeroot file lintian groff-base)
 # groff-base: the manual pages set as text for the ZIP.
 windows=(mingw-w64 groff-base)
 # wine: the commands of Wine (wine, wineboot, wineserver), which wine64 only recommends.

@@ -12,7 +12,7 @@ set -euo pipefail
 
 jobs=$1 build=$2 windows=${3:-}
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
-ours="^$source_dir/(pc|screenmgr|screen|common|forms|handicapper|calculator|tests|bench|tools)/"
+ours="^$source_dir/(app|pc|screen_manager|screen|common|forms|handicapper|calculator|statistics|wagering|tests|bench|tools)/"
 
 # The sources a tree's compile_commands.json names, ours only (not the generated ones).
 Sources() {

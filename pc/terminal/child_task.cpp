@@ -10,8 +10,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "pc/terminal/device_wait.h"
-
 namespace pc::terminal {
 namespace {
 
@@ -51,7 +49,7 @@ void WriteAll(int fd, std::string_view bytes) {
 }  // namespace
 
 ChildAnswer RunInChild(const std::function<std::string(const std::function<void()>&)>& work,
-                       Duration quietLimit) {
+                       Duration quietLimit, const StepAside& stepAside) {
     ChildAnswer a;
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
@@ -72,14 +70,14 @@ ChildAnswer RunInChild(const std::function<std::string(const std::function<void(
     ::close(fds[1]);
     std::string heard;
     bool ended = false;
-    DeviceTime until = std::chrono::steady_clock::now() + quietLimit;
+    PrinterWait wait(quietLimit, stepAside);
     while (!ended) {
-        const DeviceWait w = WaitForDevice(fds[0], POLLIN, until);
-        if (w == DeviceWait::stopped) {
+        const PrinterWait::End w = wait.untilReady(fds[0], POLLIN);
+        if (w == PrinterWait::End::stopped) {
             a.end = ChildAnswer::End::stopped;
             break;
         }
-        if (w == DeviceWait::timedOut) {
+        if (w == PrinterWait::End::timedOut) {
             a.end = ChildAnswer::End::quiet;
             break;
         }
@@ -90,7 +88,7 @@ ChildAnswer RunInChild(const std::function<std::string(const std::function<void(
             ended = true;
         } else {
             heard.append(buf, static_cast<std::size_t>(n));
-            until = std::chrono::steady_clock::now() + quietLimit;
+            wait.progress();
         }
     }
     ::close(fds[0]);

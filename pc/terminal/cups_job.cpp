@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "pc/terminal/cups_library.h"
 
@@ -12,12 +13,19 @@ namespace {
 // wait on the child process gives up at about the same time.
 constexpr int kConnectMs = 30'000;
 
-// CUPS' text filter sets 10 characters to the inch: the report's 80 columns would take 8
-// inches, more than most printers print across A4 (8.27 inches less their margins), and its
-// lines would wrap. At 12 to the inch ("cpi") they take 6.7 inches and fit A4 and Letter with
-// margins to spare. The filter's 6 lines to the inch give 60 lines or more to a page, more
-// than the longest report (52 lines with 16 dogs).
-constexpr const char* kCharactersPerInch = "12";
+// How CUPS' text filter is to lay a copy out, unless the user's own options for the
+// destination (lpoptions) say otherwise. It sets 10 characters to the inch: the report's 80
+// columns would take 8 inches, more than most printers print across A4 (8.27 inches less their
+// margins), and its lines would wrap. At 12 to the inch ("cpi") they take 6.7 inches and fit A4
+// and Letter with margins to spare. Its margins are the printer's own, none at all on a PDF
+// printer, where a copy would start at the very corner of the page and a printer clip its first
+// column: half an inch (36 points) all round is within what any printer prints and leaves the
+// 6 lines to the inch 60 lines or more to a page, more than the longest report (52 lines with
+// 16 dogs).
+constexpr std::pair<const char*, const char*> kTextLayout[] = {
+    {"cpi", "12"},      {"page-left", "36"},   {"page-right", "36"},
+    {"page-top", "36"}, {"page-bottom", "36"},
+};
 
 CupsOutcome Outcome(CupsOutcome::Kind kind, std::string text = "") {
     return CupsOutcome{kind, std::move(text)};
@@ -130,11 +138,14 @@ CupsOutcome PrintWithCups(std::string_view title, std::string_view copy,
     progress();
     if (!info) return Fault(cups, name);
 
-    // The user's own options for the destination, then ours.
+    // The user's own options for the destination, and the layout where they give none. A
+    // queue that takes text as it is heeds neither.
     Options options{cups};
     for (int i = 0; i < dest->num_options; ++i)
         options.add(dest->options[i].name, dest->options[i].value);
-    options.add("cpi", kCharactersPerInch);
+    for (const auto& [option, value] : kTextLayout)
+        if (cups.getOption(option, options.count, options.options) == nullptr)
+            options.add(option, value);
 
     const std::string job(title);
     const std::string_view data = AsLaidOut(cups, copy, *dest.get());

@@ -41,8 +41,10 @@ public:
     // network or a busy machine may hold it back.
     std::chrono::milliseconds delay() const;
     // Nothing more came within the delay: Esc on its own is the Esc key, ESC and one more byte
-    // is that byte with Alt, and the rest of what was begun is dropped. So is the tail of a
-    // control sequence cut short that comes even later, up to its final byte.
+    // is that byte with Alt (an introducer, [ or O, among them: what comes after it is typed,
+    // as it may be a keystroke of its own), and the rest of what was begun is dropped. So is
+    // the tail of a control sequence cut short past its introducer that comes within one more
+    // delay, up to its final byte; then pending() ends and timeOut() settles it once more.
     void timeOut(const KeySink& key);
 
 private:

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "pc/file_message.h"
-#include "pc/terminal/device_wait.h"
 
 namespace pc::terminal {
 namespace {
@@ -55,48 +54,86 @@ PrintResult Fault(std::string_view before, const std::filesystem::path& file,
 }
 
 // Takes the lock, waiting while another program holds it; 0, or why not.
-int Lock(int fd, const std::filesystem::path& file, Duration stallLimit, std::string& why) {
-    const DeviceTime until = std::chrono::steady_clock::now() + stallLimit;
+int Lock(int fd, const std::filesystem::path& file, Duration stallLimit, const StepAside& stepAside,
+         std::string& why) {
+    PrinterWait wait(stallLimit, stepAside);
     for (;;) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
         if (errno == EINTR) continue;
         if (errno != EWOULDBLOCK) return 0;  // a file system without locks: copies as before
-        switch (
-            WaitForDevice(-1, 0, std::min(until, std::chrono::steady_clock::now() + kLockRetry))) {
-            case DeviceWait::stopped:
+        switch (wait.pause(kLockRetry)) {
+            case PrinterWait::End::stopped:
                 return EINTR;
-            case DeviceWait::timedOut:
-                if (std::chrono::steady_clock::now() < until) break;
+            case PrinterWait::End::timedOut:
                 why = FileMessage("", file,
                                   " is in use by another program (" + SecondsText(stallLimit) + ")",
                                   kPrinterFaultWidth);
                 return EWOULDBLOCK;
-            case DeviceWait::ready:
+            case PrinterWait::End::ready:
                 break;
         }
     }
 }
 
+// The kernel's protected-symlinks rule, kept whatever the system sets: in a sticky folder that
+// anyone may write to (/tmp), where another user could leave a link named printout.txt that
+// points at the user's own files, a link is followed only when it is the follower's own or the
+// folder owner's. Elsewhere only those who may write the folder could have made it.
+bool MayFollow(const struct stat& link, const struct stat& folder, uid_t follower) {
+    const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+    return !shared || link.st_uid == follower || link.st_uid == folder.st_uid;
+}
+
+// Opens the file to add to, following a link named so only by the rule above; -1 with errno,
+// EACCES with `refused` set for a link not to follow. A file that is no link is opened without
+// following one, so that a link made between the look and the open is looked at again. In such
+// a folder a link that may be followed can only be changed by the user or the folder's owner.
+int OpenToAppend(const std::filesystem::path& file, bool& refused) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const Descriptor dir(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0) return -1;
+    const std::string name = file.filename().string();
+    // Not waiting for a reader: a named pipe that nothing reads from would hold the program.
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    for (int look = 0; look < 3; ++look) {
+        struct stat link {
+        }, folderStat{};
+        if (::fstatat(dir.get(), name.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(link.st_mode)) {
+            if (::fstat(dir.get(), &folderStat) != 0) return -1;
+            if (!MayFollow(link, folderStat, ::geteuid())) {
+                refused = true;
+                errno = EACCES;
+                return -1;
+            }
+            return ::openat(dir.get(), name.c_str(), kFlags, 0666);
+        }
+        const int fd = ::openat(dir.get(), name.c_str(), kFlags | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != ELOOP) return fd;
+    }
+    return -1;  // ELOOP: a name that keeps changing between a link and a file
+}
+
 // Writes all of `bytes`; 0, EINTR when a stop signal came, ETIMEDOUT when nothing went for
 // `stallLimit`, or the error of the write.
-int WriteAll(int fd, std::string_view bytes, Duration stallLimit) {
-    DeviceTime until = std::chrono::steady_clock::now() + stallLimit;
+int WriteAll(int fd, std::string_view bytes, Duration stallLimit, const StepAside& stepAside) {
+    PrinterWait wait(stallLimit, stepAside);
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n > 0) {
             bytes.remove_prefix(static_cast<std::size_t>(n));
-            until = std::chrono::steady_clock::now() + stallLimit;
+            wait.progress();
             continue;
         }
         if (n == 0) return ENOSPC;
         if (errno == EINTR) continue;
         if (errno != EAGAIN) return errno;
-        switch (WaitForDevice(fd, POLLOUT, until)) {
-            case DeviceWait::stopped:
+        switch (wait.untilReady(fd, POLLOUT)) {
+            case PrinterWait::End::stopped:
                 return EINTR;
-            case DeviceWait::timedOut:
+            case PrinterWait::End::timedOut:
                 return ETIMEDOUT;
-            case DeviceWait::ready:
+            case PrinterWait::End::ready:
                 break;
         }
     }
@@ -106,11 +143,11 @@ int WriteAll(int fd, std::string_view bytes, Duration stallLimit) {
 }  // namespace
 
 PrintResult AppendToPrintout(const std::filesystem::path& file, std::string_view copy,
-                             Duration stallLimit) {
-    // Not waiting for a reader: a named pipe that nothing reads from would hold the program.
+                             Duration stallLimit, const StepAside& stepAside) {
     // The writes do not wait either, but in WriteAll, where a signal can end the wait.
-    Descriptor fd(::open(file.c_str(),
-                         O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666));
+    bool refused = false;
+    Descriptor fd(OpenToAppend(file, refused));
+    if (refused) return Fault("", file, ": another user's link, not followed");
     if (fd.get() < 0)
         return errno == ENXIO
                    ? Fault("nothing reads from ", file, "")
@@ -119,14 +156,14 @@ PrintResult AppendToPrintout(const std::filesystem::path& file, std::string_view
     const bool ordinary = ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode);
     std::string why;
     if (ordinary) {
-        if (const int err = Lock(fd.get(), file, stallLimit, why))
+        if (const int err = Lock(fd.get(), file, stallLimit, stepAside, why))
             return Fault(err == EINTR ? "stopped" : why);
         // The end of the file as it is now that no one else adds to it: where this copy starts.
         if (::fstat(fd.get(), &st) != 0)
             return Fault("cannot read ", file, std::string(": ") + std::strerror(errno));
     }
 
-    int err = WriteAll(fd.get(), copy, stallLimit);
+    int err = WriteAll(fd.get(), copy, stallLimit, stepAside);
     // What the disk could not keep is only known once it is written out.
     if (err == 0 && ordinary && ::fsync(fd.get()) != 0) err = errno;
     std::string undone;

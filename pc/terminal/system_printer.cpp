@@ -2,7 +2,6 @@
 
 #include "pc/terminal/child_task.h"
 #include "pc/terminal/cups_job.h"
-#include "pc/terminal/device_wait.h"
 #include "pc/terminal/printout_file.h"
 
 namespace pc::terminal {
@@ -16,15 +15,15 @@ PrintResult Fault(std::string why) {
 
 }  // namespace
 
-SystemPrinter::SystemPrinter(std::filesystem::path dir, Duration stallLimit)
-    : dir_(std::move(dir)), stallLimit_(stallLimit) {}
+SystemPrinter::SystemPrinter(std::filesystem::path dir, StepAside stepAside, Duration stallLimit)
+    : dir_(std::move(dir)), stepAside_(std::move(stepAside)), stallLimit_(stallLimit) {}
 
 PrintResult SystemPrinter::print(std::string_view title, std::string_view bytes) {
     const ChildAnswer a = RunInChild(
         [&](const std::function<void()>& progress) {
             return ToText(PrintWithCups(title, bytes, knownDefault_, progress));
         },
-        stallLimit_);
+        stallLimit_, stepAside_);
     switch (a.end) {
         case ChildAnswer::End::stopped:
             return Fault("stopped");
@@ -45,7 +44,7 @@ PrintResult SystemPrinter::print(std::string_view title, std::string_view bytes)
             return r;
         }
         case CupsOutcome::Kind::noDefault:
-            return AppendToPrintout(dir_ / kPrintoutFile, bytes, stallLimit_);
+            return AppendToPrintout(dir_ / kPrintoutFile, bytes, stallLimit_, stepAside_);
         case CupsOutcome::Kind::fault:
             break;
     }

@@ -4,8 +4,9 @@
 // printout.txt in the program's directory (printout_file.h). A default that is set up but
 // cannot be reached is a fault, never a silent copy into the file.
 //
-// Every wait of printing ends at once on a stop signal, and a printer or print server that
-// takes nothing for `stallLimit` is a fault.
+// Every wait of printing ends at once on a stop signal, Ctrl-Z hands the terminal back meanwhile
+// by `stepAside` (printer_wait.h), and a printer or print server that takes nothing for
+// `stallLimit` while the program runs is a fault.
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "pc/clock.h"
 #include "pc/printer.h"
+#include "pc/terminal/printer_wait.h"
 
 namespace pc::terminal {
 
@@ -21,7 +23,8 @@ public:
     static constexpr Duration kStallLimit = std::chrono::seconds(30);
     static constexpr const char* kPrintoutFile = "printout.txt";
 
-    explicit SystemPrinter(std::filesystem::path dir, Duration stallLimit = kStallLimit);
+    explicit SystemPrinter(std::filesystem::path dir, StepAside stepAside = {},
+                           Duration stallLimit = kStallLimit);
     SystemPrinter(const SystemPrinter&) = delete;
     SystemPrinter& operator=(const SystemPrinter&) = delete;
 
@@ -29,6 +32,7 @@ public:
 
 private:
     std::filesystem::path dir_;
+    StepAside stepAside_;
     Duration stallLimit_;
     std::string knownDefault_;  // the destination the copies went to so far
 };

@@ -23,11 +23,10 @@ constexpr std::size_t kReadSlice = std::size_t{64} * 1024;
 
 }  // namespace
 
-Devices::Devices(TerminalSession& session, const std::filesystem::path& dir,
-                 SpeakerOutput speaker)
+Devices::Devices(TerminalSession& session, const std::filesystem::path& dir, SpeakerOutput speaker)
     : session_(session),
       view_(session.capabilities(), session.utf8(), session.outputFd()),
-      printer_(dir),
+      printer_(dir, [this] { stepAside(); }),
       sound_(speaker == SpeakerOutput::device ? SoundChild::Start(AlsaSound::kDefaultDevice)
                                               : nullptr),
       bell_(speaker != SpeakerOutput::silent),
@@ -42,17 +41,19 @@ void Devices::show() {
 
 void Devices::heedSignals() {
     if (const int sig = StopSignal()) stopFor(sig);
-    if (TakeSuspend()) {
-        // A program stepped aside is silent, as the speaker was.
-        if (sound_) sound_->hush();
-        session_.suspend();
-        view_.resize();  // the size may have changed meanwhile, and the screen is blank
-        show();
-    }
+    if (TakeSuspend()) stepAside();
     if (TakeResize()) {
         view_.resize();
         show();
     }
+}
+
+void Devices::stepAside() {
+    // A program stepped aside is silent, as the speaker was.
+    if (sound_) sound_->hush();
+    session_.suspend();
+    view_.resize();  // the size may have changed meanwhile, and the screen is blank
+    show();
 }
 
 void Devices::takeKeys() {

@@ -45,6 +45,8 @@ protected:
     void sleepUntil(Time until) override;
     void sound(std::span<const Note> notes) override;
     void heedSignals();
+    // Ctrl-Z: the terminal given back until the program is continued, then the screen anew.
+    void stepAside();
     // Takes in what the sound's child has told; a child that has ended is let go. Gone when
     // there is no sound.
     SoundChild::State heedSound();

@@ -17,9 +17,9 @@
 namespace calculator_testing {
 
 // Colour attributes of the colour scheme: normal, reverse and accent on grey.
-inline constexpr std::uint8_t kNormal = pc::MakeAttribute(15, 1);
-inline constexpr std::uint8_t kReverse = pc::MakeAttribute(1, 7);
-inline constexpr std::uint8_t kAccent = pc::MakeAttribute(4, 7);
+inline constexpr std::uint8_t kNormal = pc::ClippedAttribute(15, 1);
+inline constexpr std::uint8_t kReverse = pc::ClippedAttribute(1, 7);
+inline constexpr std::uint8_t kAccent = pc::ClippedAttribute(4, 7);
 
 inline const std::string kFrameTop = "\xC9" + std::string(78, '\xCD') + "\xBB";
 inline const std::string kFrameBottom = "\xC8" + std::string(78, '\xCD') + "\xBC";
@@ -69,10 +69,11 @@ struct CalculatorRun {
         for (const auto& t : pc.tones()) n += !t.beep && t.hz == hz;
         return n;
     }
-    // The menu row whose item is shown in the reverse colours, 0 when none is.
+    // The menu row whose item is shown in the reverse colours, 0 when none is; below the first
+    // item's row as far as any menu could reach.
     int menuBarRow() const {
         int found = 0;
-        for (int r = 11; r <= 17; ++r)
+        for (int r = 11; r <= 23; ++r)
             if (pc.attr(r, 25) == kReverse) found = found ? -1 : r;
         return found;
     }

@@ -46,8 +46,8 @@ TEST(CalculatorStartUp, FirstLineOfCapCfgChoosesColoursAndMenuScreen) {
         ChannelRecorder channel;
         calc.pc.setResident(&channel);
         calc.runToEndOfScript();
-        const std::uint8_t normal = c.colour ? kNormal : pc::MakeAttribute(15, 0);
-        const std::uint8_t reverse = c.colour ? kReverse : pc::MakeAttribute(0, 7);
+        const std::uint8_t normal = c.colour ? kNormal : pc::ClippedAttribute(15, 0);
+        const std::uint8_t reverse = c.colour ? kReverse : pc::ClippedAttribute(0, 7);
         EXPECT_EQ(channel.sent, c.command) << c.name;  // and no library command
         EXPECT_EQ(calc.pc.video().border(), c.colour ? 1 : 0) << c.name;
         EXPECT_EQ(calc.pc.attr(8, 28), normal) << c.name;

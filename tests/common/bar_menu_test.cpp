@@ -38,7 +38,7 @@ struct BarMenuTest : ::testing::Test {
     int highlightedRow() const {
         int found = 0;
         for (int r = 11; r <= 17; ++r)
-            if (pc.attr(r, 30) == pc::MakeAttribute(1, 15)) found = found ? -1 : r;
+            if (pc.attr(r, 30) == pc::ClippedAttribute(1, 15)) found = found ? -1 : r;
         return found;
     }
 };
@@ -52,9 +52,9 @@ TEST_F(BarMenuTest, LayoutOfTheHandicapperMenu) {
     EXPECT_EQ(pc.text(12, 28, 21), " 2  SET MONITOR TYPE ");
     EXPECT_EQ(pc.text(14, 28, 21), " 4  QUIT THE PROGRAM ");
     EXPECT_EQ(pc.text(14, 27, 1), " ");
-    EXPECT_EQ(pc.attr(11, 28), pc::MakeAttribute(1, 15));
-    EXPECT_EQ(pc.attr(11, 48), pc::MakeAttribute(1, 15));
-    EXPECT_EQ(pc.attr(12, 28), pc::MakeAttribute(15, 1));
+    EXPECT_EQ(pc.attr(11, 28), pc::ClippedAttribute(1, 15));
+    EXPECT_EQ(pc.attr(11, 48), pc::ClippedAttribute(1, 15));
+    EXPECT_EQ(pc.attr(12, 28), pc::ClippedAttribute(15, 1));
 }
 
 // The columns it tells of are those the menu is drawn in, for a window to frame it: with
@@ -70,8 +70,8 @@ TEST(BarMenuColumnsTest, TheColumnsItTellsOfAreThoseItTakes) {
         int first = 81, last = 0;
         for (int r = 8; r <= 14; ++r)
             for (int c = 1; c <= 80; ++c)
-                if (pc.attr(r, c) == pc::MakeAttribute(15, 1) ||
-                    pc.attr(r, c) == pc::MakeAttribute(1, 15)) {
+                if (pc.attr(r, c) == pc::ClippedAttribute(15, 1) ||
+                    pc.attr(r, c) == pc::ClippedAttribute(1, 15)) {
                     first = std::min(first, c);
                     last = std::max(last, c);
                 }
@@ -127,7 +127,7 @@ TEST_F(BarMenuTest, KeyRules) {
         int bellCount = 0, bar = 0;
         for (const auto& t : p.tones()) bellCount += t.beep;
         for (int r = 11; r <= 14; ++r)
-            if (p.attr(r, 30) == pc::MakeAttribute(1, 15)) bar = r;
+            if (p.attr(r, 30) == pc::ClippedAttribute(1, 15)) bar = r;
         EXPECT_EQ(got, c.choice) << ::testing::PrintToString(c.keys);
         EXPECT_EQ(bellCount, c.bells) << ::testing::PrintToString(c.keys);
         EXPECT_EQ(bar, c.bar) << ::testing::PrintToString(c.keys);

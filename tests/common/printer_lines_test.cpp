@@ -14,7 +14,7 @@ using pc::headless::HeadlessPc;
 
 // Bright white on blue; the printer's messages are in the reverse, blue on light grey.
 constexpr common::ColorSet kColors{15, 1, 1};
-const std::uint8_t kReverse = pc::MakeAttribute(1, 15);
+const std::uint8_t kReverse = pc::ClippedAttribute(1, 15);
 
 // A screen with something on every cell of its two last rows, and the cursor and colours
 // somewhere else.
@@ -62,7 +62,7 @@ TEST_F(PrinterLinesTest, WhereTheCopyWentShowsOnThePromptLineForAMomentOrUntilAK
     EXPECT_EQ(pc.text(24, 1, 79), std::string(79, 'a')) << "the row above is left alone";
     EXPECT_EQ(pc.now(), pc::Duration(1500ms));
     // The screen's colours and cursor are as they were.
-    EXPECT_EQ(pc.console().attribute(), pc::MakeAttribute(7, 0));
+    EXPECT_EQ(pc.console().attribute(), pc::ClippedAttribute(7, 0));
     EXPECT_EQ(pc.console().row(), 22);
     EXPECT_EQ(pc.console().col(), 32);
 
@@ -114,13 +114,13 @@ TEST_F(PrinterLinesTest, AFaultAsksWhetherToTryAgainAndNeverStopsTheProgram) {
                                      std::string(15, ' ') + "|" + std::string(22, ' ') +
                                      " Printer fault. Try again? (Y/N) " + std::string(23, ' ');
         EXPECT_EQ(asked[1], question);
-        EXPECT_EQ(p.attr(25, 40), c.printed ? kReverse : pc::MakeAttribute(14, 4));
+        EXPECT_EQ(p.attr(25, 40), c.printed ? kReverse : pc::ClippedAttribute(14, 4));
         // Both rows as they were, but for where a printed copy went.
         EXPECT_EQ(p.text(24, 1, 80), std::string(80, 'a'));
         if (c.printed == 0) {
             EXPECT_EQ(p.text(25, 1, 79), std::string(79, 'b'));
         }
-        EXPECT_EQ(p.console().attribute(), pc::MakeAttribute(7, 0));
+        EXPECT_EQ(p.console().attribute(), pc::ClippedAttribute(7, 0));
         EXPECT_EQ(p.console().row(), 22);
         EXPECT_EQ(p.console().col(), 32);
         std::size_t beeps = 0;

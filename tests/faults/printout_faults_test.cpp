@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -127,6 +128,57 @@ TEST(PrintoutFaults, AFileOrDirectoryTheUserMayNotWriteIsReportedAndLeftAlone) {
     }
 }
 
+// printout.txt as a symbolic link is followed only where the kernel's protected-symlinks rule
+// would follow it, whatever the system sets: not in a sticky folder that anyone may write to
+// (as /tmp) when the link is neither the user's own nor the folder owner's, where another user
+// could point it at the user's files. Such a link is a fault that names it, and the file it
+// points at is left alone.
+TEST(PrintoutFaults, ALinkIsFollowedOnlyWhereTheProtectedSymlinksRuleFollowsIt) {
+    // Another user, who need not exist: only the superuser gives a link away.
+    const uid_t other = ::geteuid() == 4242 ? 4243 : 4242;
+    const uid_t me = ::geteuid();
+    struct Case {
+        const char* what;
+        std::filesystem::perms folder;
+        uid_t folderOwner, linkOwner;
+        bool targetThere, followed;
+    } cases[] = {
+        {"another's link in a sticky folder anyone writes", std::filesystem::perms(01777), me,
+         other, true, false},
+        {"another's dangling link there", std::filesystem::perms(01777), me, other, false, false},
+        {"the user's own link there", std::filesystem::perms(01777), me, me, true, true},
+        {"the folder owner's link there", std::filesystem::perms(01777), other, other, true, true},
+        {"another's link in a folder anyone writes, not sticky", std::filesystem::perms(0777), me,
+         other, true, true},
+        {"another's link in a sticky folder of a group", std::filesystem::perms(01775), me, other,
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDir dir;
+        const std::filesystem::path folder = dir / "shared", link = folder / "printout.txt";
+        std::filesystem::create_directory(folder);
+        if (c.targetThere) dir.write("profile", "the user's own\n");
+        std::filesystem::create_symlink(dir / "profile", link);
+        if (::lchown(link.c_str(), c.linkOwner, static_cast<gid_t>(-1)) != 0 ||
+            ::chown(folder.c_str(), c.folderOwner, static_cast<gid_t>(-1)) != 0)
+            GTEST_SKIP() << "only the superuser can give a link to another user, as the test needs";
+        std::filesystem::permissions(folder, c.folder);
+
+        const pc::PrintResult r = AppendToPrintout(link, Copy('1'), 1s);
+        EXPECT_EQ(r.printed, c.followed) << r.why;
+        if (c.followed) {
+            EXPECT_EQ(dir.read("profile"), (c.targetThere ? "the user's own\n" : "") + Copy('1'));
+        } else {
+            // Named with its folder, as much of the folder's path as the row has room for.
+            EXPECT_TRUE(r.why.ends_with("/shared/printout.txt: another user's link, not followed"))
+                << r.why;
+            EXPECT_EQ(dir.read("profile"), c.targetThere ? "the user's own\n" : "");
+            EXPECT_EQ(std::filesystem::exists(dir / "profile"), c.targetThere);
+        }
+    }
+}
+
 TEST(PrintoutFaults, ANamedPipeTakesCopiesWhileSomethingReadsFromIt) {
     testing_support::TempDir dir;
     ASSERT_EQ(::mkfifo((dir / "printout.txt").c_str(), 0644), 0);
@@ -193,6 +245,42 @@ TEST(PrintoutFaults, AStopSignalEndsTheWaitOnAStalledPrinterAtOnce) {
     });
     ::close(reader);
     EXPECT_EQ(outcome, "stopped early");
+}
+
+// Ctrl-Z while a stalled printer is waited on: the program steps aside at once, and the time it
+// stands stopped (longer than the printer's limit) is not held against the printer, which
+// took its bytes meanwhile: the wait goes on and the copy goes in whole.
+TEST(PrintoutFaults, CtrlZInTheWaitOnAStalledPrinterStepsAsideAndTheWaitGoesOn) {
+    testing_support::TempDir dir;
+    const int reader = FullPipe(dir);
+    const std::string outcome = InChild({}, [&] {
+        std::string why;
+        if (!pc::terminal::InstallSignalHandlers(why)) return why;
+        std::atomic<bool> steppedAside{false}, done{false};
+        // Ctrl-Z until the program steps aside: the first may come before the wait begins.
+        std::thread ctrlZ([&] {
+            while (!steppedAside && !done) {
+                ::kill(::getpid(), SIGTSTP);
+                std::this_thread::sleep_for(20ms);
+            }
+        });
+        const pc::PrintResult r = AppendToPrintout(dir / "printout.txt", Copy('1'), 2s, [&] {
+            if (steppedAside.exchange(true)) return;  // a Ctrl-Z that came meanwhile
+            char buf[4096];
+            while (::read(reader, buf, sizeof buf) > 0) {
+            }
+            std::this_thread::sleep_for(3s);  // stopped, until fg
+        });
+        done = true;
+        ctrlZ.join();
+        return std::string(steppedAside ? "stepped aside, " : "") + (r.printed ? "printed" : r.why);
+    });
+    std::string rest(Copy('1').size() + 1, '\0');
+    rest.resize(
+        static_cast<std::size_t>(std::max<ssize_t>(0, ::read(reader, rest.data(), rest.size()))));
+    ::close(reader);
+    EXPECT_EQ(outcome, "stepped aside, printed");
+    EXPECT_EQ(Copies(rest), "1");
 }
 
 TEST(PrintoutFaults, AnotherProgramsLockIsWaitedForAndALockHeldForGoodIsAFault) {

@@ -30,7 +30,7 @@ struct FieldChecksTest : FormFixture {
         EXPECT_EQ(pc.text(25, column, static_cast<int>(message.size())), message);
         EXPECT_EQ(pc.text(25, 1, column - 1),
                   std::string(static_cast<std::size_t>(column - 1), ' '));
-        EXPECT_EQ(pc.attr(25, column), pc::MakeAttribute(0, 7));
+        EXPECT_EQ(pc.attr(25, column), pc::ClippedAttribute(0, 7));
         EXPECT_EQ(tonesOf(500), 1);
         ASSERT_FALSE(pc.tones().empty());
         EXPECT_EQ(pc.tones().back().length, pc::ToDuration(pc::Ticks(1)));
@@ -241,7 +241,7 @@ TEST_F(FieldChecksTest, EachValueRuleItsMessageAndColumn) {
             EXPECT_EQ(casePc.text(25, c.column, static_cast<int>(c.message.size())), c.message);
             EXPECT_EQ(casePc.text(25, 1, c.column - 1),
                       std::string(static_cast<std::size_t>(c.column - 1), ' '));
-            EXPECT_EQ(casePc.attr(25, c.column), pc::MakeAttribute(0, 7));
+            EXPECT_EQ(casePc.attr(25, c.column), pc::ClippedAttribute(0, 7));
         }
     }
 }
@@ -250,7 +250,8 @@ TEST_F(FieldChecksTest, ADateFieldWithoutLimitsTakesAnyYear) {
     FieldDef d = Def('D', "88/88/88");
     d.literalCount = 2;
     run([&] {
-        for (const std::string value : {"12/31/05", "01/01/10", "06/15/  ", "02/29/04", "02/29/  "}) {
+        for (const std::string value :
+             {"12/31/05", "01/01/10", "06/15/  ", "02/29/04", "02/29/  "}) {
             setField(d, value, 1);
             engine.CheckFieldValue();
         }

@@ -228,7 +228,7 @@ TEST(FieldEditor, TheNextKeyTakesTheMessageAway) {
     h.run([&] { h.engine.EditField(); });
     EXPECT_NE(rowAtSecondKey.find("Only 'Y' or 'N'"), std::string::npos);
     EXPECT_EQ(h.pc.text(25, 1, 79), std::string(79, ' '));
-    EXPECT_EQ(h.pc.attr(25, 40), pc::MakeAttribute(7, 0));
+    EXPECT_EQ(h.pc.attr(25, 40), pc::ClippedAttribute(7, 0));
     EXPECT_FALSE(h.engine.state.errorFlag);
     EXPECT_EQ(h.pc.video().cursor().row, 16);
     EXPECT_EQ(h.pc.video().cursor().col, 18);

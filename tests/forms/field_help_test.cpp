@@ -65,7 +65,7 @@ TEST(FieldHelp, MovingFromTheRemarksToTheFirstTurnLeavesRows18And21Blank) {
     EXPECT_EQ(pc.text(19, 7, 45), "Enter the dog's position at the first turn in");
     EXPECT_EQ(pc.text(20, 7, 45), "each of the dog's last FOUR races.           ");
     EXPECT_EQ(pc.text(21, 2, 59), std::string(59, ' '));
-    EXPECT_EQ(pc.attr(19, 7), pc::MakeAttribute(15, 1));
+    EXPECT_EQ(pc.attr(19, 7), pc::ClippedAttribute(15, 1));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "forms/field_help.h"
 #include "forms/screen_catalogue.h"
-#include "screenmgr/library.h"
+#include "screen_manager/library.h"
 #include "tests/forms/form_fixture.h"
 
 namespace {
@@ -84,7 +84,7 @@ TEST(PaintAllFields, NumbersTextsAndDatesAsTheFieldShowsThem) {
         h.run([&] { h.engine.PaintAllFields(); });
         EXPECT_EQ(h.engine.state.fieldValue(1), c.shown);
         EXPECT_EQ(h.pc.text(7, 20, d.length), c.shown);
-        EXPECT_EQ(h.pc.attr(7, 20), pc::MakeAttribute(0, 7));
+        EXPECT_EQ(h.pc.attr(7, 20), pc::ClippedAttribute(0, 7));
         EXPECT_FALSE(h.pc.video().cursor().visible);
     }
 }
@@ -126,8 +126,8 @@ TEST_F(ShowFormTest, ANewDogIsShownWithItsDefaults) {
             const std::string expected = f == 1 ? std::string(29, ' ') : shown[f - 1];
             EXPECT_EQ(h.pc.text(d.row, d.column, d.length), expected) << f;
             EXPECT_EQ(h.engine.state.fieldValue(f), expected) << f;
-            EXPECT_EQ(h.pc.attr(d.row, d.column), pc::MakeAttribute(0, 7)) << f;
-            EXPECT_EQ(h.pc.attr(d.row, d.column + d.length - 1), pc::MakeAttribute(0, 7)) << f;
+            EXPECT_EQ(h.pc.attr(d.row, d.column), pc::ClippedAttribute(0, 7)) << f;
+            EXPECT_EQ(h.pc.attr(d.row, d.column + d.length - 1), pc::ClippedAttribute(0, 7)) << f;
         }
         EXPECT_EQ(h.pc.text(16, screen == 1 ? 53 : 52, 8), "10/01/87");
 
@@ -137,7 +137,7 @@ TEST_F(ShowFormTest, ANewDogIsShownWithItsDefaults) {
         // The prompt line is blanked, the help area left as the screen has it, and the block
         // cursor waits in the first field.
         EXPECT_EQ(h.pc.text(25, 1, 78), std::string(78, ' '));
-        EXPECT_EQ(h.pc.attr(25, 1), pc::MakeAttribute(7, 0));
+        EXPECT_EQ(h.pc.attr(25, 1), pc::ClippedAttribute(7, 0));
         EXPECT_EQ(h.pc.text(19, 2, 59), std::string(59, ' '));
         EXPECT_EQ(h.pc.video().border(), h.colours.borderColor);
         const pc::CursorState& cursor = h.pc.video().cursor();
@@ -250,7 +250,7 @@ TEST_F(ShowFormTest, MoreThanSixRemarksSendTheUserBackToTheRailRemarks) {
         SCOPED_TRACE(i);
         const auto& s = seen[static_cast<std::size_t>(i)];
         EXPECT_EQ(s.promptLine.substr(21, remarks.size()), remarks);
-        EXPECT_EQ(s.attr, pc::MakeAttribute(0, 15));  // reverse colours
+        EXPECT_EQ(s.attr, pc::ClippedAttribute(0, 15));  // reverse colours
         EXPECT_EQ(std::tuple(s.field, s.row, s.col), std::tuple(6, 10, 69));
         EXPECT_EQ(s.beeps, i);
     }
@@ -273,10 +273,10 @@ TEST_F(ShowFormTest, AScreenWithoutFieldsReturnsAtOnce) {
     EXPECT_EQ(pc.keysRead(), 0u);
     EXPECT_EQ(engine.state.fieldCount, 0);
     EXPECT_EQ(pc.text(25, 1, 78), std::string(78, ' '));
-    EXPECT_EQ(pc.attr(25, 1), pc::MakeAttribute(7, 0));
+    EXPECT_EQ(pc.attr(25, 1), pc::ClippedAttribute(7, 0));
     // Columns 79 and 80 keep what the menu screen put there.
-    const auto library = screenmgr::BuiltInLibrary("dogrun2");
-    const screenmgr::Screen* menu = library->find("HOUNMEN1");
+    const auto library = screen_manager::BuiltInLibrary("dogrun2");
+    const screen_manager::Screen* menu = library->find("HOUNMEN1");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(pc.video().at(25, 79), menu->cells[24 * 80 + 78]);
     EXPECT_EQ(pc.video().at(25, 80), menu->cells[24 * 80 + 79]);
@@ -295,7 +295,7 @@ TEST_F(ShowFormTest, TheRaceForm) {
     EXPECT_EQ(race.raceDescription, std::string(56, ' '));
     EXPECT_EQ(log.shows(), std::vector<std::string>({"~X:S=CAPDATE2/"}));
     EXPECT_EQ(pc.video().border(), 1);
-    EXPECT_EQ(pc.attr(3, 40), pc::MakeAttribute(15, 1));
+    EXPECT_EQ(pc.attr(3, 40), pc::ClippedAttribute(15, 1));
 
     // Corrected: letters go in as capitals, and a day that February 2026 lacks is refused on the
     // way out.

@@ -120,10 +120,10 @@ TEST_F(FormScreenTest, FieldPlacesHelpAreaAndPromptLineAreFree) {
         int labelRow;
     };
     const Screen screens[] = {
-        {1, pc::MakeAttribute(15, 0), "DOG'S NUMBER AND NAME", 2},
-        {2, pc::MakeAttribute(15, 1), "DOG'S NUMBER AND NAME", 2},
-        {5, pc::MakeAttribute(15, 0), "TRACK", 9},
-        {6, pc::MakeAttribute(15, 1), "TRACK", 9},
+        {1, pc::ClippedAttribute(15, 0), "DOG'S NUMBER AND NAME", 2},
+        {2, pc::ClippedAttribute(15, 1), "DOG'S NUMBER AND NAME", 2},
+        {5, pc::ClippedAttribute(15, 0), "TRACK", 9},
+        {6, pc::ClippedAttribute(15, 1), "TRACK", 9},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE("screen " + std::to_string(s.number));

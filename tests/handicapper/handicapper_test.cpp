@@ -4,8 +4,8 @@
 
 #include <chrono>
 
-#include "tests/headless/headless_pc.h"
 #include "tests/handicapper/main_menu_check.h"
+#include "tests/headless/headless_pc.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -190,7 +190,7 @@ TEST_F(HandicapperTest, TheStakewiseAsksThenSwitchesOrReturns) {
         p.onKeyWait([&] {
             if (p.text(10, 28, 24) != "Run the Stakewise? (Y/N)") return;
             ++questionWaits;
-            EXPECT_EQ(p.attr(10, 28), pc::MakeAttribute(15, 1));
+            EXPECT_EQ(p.attr(10, 28), pc::ClippedAttribute(15, 1));
             EXPECT_EQ(p.text(8, 28, 22), std::string(22, ' ')) << "the screen is cleared";
             const auto& t = p.tones().back();
             EXPECT_EQ(t.hz, 1200);

@@ -13,9 +13,9 @@ using common::MonitorKind;
 // colours of its monitor kind, or remnants of the background would show between the items.
 TEST(MainMenuScreens, LeaveTheMenuAreaBlankInTheMenuColours) {
     for (const MonitorKind kind : {MonitorKind::monochrome, MonitorKind::colour}) {
-        const screenmgr::Screen s = testing_support::MenuBackground(kind);
+        const screen_manager::Screen s = testing_support::MenuBackground(kind);
         const common::ColorSet c = common::ColorSetFor(kind);
-        const pc::Cell blank{' ', pc::MakeAttribute(c.textFore, c.textBack)};
+        const pc::Cell blank{' ', pc::ClippedAttribute(c.textFore, c.textBack)};
         for (int r = 8; r <= 17; ++r)
             for (int col = 20; col <= 60; ++col)
                 EXPECT_EQ(s.cells[static_cast<std::size_t>((r - 1) * pc::kCols + col - 1)], blank)
@@ -25,7 +25,7 @@ TEST(MainMenuScreens, LeaveTheMenuAreaBlankInTheMenuColours) {
 
 // A monochrome display shows only normal, bright, reverse and black cells.
 TEST(MainMenuScreens, TheMonochromeScreenUsesOnlyMonochromeAttributes) {
-    const screenmgr::Screen s = testing_support::MenuBackground(MonitorKind::monochrome);
+    const screen_manager::Screen s = testing_support::MenuBackground(MonitorKind::monochrome);
     const std::set<std::uint8_t> shown{0x00, 0x07, 0x0F, 0x70};
     for (std::size_t i = 0; i < s.cells.size(); ++i)
         EXPECT_TRUE(shown.count(s.cells[i].attr))

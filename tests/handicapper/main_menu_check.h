@@ -4,28 +4,28 @@
 #include <gtest/gtest.h>
 
 #include "common/colors.h"
+#include "screen_manager/library.h"
 #include "tests/headless/headless_pc.h"
-#include "screenmgr/library.h"
 
 namespace testing_support {
 
 // The background screen of the main menu for a monitor kind, as the library holds it.
-inline screenmgr::Screen MenuBackground(common::MonitorKind kind) {
-    const screenmgr::Library* lib = screenmgr::BuiltInLibrary("dogrun2");
-    const screenmgr::Screen* s =
+inline screen_manager::Screen MenuBackground(common::MonitorKind kind) {
+    const screen_manager::Library* lib = screen_manager::BuiltInLibrary("dogrun2");
+    const screen_manager::Screen* s =
         lib ? lib->find(kind == common::MonitorKind::colour ? "HOUNMEN2" : "HOUNMEN1") : nullptr;
     if (s) return *s;
     ADD_FAILURE() << "the library dogrun2 has no main menu screen";
-    static const screenmgr::ScreenCells kNone{};
-    return screenmgr::Screen{"", kNone};
+    static const screen_manager::ScreenCells kNone{};
+    return screen_manager::Screen{"", kNone};
 }
 
 // The main menu as it waits for its first key: item 1 highlighted, in the colours of `kind`,
 // on its own background, which shows unchanged outside the menu's area.
 inline void ExpectMainMenu(const pc::headless::HeadlessPc& pc, common::MonitorKind kind) {
     const common::ColorSet c = common::ColorSetFor(kind);
-    const std::uint8_t normal = pc::MakeAttribute(c.textFore, c.textBack);
-    const std::uint8_t reverse = pc::MakeAttribute(c.textBack, c.textFore);
+    const std::uint8_t normal = pc::ClippedAttribute(c.textFore, c.textBack);
+    const std::uint8_t reverse = pc::ClippedAttribute(c.textBack, c.textFore);
     EXPECT_EQ(pc.text(8, 28, 22), " THE HANDICAPPER MENU ") << pc.dump();
     EXPECT_EQ(pc.text(9, 20, 40), "Use <ARROWS> to select <ENTER> to Choose");
     EXPECT_EQ(pc.text(11, 28, 21), " 1  HANDICAP A RACE  ");
@@ -39,7 +39,7 @@ inline void ExpectMainMenu(const pc::headless::HeadlessPc& pc, common::MonitorKi
     EXPECT_EQ(pc.video().border(), c.borderColor);
     EXPECT_FALSE(pc.video().cursor().visible);
 
-    const screenmgr::Screen background = MenuBackground(kind);
+    const screen_manager::Screen background = MenuBackground(kind);
     int differing = 0;
     for (int r = 1; r <= pc::kRows; ++r)
         for (int col = 1; col <= pc::kCols; ++col) {

@@ -16,7 +16,7 @@
 
 #include "pc/pc.h"
 #include "pc/type_ahead.h"
-#include "screenmgr/with_screen_manager.h"
+#include "screen_manager/with_screen_manager.h"
 
 namespace pc::headless {
 
@@ -113,6 +113,6 @@ public:
 };
 
 // What the tests run the programs on.
-using HeadlessPc = screenmgr::WithScreenManager<ScriptedPc>;
+using HeadlessPc = screen_manager::WithScreenManager<ScriptedPc>;
 
 }  // namespace pc::headless

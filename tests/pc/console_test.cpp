@@ -15,11 +15,11 @@ struct ConsoleTest : ::testing::Test {
     pc::Console& con = pc.console();
 };
 
-TEST(MakeAttribute, ColourPairs) {
-    EXPECT_EQ(pc::MakeAttribute(0, 7), 112);
-    EXPECT_EQ(pc::MakeAttribute(7, 4), 71);
-    EXPECT_EQ(pc::MakeAttribute(31, 1), 159);
-    EXPECT_EQ(pc::MakeAttribute(15, 15), 0x7F);  // a background of 15 is light grey
+TEST(ClippedAttribute, ColourPairs) {
+    EXPECT_EQ(pc::ClippedAttribute(0, 7), 112);
+    EXPECT_EQ(pc::ClippedAttribute(7, 4), 71);
+    EXPECT_EQ(pc::ClippedAttribute(31, 1), 159);
+    EXPECT_EQ(pc::ClippedAttribute(15, 15), 0x7F);  // a background of 15 is light grey
 }
 
 TEST_F(ConsoleTest, PrintWrapsAtColumn80) {
@@ -28,7 +28,7 @@ TEST_F(ConsoleTest, PrintWrapsAtColumn80) {
     con.print("ABCDE");
     EXPECT_EQ(pc.text(3, 78, 3), "ABC");
     EXPECT_EQ(pc.text(4, 1, 2), "DE");
-    EXPECT_EQ(pc.attr(4, 2), pc::MakeAttribute(14, 1));
+    EXPECT_EQ(pc.attr(4, 2), pc::ClippedAttribute(14, 1));
     EXPECT_EQ(con.row(), 4);
     EXPECT_EQ(con.col(), 3);
 }

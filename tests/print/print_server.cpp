@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "tests/support/run_command.h"
@@ -30,6 +31,20 @@ std::string Quoted(const std::string& s) {
     std::string q = "'";
     for (const char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
+}
+
+// Ghostscript writes a PDF under its own name as it goes, so a file that is there may still
+// be half written: it is finished once its end-of-file marker stands in its last lines.
+bool Finished(const std::filesystem::path& pdf) {
+    std::ifstream in(pdf, std::ios::binary);
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return false;
+    const std::streamoff tail = std::min<std::streamoff>(size, 64);
+    in.seekg(size - tail);
+    std::string end(static_cast<std::size_t>(tail), '\0');
+    in.read(end.data(), tail);
+    return in && end.find("%%EOF") != std::string::npos;
 }
 
 }  // namespace
@@ -105,11 +120,20 @@ std::string PrintServer::start() {
 
 void PrintServer::stop() {
     if (pid_ < 0) return;
+    resume();
     ::kill(pid_, SIGTERM);
     int status = 0;
     while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
     pid_ = -1;
+}
+
+void PrintServer::pause() {
+    if (pid_ >= 0) ::kill(pid_, SIGSTOP);
+}
+
+void PrintServer::resume() {
+    if (pid_ >= 0) ::kill(pid_, SIGCONT);
 }
 
 std::string PrintServer::command(const std::string& name,
@@ -130,8 +154,7 @@ std::vector<std::filesystem::path> PrintServer::pdfs(std::size_t count,
     for (;;) {
         std::vector<std::filesystem::path> files;
         for (const auto& e : std::filesystem::directory_iterator(dir_ / "pdf"))
-            if (e.path().extension() == ".pdf") files.push_back(e.path());
-        // cups-pdf writes a file under its name only once it is complete.
+            if (e.path().extension() == ".pdf" && Finished(e.path())) files.push_back(e.path());
         if (files.size() >= count || std::chrono::steady_clock::now() > until) {
             std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
                 return std::filesystem::last_write_time(a) < std::filesystem::last_write_time(b);
@@ -201,6 +224,45 @@ int Pages(const std::filesystem::path& pdf) {
     const auto r = RunCommand(FindProgram("pdfinfo"), {pdf.string()}, "");
     const std::size_t at = r.out.find("\nPages:");
     return at == std::string::npos ? 0 : std::atoi(r.out.c_str() + at + 7);
+}
+
+InkBox PageInk(const std::filesystem::path& pdf, int page, std::string& why) {
+    // Two pixels a point.
+    constexpr int kDpi = 144;
+    constexpr double kPerPoint = kDpi / 72.0;
+    const std::string n = std::to_string(page);
+    const std::string pgm = pdf.string() + "-ink-" + n;
+    const auto render = RunCommand(
+        FindProgram("pdftoppm"),
+        {"-r", std::to_string(kDpi), "-gray", "-singlefile", "-f", n, "-l", n, pdf.string(), pgm},
+        "");
+    std::ifstream in(pgm + ".pgm", std::ios::binary);
+    std::string magic;
+    std::size_t width = 0, height = 0;
+    int maxValue = 0;
+    in >> magic >> width >> height >> maxValue;
+    in.get();  // the one blank after the header
+    std::string pixels(width * height, '\0');
+    in.read(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+    if (render.status != 0 || magic != "P5" || maxValue != 255 || !in) {
+        why = "pdftoppm gave no page: " + render.err;
+        return {};
+    }
+    std::size_t left = width, top = height, right = 0, bottom = 0;
+    for (std::size_t y = 0; y < height; ++y)
+        for (std::size_t x = 0; x < width; ++x)
+            if (static_cast<unsigned char>(pixels[y * width + x]) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+    if (right == 0) {
+        why = "the page is blank";
+        return {};
+    }
+    const auto points = [&](std::size_t pixel) { return static_cast<double>(pixel) / kPerPoint; };
+    return {points(left), points(top), points(right), points(bottom)};
 }
 
 std::string PageText(const std::filesystem::path& pdf, int page, std::string& why) {

@@ -35,6 +35,10 @@ public:
     std::string start();
     // Stops the server and waits for it to end.
     void stop();
+    // Holds the server still, as a server that has hung: it takes connections and answers
+    // nothing, until it is let go on.
+    void pause();
+    void resume();
 
     // "CUPS_SERVER=..." for a program to print on this server.
     std::string setting() const { return "CUPS_SERVER=" + socket(); }
@@ -87,5 +91,15 @@ private:
 std::string PageText(const std::filesystem::path& pdf, int page, std::string& why);
 // The number of pages of a PDF, 0 when it cannot be read.
 int Pages(const std::filesystem::path& pdf);
+
+// Where the ink of a page lies, in points from its top left: the box around every mark on it,
+// read from the page rendered by pdftoppm (the fonts of CUPS' text filter map to no text that
+// pdftotext could place).
+struct InkBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double width() const { return right - left; }
+};
+// The ink of one page; `why` set when it cannot be read or the page is blank.
+InkBox PageInk(const std::filesystem::path& pdf, int page, std::string& why);
 
 }  // namespace print_testing

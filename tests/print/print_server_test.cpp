@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/print/printed_report.h"
+#include "tests/support/processes.h"
 #include "tests/terminal/three_dog_race.h"
 
 namespace {
@@ -20,6 +21,28 @@ using print_testing::Reads;
 
 // How long cups-pdf may take for a copy: CUPS' text filter, Ghostscript, on a busy machine.
 constexpr auto kPdfLimit = 60s;
+
+// A page as the jobs lay it out where the user's own options do not say otherwise: half an
+// inch of margin (36 points) at its left and top, 12 characters to the inch (6 points each),
+// and 6 lines to the inch (12 points each).
+constexpr double kMargin = 36, kPointsAt12 = 6, kLine = 12;
+// A glyph's ink begins a little inside its place and ends a little before the next one's.
+constexpr double kInkNear = 3;
+
+// The ink of a PDF's page starts `left` points from the page's left edge and within the line
+// that starts `top` points from its top, and is as wide as `columns` characters of `points`
+// each: its widest line, a rule, set at the characters to the inch that make that width.
+void ExpectInk(const std::filesystem::path& pdf, double left, double top, int columns,
+               double points) {
+    SCOPED_TRACE(pdf.filename().string());
+    std::string why;
+    const print_testing::InkBox ink = print_testing::PageInk(pdf, 1, why);
+    ASSERT_EQ(why, "");
+    EXPECT_NEAR(ink.left, left, kInkNear);
+    EXPECT_GE(ink.top, top);
+    EXPECT_LT(ink.top, top + kLine);
+    EXPECT_NEAR(ink.width(), columns * points, kInkNear);
+}
 
 class PrintServerTest : public terminal_testing::ThreeDogRaceTest {
 protected:
@@ -79,7 +102,11 @@ TEST_F(PrintServerTest, TheReportOfThreeDogsArrivesAPagePerCopyAndTwoCopiesAreTw
     const auto pdfs = server.pdfs(2, kPdfLimit);
     ASSERT_EQ(pdfs.size(), 2u) << server.log();
     EXPECT_EQ(server.completedJobs(), 2);
-    for (const auto& pdf : pdfs) print_testing::ExpectTheReportOfThreeDogs(pdf);
+    for (const auto& pdf : pdfs) {
+        print_testing::ExpectTheReportOfThreeDogs(pdf);
+        // Its rules of 75 characters from the fifth column, after three empty lines.
+        ExpectInk(pdf, kMargin + 4 * kPointsAt12, kMargin + 3 * kLine, 75, kPointsAt12);
+    }
     EXPECT_FALSE(std::filesystem::exists(dir / "printout.txt"));
 }
 
@@ -97,7 +124,9 @@ TEST_F(PrintServerTest, APrinterThatTakesTextAsItIsGetsTheReportByteForByte) {
     EXPECT_EQ(raw.received(report.size(), kPdfLimit), report) << server.log();
 }
 
-TEST_F(PrintServerTest, ACalculatorPrintoutArrivesAsAPdf) {
+// A calculator printout begins at its first column and line, where a printer would clip it
+// without a margin of the page's own.
+TEST_F(PrintServerTest, ACalculatorPrintoutArrivesAsAPdfWithItsMarginsAtTwelveToTheInch) {
     start({Built("oddcal")}, {server.setting()});
     ASSERT_NO_FATAL_FAILURE(printTrifecta("9"));
     ASSERT_TRUE(Shows("Printed on PDF", 25));
@@ -106,6 +135,22 @@ TEST_F(PrintServerTest, ACalculatorPrintoutArrivesAsAPdf) {
     ASSERT_EQ(pdfs.size(), 1u) << server.log();
     EXPECT_NE(pdfs[0].filename().string().find("Trifecta"), std::string::npos) << pdfs[0];
     expectTrifecta(pdfs[0], "9");
+    // Its rules of 40 characters from the first column, on the first line.
+    ExpectInk(pdfs[0], kMargin, kMargin, 40, kPointsAt12);
+}
+
+// The user's own options for the printer (lpoptions) say how the page is laid out, where they
+// say it: here 10 characters to the inch and an inch at the left; the top keeps its margin.
+TEST_F(PrintServerTest, TheUsersOwnCharactersToTheInchAndMarginAreTaken) {
+    std::filesystem::create_directories(dir / "home/.cups");
+    dir.write("home/.cups/lpoptions",
+              std::string("Dest ") + PrintServer::kQueue + " cpi=10 page-left=72\n");
+    start({Built("oddcal")}, {server.setting(), "HOME=" + (dir / "home").string()});
+    ASSERT_NO_FATAL_FAILURE(printTrifecta("8"));
+    ASSERT_TRUE(Shows("Printed on PDF", 25));
+    const auto pdfs = server.pdfs(1, kPdfLimit);
+    ASSERT_EQ(pdfs.size(), 1u) << server.log();
+    ExpectInk(pdfs[0], 72, kMargin, 40, 7.2);
 }
 
 TEST_F(PrintServerTest, AQueueThatRefusesJobsIsAFaultToTryAgainOrToLeave) {
@@ -157,6 +202,57 @@ TEST_F(PrintServerTest, AServerGoneWhileItsPrinterIsTheDefaultIsAFaultNotTheFile
     tmux().sendKeys({"n"});
     ASSERT_TRUE(AtCalculatorMenu());
     EXPECT_FALSE(std::filesystem::exists(dir / "printout.txt"));
+}
+
+// Ctrl-Z while the program waits on a print server that has hung (its scheduler held still):
+// the shell has the terminal at once, as at every screen, where the wait once held it for its
+// 30 seconds; after fg the screen comes back and the wait goes on to its fault, and once the
+// server answers again the copy is printed.
+TEST_F(PrintServerTest, CtrlZInTheWaitOnAServerThatHasHungHandsTheTerminalBackAtOnce) {
+    // An interactive shell, for its job control, with its prompt and reports on the terminal.
+    start({"sh", "-c", "exec bash --norc --noprofile -i 2>&1"}, {server.setting(), "PS1=SHELL> "});
+    ASSERT_TRUE(Shows("SHELL>"));
+    tmux().sendText(Built("DOGRUN2"));
+    tmux().sendKeys({"Enter"});
+    ASSERT_NO_FATAL_FAILURE(enterTheRace());
+    const std::vector<pid_t> programs = testing_support::ChildrenOf(tmux().pid());
+    ASSERT_EQ(programs.size(), 1u);
+    const pid_t program = programs[0];
+
+    server.pause();
+    tmux().sendKeys({"y"});
+    ASSERT_TRUE(Shows("Make sure printer is ready and strike any key", 25));
+    const std::size_t before = testing_support::ChildrenOf(program).size();
+    tmux().sendKeys({"Space"});
+    // The copy is under way: a child of the program's own waits on the server.
+    ASSERT_TRUE(tmux().waitUntil(
+        [&](const std::string&) { return testing_support::ChildrenOf(program).size() > before; },
+        terminal_testing::kLimit));
+
+    tmux().sendKeys({"C-z"});
+    // Within a third of the wait: the shell's report of the stop, then its prompt.
+    ASSERT_TRUE(tmux().waitUntil(
+        [](const std::string& screen) {
+            const std::size_t stopped = screen.find("Stopped");
+            return stopped != std::string::npos &&
+                   screen.find("SHELL>", stopped) != std::string::npos;
+        },
+        10s))
+        << tmux().screen();
+    EXPECT_EQ(testing_support::StatOf(program).state, 'T');
+    EXPECT_EQ(tmux().format("#{alternate_on}"), "0");
+
+    tmux().sendText("fg");
+    tmux().sendKeys({"Enter"});
+    ASSERT_TRUE(ShowsAt(4, 3, "1 FLASH")) << "the rating screen again";
+    EXPECT_EQ(tmux().format("#{alternate_on}"), "1");
+    ASSERT_TRUE(tmux().waitFor("Printer fault. Try again? (Y/N)", 60s)) << tmux().screen();
+    EXPECT_TRUE(Shows("The print server did not answer for 30 seconds.", 24));
+    server.resume();
+    tmux().sendKeys({"y"});
+    ASSERT_TRUE(Shows("Printed on PDF", 25));
+    ASSERT_TRUE(Shows("Another Copy? (Y/N)", 25));
+    EXPECT_EQ(server.pdfs(1, kPdfLimit).size(), 1u) << server.log();
 }
 
 }  // namespace

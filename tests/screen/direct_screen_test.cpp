@@ -34,7 +34,7 @@ TEST_F(DirectScreenTest, RoutinesLeaveCursorAndColoursAlone) {
     q.QFILL(1, 1, 25, 80, ' ', 7);
     EXPECT_EQ(pc.console().row(), 7);
     EXPECT_EQ(pc.console().col(), 9);
-    EXPECT_EQ(pc.console().attribute(), pc::MakeAttribute(3, 2));
+    EXPECT_EQ(pc.console().attribute(), pc::ClippedAttribute(3, 2));
 }
 
 TEST_F(DirectScreenTest, EmptyQprintChangesNothing) {

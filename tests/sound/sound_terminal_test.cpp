@@ -240,7 +240,7 @@ TEST_F(SoundTest, UnderMemcheckTheTitleWithSoundHasNoErrorAndNoLeak) {
            "--errors-for-leak-kinds=definite,indirect,possible",
            "--log-file=" + (dir / "memcheck.log").string(), Built("DOGRUN2")},
           {"ALSA_CONFIG_PATH=" + (dir / "asound.conf").string()});
-    ASSERT_TRUE(tmux().waitFor("4  QUIT THE PROGRAM", 60s)) << tmux().screen();
+    ASSERT_TRUE(tmux().waitFor(kHandicapperMenuDrawn, 60s)) << tmux().screen();
     tmux().sendKeys({"4"});
     ASSERT_TRUE(tmux().waitForExit(60s)) << tmux().screen();
     EXPECT_EQ(tmux().exitStatus(), 0) << dir.read("memcheck.log");

@@ -45,14 +45,19 @@ TEST_F(CalculatorTerminalTest, FromTheHandicapperReturnPerWagerTrifectaAndBack) 
     tmux().sendKeys({"3"});
     ASSERT_TRUE(Shows("Run the Stakewise? (Y/N)", 10));
     tmux().sendKeys({"y"});
-    ASSERT_TRUE(SwitchedTo("7  RETURN TO HANDICAPPER"));
+    ASSERT_TRUE(SwitchedTo(kCalculatorMenuDrawn));
 
     // The calculator's menu over the same background screen, in the same colours.
     auto cells = tmux().cells();
     EXPECT_EQ(CellText(cells, 8, 28, 20), " THE STAKEWISE MENU ");
     EXPECT_EQ(CellText(cells, 9, 20, 40), "Use <ARROWS> to select <ENTER> to Choose");
     EXPECT_EQ(CellText(cells, 11, 22, 33), " 1  STANDARD PAYOFFS" + std::string(13, ' '));
-    EXPECT_EQ(CellText(cells, 17, 22, 33), " 7  RETURN TO HANDICAPPER" + std::string(8, ' '));
+    bool lastItemInItsColumn = false;
+    for (int row = 12; row <= 23; ++row)
+        lastItemInItsColumn |=
+            CellText(cells, row, 26, static_cast<int>(kCalculatorMenuDrawn.size())) ==
+            kCalculatorMenuDrawn;
+    EXPECT_TRUE(lastItemInItsColumn) << tmux().screen();
     EXPECT_EQ(At(cells, 11, 23).fore, kBlue) << "item 1 is the bar";
     EXPECT_EQ(At(cells, 11, 22).back, kLightGrey);
     EXPECT_EQ(At(cells, 12, 23).fore, kBrightWhite);
@@ -131,8 +136,8 @@ TEST_F(CalculatorTerminalTest, FromTheHandicapperReturnPerWagerTrifectaAndBack) 
     ASSERT_TRUE(AtCalculatorMenu());
     EXPECT_EQ(printout(), Golden("calculator/golden/trifecta.txt"));
 
-    // Item 7: the handicapper again from its title, in colour as cap.cfg says.
-    tmux().sendKeys({"7"});
+    // The last item: the handicapper again from its title, in colour as cap.cfg says.
+    tmux().sendKeys(kReturnToHandicapper);
     ASSERT_TRUE(SwitchedTo("Proudly Presents..."));
     cells = tmux().cells();
     EXPECT_EQ(At(cells, 3, 6).glyph, "╔");

@@ -214,7 +214,7 @@ TEST_F(FaultTerminalTest, AnOtherProgramThatCannotStartIsNamedAndTheTerminalGive
         TmuxSession tmux;
         tmux.start(dir.path(), {(dir / c.from).string()});
         if (std::string_view(c.from) == "oddcal") {
-            Answer(tmux, "THE STAKEWISE MENU", {"7"});
+            Answer(tmux, kCalculatorMenuDrawn, kReturnToHandicapper);
         } else {
             Answer(tmux, "THE HANDICAPPER MENU", {"3"}, kTitle);
             Answer(tmux, "Run the Stakewise? (Y/N)", {"y"});
@@ -263,10 +263,10 @@ TEST_F(FaultTerminalTest, CtrlSIsAKeyThatHoldsNoOutputBack) {
     dir.write("cap.cfg", "M\r\n");
     TmuxSession tmux;
     tmux.start(dir.path(), {(dir / "oddcal").string()});
-    Answer(tmux, "7  RETURN TO HANDICAPPER", {"C-s"});
+    Answer(tmux, kCalculatorMenuDrawn, {"C-s"});
     // Stopped output would never reach the screen.
     for (int i = 0; i < 3; ++i) {
-        Answer(tmux, "7  RETURN TO HANDICAPPER", {"1"});
+        Answer(tmux, kCalculatorMenuDrawn, {"1"});
         Answer(tmux, "ESTIMATED PAYOFF ON $2 WAGER", {"x"});
     }
     const int pid = tmux.pid();
@@ -297,7 +297,7 @@ TEST_F(FaultTerminalTest, EverySignalThatWouldEndTheProgramGivesTheTerminalBackF
         SCOPED_TRACE(::strsignal(signal));
         TmuxSession tmux;
         run(tmux, (dir / "oddcal").string());
-        Answer(tmux, "7  RETURN TO HANDICAPPER", {"Down"});
+        Answer(tmux, kCalculatorMenuDrawn, {"Down"});
         const int pid = tmux.pid();
         ASSERT_GT(pid, 0);
         ASSERT_EQ(::kill(pid, signal), 0);
@@ -306,7 +306,7 @@ TEST_F(FaultTerminalTest, EverySignalThatWouldEndTheProgramGivesTheTerminalBackF
             // Ignored: the program goes on as if nothing had come, until it is told to end.
             tmux.sendKeys({"1"});
             Answer(tmux, "ESTIMATED PAYOFF ON $2 WAGER", {"x"});
-            ASSERT_TRUE(tmux.waitFor("7  RETURN TO HANDICAPPER")) << tmux.screen();
+            ASSERT_TRUE(tmux.waitFor(kCalculatorMenuDrawn)) << tmux.screen();
             ASSERT_EQ(::kill(pid, SIGTERM), 0);
             ending = SIGTERM;
         }

@@ -1,20 +1,58 @@
 // The dog form of the handicapper filled in with the keys of a real keyboard: the editing keys
 // as the terminal sends them, the values and the cursor read back from the pane, a refused key
 // with its message, and the rating that the values give.
+#include <thread>
+
 #include "tests/terminal/program_test.h"
 
 namespace terminal_testing {
 namespace {
 
-class FormsTerminalTest : public ProgramTest {};
+class FormsTerminalTest : public ProgramTest {
+protected:
+    // DOGRUN2 at the form of the first dog of a race, monochrome (DOGRUN3), the cursor in the
+    // name.
+    void SetUp() override {
+        ProgramTest::SetUp();
+        if (HasFatalFailure()) return;
+        dir.write("cap.cfg", "M\r\n");
+        start("DOGRUN2");
+        ASSERT_NO_FATAL_FAILURE(beginRace("SARATOGA", "112087", ""));
+        ASSERT_TRUE(CursorAt(2, 50));
+    }
 
-TEST_F(FormsTerminalTest, TheDogFormWithTheEditingKeys) {
-    dir.write("cap.cfg", "M\r\n");  // the monochrome form, DOGRUN3
-    start("DOGRUN2");
-    ASSERT_NO_FATAL_FAILURE(beginRace("SARATOGA", "112087", ""));
-    ASSERT_TRUE(CursorAt(2, 50));
+    // The name 3 FLASH and the time 42.51: the cursor goes on to the last class.
+    void typeNameAndTime() {
+        tmux().sendText("3 flash");
+        tmux().sendKeys({"Enter"});
+        ASSERT_TRUE(CursorAt(4, 38));
+        tmux().sendText("4251");
+        ASSERT_TRUE(CursorAt(6, 52));
+    }
+
+    // Then class 2 last time and 3 tonight, box 1, remarks 2 and 0, first turns 1, 2, 3 and
+    // 5, not a beaten favourite, a top kennel (the yes/no fields take small letters): the
+    // cursor goes on to the date of the last race.
+    void typeUpToTheLastRace() {
+        ASSERT_NO_FATAL_FAILURE(typeNameAndTime());
+        tmux().sendText("231201235ny");
+        ASSERT_TRUE(CursorAt(16, 53));
+    }
+
+    // Then the last race on 11/10/87 and not first at the track: the cursor goes round to the
+    // name.
+    void typeTheWholeDog() {
+        ASSERT_NO_FATAL_FAILURE(typeUpToTheLastRace());
+        tmux().sendText("1110");
+        tmux().sendKeys({"Enter"});
+        ASSERT_TRUE(CursorAt(16, 78));
+        tmux().sendText("n");
+        ASSERT_TRUE(CursorAt(2, 50));
+    }
+};
+
+TEST_F(FormsTerminalTest, TheNameWithInsDelHomeEndAndBackspace) {
     EXPECT_EQ(tmux().format("#{cursor_flag}"), "1");
-
     // The name, 29 places from column 50, in capitals whatever is typed.
     tmux().sendText("1 flsh");
     ASSERT_TRUE(ShowsAt(2, 50, "1 FLSH "));
@@ -35,9 +73,12 @@ TEST_F(FormsTerminalTest, TheDogFormWithTheEditingKeys) {
     tmux().sendKeys({"End", "BSpace"});  // Backspace moves left and deletes nothing
     ASSERT_TRUE(CursorAt(2, 77));
     EXPECT_EQ(CellText(tmux().cells(), 2, 50, 29), "3 FLASH" + std::string(22, ' '));
+}
 
+TEST_F(FormsTerminalTest, TheTimeFillsLikeAPocketCalculatorAndGoesOnByItself) {
     // The time like a pocket calculator: 30.00, then 4, 2, 5 and 1 give 42.51, and the last
     // digit goes on to the next field by itself. The help of the field is below the form.
+    tmux().sendText("3 flash");
     tmux().sendKeys({"Enter"});
     ASSERT_TRUE(CursorAt(4, 38));
     ASSERT_TRUE(ShowsAt(19, 9, "Type dog's speed in his last race at this"));
@@ -54,7 +95,10 @@ TEST_F(FormsTerminalTest, TheDogFormWithTheEditingKeys) {
     tmux().sendText("1");
     ASSERT_TRUE(CursorAt(6, 52));
     EXPECT_EQ(CellText(tmux().cells(), 4, 37, 5), "42.51");
+}
 
+TEST_F(FormsTerminalTest, ALetterInANumberIsRefusedUntilTheNextKey) {
+    ASSERT_NO_FATAL_FAILURE(typeNameAndTime());
     // A letter in a number is refused: the message stands on row 25 in black on light grey
     // until the next key, and the value stays.
     tmux().sendText("x");
@@ -72,11 +116,10 @@ TEST_F(FormsTerminalTest, TheDogFormWithTheEditingKeys) {
     tmux().sendText("2");
     ASSERT_TRUE(CursorAt(8, 23));
     ASSERT_TRUE(ShowsAt(25, 1, std::string(80, ' '))) << "the message is gone";
+}
 
-    // The rest straight through: class tonight 3, box 1, remarks 2 and 0, first turns 1, 2, 3
-    // and 5, not a beaten favourite, a top kennel; the yes/no fields take small letters.
-    tmux().sendText("31201235ny");
-    ASSERT_TRUE(CursorAt(16, 53));
+TEST_F(FormsTerminalTest, TheDateSkipsItsSlashesAndDelClosesUpTheDayAlone) {
+    ASSERT_NO_FATAL_FAILURE(typeUpToTheLastRace());
     ASSERT_TRUE(ShowsAt(19, 11, "Enter the date of the dog's last race."));
     // The date: the cursor skips the "/", Del closes up only the day, End goes to the last
     // place, Enter to the next field.
@@ -92,15 +135,20 @@ TEST_F(FormsTerminalTest, TheDogFormWithTheEditingKeys) {
     ASSERT_TRUE(CursorAt(16, 60));
     tmux().sendKeys({"Enter"});
     ASSERT_TRUE(CursorAt(16, 78));
+}
+
+TEST_F(FormsTerminalTest, FromTheLastFieldRoundToTheFirstAndUpBack) {
     // From the last field round to the first, whose help now shows, and Up back to the last.
-    tmux().sendText("n");
-    ASSERT_TRUE(CursorAt(2, 50));
+    ASSERT_NO_FATAL_FAILURE(typeTheWholeDog());
     ASSERT_TRUE(ShowsAt(19, 4, "Enter dog's number, followed by a space and his name"));
     tmux().sendKeys({"Up"});
     ASSERT_TRUE(CursorAt(16, 78));
+}
 
+TEST_F(FormsTerminalTest, EveryValueShowsInTheFieldColoursAndRatesTheDog) {
+    ASSERT_NO_FATAL_FAILURE(typeTheWholeDog());
     // Every value where the form shows it, black on light grey.
-    cells = tmux().cells();
+    const auto cells = tmux().cells();
     const struct {
         int row, col;
         std::string value;
@@ -137,6 +185,24 @@ TEST_F(FormsTerminalTest, TheDogFormWithTheEditingKeys) {
     tmux().sendKeys({"y"});
     ASSERT_TRUE(ShowsAt(21, 14, "Add this dog to the list? (Y/N)"));
     EXPECT_EQ(CellText(tmux().cells(), 19, 15, 29), "The rating of this dog is 115");
+}
+
+// ESC [ alone, then a long pause before an A: the pause settles ESC [ as Alt-[ (no key of the
+// PC's, so nothing), and the A is a keystroke of its own, typed into the track.
+TEST_F(FormsTerminalTest, AKeyLongAfterEscAndABracketIsTypedIntoTheField) {
+    start("DOGRUN2");
+    ASSERT_TRUE(AtHandicapperMenu());
+    tmux().sendKeys({"1"});
+    ASSERT_TRUE(ShowsAt(11, 21, "10/01/87"));
+    ASSERT_TRUE(CursorAt(9, 21));
+    tmux().sendText("S");
+    ASSERT_TRUE(CursorAt(9, 22));
+    tmux().sendBytes("\x1b[");
+    // Late: twice the half second the rest of a sequence is waited for.
+    std::this_thread::sleep_for(1s);
+    tmux().sendText("A");
+    ASSERT_TRUE(ShowsAt(9, 21, "SA "));
+    ASSERT_TRUE(CursorAt(9, 23));
 }
 
 }  // namespace

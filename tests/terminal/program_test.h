@@ -75,8 +75,8 @@ protected:
     }
     // The handicapper's menu has been drawn and waits for a key; the typed-ahead keys it
     // throws away are gone by the time its last item shows.
-    ::testing::AssertionResult AtHandicapperMenu() { return Shows("4  QUIT THE PROGRAM"); }
-    ::testing::AssertionResult AtCalculatorMenu() { return Shows("7  RETURN TO HANDICAPPER"); }
+    ::testing::AssertionResult AtHandicapperMenu() { return Shows(kHandicapperMenuDrawn); }
+    ::testing::AssertionResult AtCalculatorMenu() { return Shows(kCalculatorMenuDrawn); }
 
     // From the handicapper's menu through the race form and its two questions to the first
     // dog's form, typed as a user types: the track, Enter, the date (which goes on to the

@@ -7,12 +7,21 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "tests/support/temp_dir.h"
 #include "tests/terminal/tmux_session.h"
 
 namespace terminal_testing {
+
+// What each program's menu shows once it is drawn whole, its last item without its number, and
+// the keys that choose the calculator's last item from its first (the bar goes round): a new
+// item of a menu changes no test of the screens before it.
+inline constexpr std::string_view kHandicapperMenuDrawn = "QUIT THE PROGRAM";
+inline constexpr std::string_view kCalculatorMenuDrawn = "RETURN TO HANDICAPPER";
+inline const std::vector<std::string> kReturnToHandicapper = {"Up", "Enter"};
 
 // Whether process `pid` has ended: gone, or dead and not yet reaped by whoever inherited it.
 inline bool Ended(int pid) {

@@ -139,7 +139,7 @@ TEST(KeyDecoder, SequencesAreTakenWholeWhereverTheyAreSplit) {
 
 // A sequence split by a pause: the rest is waited for as long as the decoder's delay, as the
 // terminal's reading does, and is timed out after it.
-TEST(KeyDecoder, ASequenceSplitByAPauseIsWaitedForAndALateTailIsNeverTyped) {
+TEST(KeyDecoder, ASequenceSplitByAPauseIsWaitedForAndWhatComesLaterIsSettled) {
     using namespace std::chrono_literals;
     struct Case {
         std::string first;
@@ -158,6 +158,10 @@ TEST(KeyDecoder, ASequenceSplitByAPauseIsWaitedForAndALateTailIsNeverTyped) {
         {"\x1b[1;5", 600ms, "Dz", {"z"}},
         {"\x1b[12", 600ms, "3~\r", {"\r"}},
         {"\x1b[12", 600ms, "\x1b[A", {ExtendedKey(72)}},
+        // ESC and an introducer alone are Alt with it (Alt-[ is no key of the PC's), and what
+        // follows is typed: it may be a keystroke of its own, never to be lost.
+        {"\x1b[", 600ms, "Az", {"A", "z"}},
+        {"\x1bO", 600ms, "Az", {ExtendedKey(24), "A", "z"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.first + c.rest));

@@ -32,7 +32,7 @@ class WindowsPrintTest : public ThreeDogRace<WindowsConsoleTest> {
 protected:
     void SetUp() override {
         ThreeDogRace<WindowsConsoleTest>::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped() || HasFatalFailure()) return;
         // A machine that cannot run the server cannot show that printing works.
         ASSERT_EQ(server.start(), "") << "the print server of the test cannot run here";
         // Wine keeps the printers it has found in its prefix, and takes them out again when a
@@ -49,8 +49,8 @@ protected:
         std::filesystem::remove_all(prefix(), ec);
     }
 
-    void startPrinting(const std::string& program) {
-        startExe(program, {}, {"WINEPREFIX=" + prefix(), server.setting()});
+    [[nodiscard]] ::testing::AssertionResult startPrinting(const std::string& program) {
+        return startExe(program, {}, {"WINEPREFIX=" + prefix(), server.setting()});
     }
 
     std::string prefix() const { return (wine / "prefix").string(); }
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(WindowsPrintTest, TheReportOfThreeDogsIsADocumentAPagePerCopy) {
-    startPrinting("DOGRUN2");
+    ASSERT_TRUE(startPrinting("DOGRUN2"));
     ASSERT_NO_FATAL_FAILURE(enterTheRace());
     ASSERT_TRUE(ShowsAt(4, 3, "1 FLASH"));
     ASSERT_NO_FATAL_FAILURE(printTwoCopies("Printed on PDF"));
@@ -79,7 +79,7 @@ TEST_F(WindowsPrintTest, TheReportOfThreeDogsIsADocumentAPagePerCopy) {
 }
 
 TEST_F(WindowsPrintTest, AQueueThatRefusesJobsIsAFaultToTryAgainOrToLeave) {
-    startPrinting("oddcal");
+    ASSERT_TRUE(startPrinting("oddcal"));
     ASSERT_EQ(server.command("cupsreject", {PrintServer::kQueue}), "");
     ASSERT_NO_FATAL_FAILURE(printDailyDouble());
     ASSERT_TRUE(Shows("Printer fault. Try again? (Y/N)", 25));

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(WindowsScreenTest, TitleAndMenuWithTheirColours) {
     dir.write("cap.cfg", "C\r\n");
-    startExe("DOGRUN2");
+    ASSERT_TRUE(startExe("DOGRUN2"));
     ASSERT_TRUE(Shows("The Tallbrook Handicapper"));
     ASSERT_TRUE(Shows("Program by Quarrystone Software"));
     ASSERT_TRUE(AtHandicapperMenu());
@@ -62,14 +62,14 @@ TEST_F(WindowsScreenTest, TitleAndMenuWithTheirColours) {
 
 TEST_F(WindowsScreenTest, ALargerWindowShowsTheBorderAroundTheScreen) {
     dir.write("cap.cfg", "C\r\n");
-    startExe("DOGRUN2", {}, {}, 90, 30);
+    ASSERT_TRUE(startExe("DOGRUN2", {}, {}, 90, 30));
     ASSERT_TRUE(AtHandicapperMenu());
     // The screen stands in the middle: 5 columns and 2 rows of border before it.
     ASSERT_TRUE(BarOnFirstItem(3, 6));
     const StyledCells cells = tmux().cells();
     ASSERT_NO_FATAL_FAILURE(ExpectColourMenu(cells, 3, 6));
-    for (const auto& [row, col] : {std::pair{1, 1}, {1, 90}, {2, 45}, {15, 1}, {15, 5}, {15, 86},
-                                   {28, 45}, {30, 90}})
+    for (const auto& [row, col] :
+         {std::pair{1, 1}, {1, 90}, {2, 45}, {15, 1}, {15, 5}, {15, 86}, {28, 45}, {30, 90}})
         EXPECT_EQ(At(cells, row, col).back, kAnsiBlue) << "border at " << row << "," << col;
     tmux().sendKeys({"4"});
     ASSERT_TRUE(tmux().waitForExit(kLimit)) << tmux().screen();
@@ -77,7 +77,7 @@ TEST_F(WindowsScreenTest, ALargerWindowShowsTheBorderAroundTheScreen) {
 
 TEST_F(WindowsConsoleTest, ARaceOfTwoDogsAndItsReport) {
     dir.write("cap.cfg", "C\r\n");
-    startExe("DOGRUN2");
+    ASSERT_TRUE(startExe("DOGRUN2"));
     ASSERT_NO_FATAL_FAILURE(beginRace("saratoga", "112087", ""));
     const struct {
         std::string name, rest;
@@ -88,7 +88,8 @@ TEST_F(WindowsConsoleTest, ARaceOfTwoDogsAndItsReport) {
     };
     for (std::size_t i = 0; i < std::size(dogs); ++i) {
         SCOPED_TRACE(dogs[i].name);
-        ASSERT_NO_FATAL_FAILURE(enterDog(dogs[i].name, dogs[i].rest, dogs[i].rating, i + 1 < std::size(dogs)));
+        ASSERT_NO_FATAL_FAILURE(
+            enterDog(dogs[i].name, dogs[i].rest, dogs[i].rating, i + 1 < std::size(dogs)));
     }
     // Ranked by rating, the faster dog first. Wine sends the window to the terminal as it
     // changes, so each row is waited for.
@@ -103,7 +104,7 @@ TEST_F(WindowsConsoleTest, ARaceOfTwoDogsAndItsReport) {
 
 TEST_F(WindowsConsoleTest, CtrlCEndsTheProgramWithTheConsoleGivenBack) {
     dir.write("cap.cfg", "C\r\n");
-    startExe("DOGRUN2");
+    ASSERT_TRUE(startExe("DOGRUN2"));
     ASSERT_TRUE(AtHandicapperMenu());
     tmux().sendKeys({"C-c"});
     ASSERT_TRUE(tmux().waitForExit(kLimit)) << tmux().screen();
@@ -121,14 +122,15 @@ TEST_F(WindowsConsoleTest, CtrlCEndsTheProgramWithTheConsoleGivenBack) {
 
 TEST_F(WindowsConsoleTest, WaitingForAKeyCostsNoProcessorTime) {
     dir.write("cap.cfg", "C\r\n");
-    startExe("DOGRUN2");
+    ASSERT_TRUE(startExe("DOGRUN2"));
     ASSERT_TRUE(AtHandicapperMenu());
     const auto processes = programProcesses();
     ASSERT_EQ(processes.size(), 1u);
     const long before = ProcessorTicks(processes[0]);
     std::this_thread::sleep_for(5s);
     const long used = ProcessorTicks(processes[0]) - before;
-    std::printf("processor time at the menu over 5 s: %ld ms\n", used * 1000 / ::sysconf(_SC_CLK_TCK));
+    std::printf("processor time at the menu over 5 s: %ld ms\n",
+                used * 1000 / ::sysconf(_SC_CLK_TCK));
     EXPECT_LE(used * 1000 / ::sysconf(_SC_CLK_TCK), 50) << "the wait sleeps in the system";
     tmux().sendKeys({"4"});
     ASSERT_TRUE(tmux().waitForExit(kLimit)) << tmux().screen();
@@ -136,7 +138,7 @@ TEST_F(WindowsConsoleTest, WaitingForAKeyCostsNoProcessorTime) {
 
 TEST_F(WindowsConsoleTest, AClosedWindowEndsTheProgram) {
     dir.write("cap.cfg", "C\r\n");
-    startExe("DOGRUN2");
+    ASSERT_TRUE(startExe("DOGRUN2"));
     ASSERT_TRUE(AtHandicapperMenu());
     ASSERT_EQ(programProcesses().size(), 1u);
     tmux().killSession();

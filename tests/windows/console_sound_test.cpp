@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(WindowsSoundTest, TheTitleTuneAndTheBeepAreHeardInTime) {
-    startExe("DOGRUN2", {}, sound());
+    ASSERT_TRUE(startExe("DOGRUN2", {}, sound()));
     ASSERT_TRUE(AtHandicapperMenu());
     tmux().sendKeys({"5"});  // no such item: the standard beep
     tmux().sendKeys({"3"});
@@ -40,7 +40,7 @@ TEST_F(WindowsSoundTest, TheTitleTuneAndTheBeepAreHeardInTime) {
 }
 
 TEST_F(WindowsSoundTest, QuietOpensNoDeviceInEitherProgram) {
-    startExe("DOGRUN2", {"--quiet"}, sound());
+    ASSERT_TRUE(startExe("DOGRUN2", {"--quiet"}, sound()));
     ASSERT_TRUE(AtHandicapperMenu());
     tmux().sendKeys({"3"});
     ASSERT_TRUE(Shows("Run the Stakewise? (Y/N)"));
@@ -53,7 +53,7 @@ TEST_F(WindowsSoundTest, QuietOpensNoDeviceInEitherProgram) {
 
 TEST_F(WindowsSoundTest, WithoutADeviceTheProgramRunsInSilence) {
     dir.write("asound.conf", "pcm.other { type null }\n");
-    startExe("DOGRUN2", {}, sound());
+    ASSERT_TRUE(startExe("DOGRUN2", {}, sound()));
     ASSERT_TRUE(AtHandicapperMenu());
     tmux().sendKeys({"4"});
     ASSERT_TRUE(tmux().waitForExit(kLimit)) << tmux().screen();

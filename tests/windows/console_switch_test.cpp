@@ -11,7 +11,7 @@ namespace {
 
 TEST_F(WindowsConsoleTest, TenSwitchesBackAndForthKeepTwoProcessesAtMost) {
     dir.write("cap.cfg", "C\r\n");
-    startExe("DOGRUN2");
+    ASSERT_TRUE(startExe("DOGRUN2"));
     int most = 0;
     for (int i = 1; i <= 10; ++i) {
         SCOPED_TRACE("switch " + std::to_string(i));
@@ -45,7 +45,7 @@ TEST_F(WindowsConsoleTest, TheCalculatorsEndingIsTheRunsEnding) {
     // Ctrl-C in the calculator started by the switch ends both programs, with the console
     // given back.
     dir.write("cap.cfg", "C\r\n");
-    startExe("DOGRUN2");
+    ASSERT_TRUE(startExe("DOGRUN2"));
     ASSERT_TRUE(AtHandicapperMenu());
     tmux().sendKeys({"3"});
     ASSERT_TRUE(Shows("Run the Stakewise? (Y/N)"));
@@ -65,14 +65,15 @@ TEST_F(WindowsConsoleTest, AMissingCalculatorStopsWithItsName) {
     testing_support::TempDir folder;
     std::filesystem::copy_file(Exe("DOGRUN2"), folder / "DOGRUN2.exe");
     dir.write("cap.cfg", "M\r\n");
-    startExe("DOGRUN2", {}, {}, 80, 25, folder.path());
+    ASSERT_TRUE(startExe("DOGRUN2", {}, {}, 80, 25, folder.path()));
     ASSERT_TRUE(AtHandicapperMenu());
     tmux().sendKeys({"3"});
     ASSERT_TRUE(Shows("Run the Stakewise? (Y/N)"));
     tmux().sendKeys({"y"});
     ASSERT_TRUE(tmux().waitForExit(kLimit)) << tmux().screen();
     EXPECT_EQ(tmux().exitStatus(), 1);
-    EXPECT_NE(tmux().errorOutput().find("DOGRUN2: cannot start "), std::string::npos) << tmux().errorOutput();
+    EXPECT_NE(tmux().errorOutput().find("DOGRUN2: cannot start "), std::string::npos)
+        << tmux().errorOutput();
     EXPECT_NE(tmux().errorOutput().find("oddcal.exe: there is no such file"), std::string::npos)
         << tmux().errorOutput();
     ExpectRestored(tmux());
@@ -81,7 +82,7 @@ TEST_F(WindowsConsoleTest, AMissingCalculatorStopsWithItsName) {
 TEST_F(WindowsConsoleTest, ADailyDoublePrintedIntoPrintoutTxtByteForByte) {
     dir.write("cap.cfg", "C\r\n");
     dir.write("printout.txt", "an earlier copy\r\n\f");
-    startExe("oddcal");
+    ASSERT_TRUE(startExe("oddcal"));
     ASSERT_NO_FATAL_FAILURE(printDailyDouble());
     ASSERT_TRUE(Shows("Added to printout.txt", 25));
     ASSERT_TRUE(AtCalculatorMenu());

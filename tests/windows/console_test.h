@@ -25,22 +25,35 @@ inline constexpr int kControlCExit = 0xC000013A & 0xFF;
 
 class WindowsConsoleTest : public ProgramTest {
 protected:
+    // Without the Windows build every test fails here, saying how to make it, and none of them
+    // goes on to a pane that was never started.
+    void SetUp() override {
+        ProgramTest::SetUp();
+        for (const char* program : {"DOGRUN2", "oddcal"})
+            ASSERT_TRUE(std::filesystem::exists(Exe(program)))
+                << Exe(program) << " is not built: run make windows";
+    }
+
     static std::filesystem::path Exe(const std::string& program) {
         return std::filesystem::path(DOGRUN_WINDOWS_BIN_DIR) / (program + ".exe");
     }
 
     // Starts `program` (DOGRUN2 or oddcal) under Wine with `args`, `env` added, in a window
-    // of `cols` by `rows`, from `folder` (the build's by default).
-    void startExe(const std::string& program, const std::vector<std::string>& args = {},
-                  const std::vector<std::string>& env = {}, int cols = 80, int rows = 25,
-                  const std::filesystem::path& folder = DOGRUN_WINDOWS_BIN_DIR) {
+    // of `cols` by `rows`, from `folder` (the build's by default); fails, starting nothing,
+    // where the program is not there.
+    [[nodiscard]] ::testing::AssertionResult startExe(
+        const std::string& program, const std::vector<std::string>& args = {},
+        const std::vector<std::string>& env = {}, int cols = 80, int rows = 25,
+        const std::filesystem::path& folder = DOGRUN_WINDOWS_BIN_DIR) {
         const std::filesystem::path exe = folder / (program + ".exe");
-        ASSERT_TRUE(std::filesystem::exists(exe)) << exe << " is not built: make windows builds it";
+        if (!std::filesystem::exists(exe))
+            return ::testing::AssertionFailure() << exe << " is not built: run make windows";
         std::vector<std::string> command{"wine", exe.string()};
         command.insert(command.end(), args.begin(), args.end());
         std::vector<std::string> all = environment();
         all.insert(all.end(), env.begin(), env.end());
         start(command, all, cols, rows);
+        return ::testing::AssertionSuccess();
     }
 
     // A daily double of 5 and 6, then 3 and 4, chosen from the calculator's menu and printed;
@@ -48,9 +61,10 @@ protected:
     void printDailyDouble() {
         ASSERT_TRUE(AtCalculatorMenu());
         tmux().sendKeys({"4"});
-        for (const auto& [prompt, dog] :
-             {std::pair{"TOP CHOICE-1ST RACE:?", "5"}, {"2ND CHOICE-1ST RACE:?", "6"},
-              {"TOP CHOICE-2ND RACE:?", "3"}, {"2ND CHOICE-2ND RACE:?", "4"}}) {
+        for (const auto& [prompt, dog] : {std::pair{"TOP CHOICE-1ST RACE:?", "5"},
+                                          {"2ND CHOICE-1ST RACE:?", "6"},
+                                          {"TOP CHOICE-2ND RACE:?", "3"},
+                                          {"2ND CHOICE-2ND RACE:?", "4"}}) {
             ASSERT_TRUE(Shows(prompt));
             tmux().sendText(dog);
             tmux().sendKeys({"Enter"});
@@ -70,7 +84,8 @@ protected:
             if (environ.find(mark()) == std::string::npos) continue;
             std::string program = Read(entry.path() / "cmdline");
             program = program.substr(0, program.find('\0'));
-            for (char& c : program) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (char& c : program)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (program.ends_with("dogrun2.exe") || program.ends_with("oddcal.exe"))
                 found.push_back(entry.path());
         }
@@ -99,8 +114,7 @@ private:
         return {std::string("WINEPREFIX=") + DOGRUN_WINE_PREFIX, "WINEDEBUG=-all",
                 "WINEDLLOVERRIDES=mscoree,mshtml=", "DISPLAY=",
                 // No printer for Wine to find: the copies go to printout.txt.
-                "CUPS_SERVER=/nonexistent/cups.sock",
-                "DOGRUN_TEST_FOLDER=" + dir.path().string()};
+                "CUPS_SERVER=/nonexistent/cups.sock", "DOGRUN_TEST_FOLDER=" + dir.path().string()};
     }
 
     static std::string Read(const std::filesystem::path& file) {

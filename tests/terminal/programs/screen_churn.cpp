@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "pc/run_program.h"
+#include "app/run_program.h"
 #include "tests/support/screen_churn.h"
 
 namespace {
@@ -44,9 +44,11 @@ void Churn(pc::Pc& pc) {
 
 }  // namespace
 
+constexpr std::string_view kHelp = "Usage: screen_churn\n\n";
+
 int main(int argc, char** argv) {
-    return pc::RunProgram(argc, argv, pc::Program::handicapper, [](pc::Pc& pc) {
-        Churn(pc);
-        pc.quit();
-    });
+    return app::RunProgram(argc, argv, {pc::Program::handicapper, kHelp, [](pc::Pc& pc) {
+                                            Churn(pc);
+                                            pc.quit();
+                                        }});
 }

@@ -1,0 +1,122 @@
+#include "handicapper/cards/card_folder.h"
+
+#include <algorithm>
+
+#include "common/blanks.h"
+#include "forms/field_checks.h"
+#include "handicapper/race/day_number.h"
+#include "pc/cp437.h"
+#include "pc/file_message.h"
+
+namespace handicapper {
+namespace {
+
+// Larger than any card of a race: 16 listed dogs and many declined ones.
+constexpr std::size_t kCardSizeLimit = 1 << 20;
+
+// A track as the race form takes it, in upper case, without surrounding blanks.
+std::string Folded(std::string_view text) {
+    std::string folded(common::Trim(text));
+    for (char& c : folded) c = forms::CaseForPicture('U', c);
+    return folded;
+}
+
+// The track as a part of a file name on any system: no folder separators, no characters a
+// system refuses in names, no control characters, no leading dots; blanks and dots at its end
+// dropped, as Windows drops them.
+std::string SafeTrack(std::string_view track) {
+    std::string safe;
+    for (const char c : track) {
+        const auto code = static_cast<std::uint8_t>(c);
+        if (code < 32 || code == 127 ||
+            std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+            safe += '-';
+        else
+            safe += pc::Utf8(pc::Cp437ToUnicode(code));
+    }
+    const auto first = safe.find_first_not_of(". ");
+    safe.erase(0, first == std::string::npos ? safe.size() : first);
+    while (!safe.empty() && (safe.back() == ' ' || safe.back() == '.')) safe.pop_back();
+    return safe.empty() ? "NO TRACK" : safe;
+}
+
+// "2026-12-24 ", the start of the names of a day's cards.
+std::string DayPart(const forms::RaceInfo& race) {
+    const std::string date = IsoDate(race.raceDate);
+    return (date.empty() ? "NO DATE" : date) + " ";
+}
+
+// "2026-12-24 SHORELINE PARK": at most 11 + 34 characters of up to three bytes, well within
+// the length a system allows a file name.
+std::string BaseName(const forms::RaceInfo& race) {
+    return DayPart(race) + SafeTrack(race.trackName);
+}
+
+std::string InFolder(std::string_view file) {
+    return std::string(kCardFolder) + "/" + std::string(file);
+}
+
+}  // namespace
+
+std::string NewCardName(const pc::Files& files, const forms::RaceInfo& race) {
+    const std::string base = BaseName(race);
+    std::string name = InFolder(base + ".csv");
+    // The safe track holds no wildcards for the search to take as such.
+    for (int n = 2; files.findFirst(name); ++n)
+        name = InFolder(base + " " + std::to_string(n) + ".csv");
+    return name;
+}
+
+bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card, CardFault& fault) {
+    const auto r = files.read(name, kCardSizeLimit + 1);
+    if (r.status != pc::Files::ReadResult::Status::ok) {
+        fault = {0, "", "cannot be read: " + r.why};
+        return false;
+    }
+    if (r.content.size() > kCardSizeLimit) {
+        fault = {0, "", "is larger than any race card (1 MiB)"};
+        return false;
+    }
+    return ReadCard(r.content, card, fault);
+}
+
+std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo& race,
+                                   std::vector<std::string>& unread) {
+    // Cards are named by their date, so only that day's are read.
+    const std::string track = Folded(race.trackName), date = IsoDate(race.raceDate);
+    const std::string day = DayPart(race);
+    std::vector<std::string> names = files.list(kCardFolder);
+    std::erase_if(
+        names, [&](const std::string& n) { return !n.starts_with(day) || !n.ends_with(".csv"); });
+    // "X.csv" before "X 2.csv" before "X 10.csv".
+    std::ranges::sort(names, [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    std::vector<FoundCard> found;
+    for (const std::string& file : names) {
+        FoundCard c{InFolder(file), {}};
+        CardFault fault;
+        // A card at fault is left half read: its race is there when the fault came after it.
+        const bool read = ReadCardFile(files, c.name, c.card, fault);
+        if (Folded(c.card.race.trackName) != track || IsoDate(c.card.race.raceDate) != date)
+            continue;
+        if (read)
+            found.push_back(std::move(c));
+        else
+            unread.push_back(c.name);
+    }
+    return found;
+}
+
+bool KeepCard(const pc::Files& files, std::string_view name, const RaceCard& card,
+              std::size_t width, std::string& why) {
+    if (!files.makeFolder(kCardFolder, why)) {
+        why = pc::FileMessage("", files.dir() / kCardFolder, "/: " + why, width);
+        return false;
+    }
+    if (files.replace(name, CardText(card), why)) return true;
+    why = pc::FileMessage("", files.dir() / name, ": " + why, width);
+    return false;
+}
+
+}  // namespace handicapper
