@@ -70,6 +70,8 @@ std::optional<int> Binary(char op, int a, int b) {
 }
 
 std::size_t Digits(int n) {
+    // Rows, columns, counts and colours, the most of them.
+    if (n >= 0 && n < 1000) return n < 10 ? 1 : n < 100 ? 2 : 3;
     std::size_t digits = n < 0 ? 2 : 1;
     for (unsigned rest = n < 0 ? 0U - static_cast<unsigned>(n) : static_cast<unsigned>(n);
          rest >= 10; rest /= 10)
@@ -85,7 +87,10 @@ ParameterizedString::ParameterizedString(std::string capability)
     if (!covered_) steps_.clear();
     straight_ = covered_ && straighten();
     if (!straight_) pieces_.clear();
-    for (const Piece& p : pieces_) fixed_ += p.size;
+    for (const Piece& p : pieces_) {
+        fixed_ += p.size;
+        if (p.kind != Piece::Kind::text) numbers_.push_back(p);
+    }
 }
 
 bool ParameterizedString::straighten() {
@@ -386,10 +391,11 @@ std::size_t ParameterizedString::length(int p1, int p2) const {
     if (straight_) {
         std::size_t n = fixed_;
         bool characters = true;
-        for (const Piece& p : pieces_) {
+        for (const Piece& p : numbers_) {
             const int v = (p.number == 0 ? p1 : p2) + p.add;
-            if (p.kind == Piece::Kind::decimal) n += Digits(v);
-            if (p.kind == Piece::Kind::character) {
+            if (p.kind == Piece::Kind::decimal) {
+                n += Digits(v);
+            } else {
                 ++n;
                 characters = characters && v >= 1 && v <= 255;
             }

@@ -81,7 +81,8 @@ private:
     std::vector<Step> steps_;
     std::string texts_;
     bool covered_ = false;
-    std::vector<Piece> pieces_;  // where it is straight
+    std::vector<Piece> pieces_;   // where it is straight
+    std::vector<Piece> numbers_;  // those of them that are numbers
     bool straight_ = false;
     std::size_t fixed_ = 0;  // the bytes of its text pieces
     // The bytes for each single number that has been asked for, up to a limit.

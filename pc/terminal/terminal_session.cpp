@@ -17,10 +17,14 @@
 namespace pc::terminal {
 
 std::string TerminalCapability(const char* name) {
-    const char* s = tigetstr(name);
-    // (char*)-1 is how curses says the name is not one of a string capability.
+    return WithoutPadding(tigetstr(name));
+}
+
+std::string WithoutPadding(const char* s) {
+    // (char*)-1 is how curses marks a capability cancelled, and how tigetstr says a name is not
+    // one of a string capability.
     // NOLINTNEXTLINE(performance-no-int-to-ptr): curses' own mark, compared and never followed
-    if (s == nullptr || s == reinterpret_cast<char*>(-1)) return "";
+    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return "";
     std::string text;
     for (const char* p = s; *p != '\0'; ++p) {
         // $<5>, $<2*>, $<1.5/>: digits, a point, then * and / in any order, then the close.

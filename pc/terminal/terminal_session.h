@@ -24,6 +24,8 @@ namespace pc::terminal {
 // Its padding ("$<2>") is taken out: the delays were for terminals on slow serial lines, and
 // the padding is not part of what a terminal understands.
 std::string TerminalCapability(const char* name);
+// The same of a capability's value as the description holds it (absent, cancelled, or text).
+std::string WithoutPadding(const char* value);
 // Sends bytes to the terminal. A terminal in non-blocking mode that takes no more for now is
 // waited for, unless the program is to stop.
 void WriteToTerminal(int fd, std::string_view bytes);

@@ -33,8 +33,10 @@ TerminalView::TerminalView(const TerminalCapabilities& capabilities, bool utf8, 
     for (std::size_t i = 0; i < styles_.size(); ++i) {
         const auto code = static_cast<std::uint8_t>(i);
         styles_[i] = StyleFor(code, level_);
-        glyphs_[i] = utf8_ ? Utf8(Cp437ToUnicode(code)) : std::string(1, AsciiFallback(code));
-        blankGlyph_[i] = glyphs_[i].size() == 1 && glyphs_[i][0] == ' ';
+        Glyph& g = glyphs_[i];
+        g.text[0] = AsciiFallback(code);
+        g.size = utf8_ ? static_cast<std::uint8_t>(Utf8Into(Cp437ToUnicode(code), g.text)) : 1;
+        blankGlyph_[i] = g.bytes() == " ";
     }
     if (!takeSize()) {
         showNotice();

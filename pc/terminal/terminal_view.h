@@ -5,6 +5,7 @@
 // sent, and nothing at all while the display is switched off.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pc/screen_diff.h"
@@ -47,8 +48,8 @@ private:
     // A blank of the border colour.
     TerminalStyle borderBlank() const;
     // How the cell's character shows in its style: a hidden one as a blank.
-    const std::string& glyph(Cell c, const TerminalStyle& s) const {
-        return glyphs_[s.hidden ? ' ' : c.ch];
+    std::string_view glyph(Cell c, const TerminalStyle& s) const {
+        return glyphs_[s.hidden ? ' ' : c.ch].bytes();
     }
     void send();
 
@@ -57,7 +58,13 @@ private:
     bool utf8_;
     // How each attribute and each character show on this terminal, worked out once.
     std::array<TerminalStyle, 256> styles_;
-    std::array<std::string, 256> glyphs_;
+    // A character as it is sent: UTF-8, or ASCII.
+    struct Glyph {
+        char text[4];
+        std::uint8_t size;
+        std::string_view bytes() const { return {text, size}; }
+    };
+    std::array<Glyph, 256> glyphs_;
     std::array<bool, 256> blankGlyph_{};  // shown as a blank
     int terminalFd_;
     TerminalWriter writer_;
