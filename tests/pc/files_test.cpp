@@ -141,6 +141,7 @@ TEST(FilesOfGrowingSize, AFileLongerThanItsSizeIsReadToItsEndOrToTheLimit) {
     std::string content;
     for (const std::string& a : args) content += a + '\0';
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     int input[2], output[2];

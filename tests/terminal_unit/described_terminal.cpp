@@ -32,6 +32,7 @@ std::vector<std::string> LoadedCapabilityNames() {
     std::vector<std::string> names;
     const auto* t = reinterpret_cast<const TERMTYPE*>(cur_term);
     const int standard = t->num_Strings - t->ext_Strings;
+    names.reserve(t->num_Strings);
     for (int i = 0; i < t->num_Strings; ++i)
         names.emplace_back(i < standard
                                ? strnames[i]

@@ -94,7 +94,10 @@ TEST(ParameterizedString, EveryCapabilityOfEveryInstalledDescriptionAsCursesWrit
                 more =
                     more || (at + 2 < value.size() && value[at + 2] >= '3' && value[at + 2] <= '9');
             if (more) continue;
-            ExpectAsCurses(value, type + " " + name);
+            std::string where = type;
+            where += ' ';
+            where += name;
+            ExpectAsCurses(value, where);
         }
         del_curterm(cur_term);
     }
