@@ -272,6 +272,24 @@ TEST_F(CardRaceTest, ACardThatCannotBeWrittenIsToldAndTheRaceGoesOn) {
     EXPECT_EQ(dir.read("races"), "not a folder");
 }
 
+#ifndef _WIN32  // Windows allows no control character in a file's name
+// The bottom row names a card as ls names it: the escape of its name shown, not its PC glyph.
+TEST_F(CardRaceTest, ACardNamedWithAnEscapeIsNamedAsLsNamesIt) {
+    std::filesystem::create_directory(dir / "races");
+    dir.write("races/2026-12-24 SARATOGA\x1b[31m.csv",
+              Lines({kHeader, kRace + "1 FLASH,31.50,2,3,10,2,0,1,2,3,5,N,Y,,N,Y,,,"}));
+    std::string notice;
+    pc.onWait([&](pc::Duration) {
+        if (pc.row(25).find("not read") != std::string::npos) notice = pc.row(25);
+    });
+    beginRace();
+    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
+    EXPECT_NE(notice.find(" Race card not read: '2026-12-24 SARATOGA'$'\\033''[31m.csv' "),
+              std::string::npos)
+        << notice;
+}
+#endif
+
 // The board's odds typed on the rating screen are kept in the card, after the columns the
 // program knows and before the user's own; the card taken up again shows them, and the beta
 // of odds.cfg is the one in force.
