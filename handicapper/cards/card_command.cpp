@@ -1,5 +1,8 @@
 #include "handicapper/cards/card_command.h"
 
+#include <optional>
+
+#include "handicapper/cards/by_factor.h"
 #include "handicapper/cards/card_folder.h"
 #include "handicapper/cards/race_card.h"
 #include "handicapper/cards/race_results.h"
@@ -26,22 +29,34 @@ bool IsCardCommand(std::string_view firstArgument) {
 int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& files,
                    const CommandOutput& output) {
     const bool rate = arguments.at(0) == kRate;
-    const std::string_view option = rate ? "--csv" : "--verbose";
-    bool optionGiven = false;
+    bool csv = false, verbose = false;
+    std::optional<Factor> factor;
+    int minRuns = kDefaultMinRuns;
     std::vector<std::string> cards;
     bool optionsEnd = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
+        const bool valued = !rate && (a == "--by" || a == "--min-runs");
+        if (valued && i + 1 == arguments.size()) return UsageError(output, a + " needs a value");
         if (optionsEnd || !a.starts_with("--")) {
             cards.push_back(a);
         } else if (a == "--") {
             optionsEnd = true;
-        } else if (a == option) {
-            optionGiven = true;
+        } else if (a == "--csv" || (!rate && a == "--verbose")) {
+            (a == "--csv" ? csv : verbose) = true;
+        } else if (valued && a == "--by") {
+            factor = FactorNamed(arguments[++i]);
+            if (!factor) return UsageError(output, "\"" + arguments[i] + "\" is no factor of --by");
+        } else if (valued) {
+            const std::string& n = arguments[++i];
+            if (n.empty() || n.size() > 6 || n.find_first_not_of("0123456789") != std::string::npos)
+                return UsageError(output, "--min-runs takes a number of runs, not \"" + n + "\"");
+            minRuns = std::stoi(n);
         } else {
             return UsageError(output, "unknown option \"" + a + "\" for " + arguments[0]);
         }
     }
+    if (!rate && csv && !factor) return UsageError(output, "--csv of --score goes with --by");
     if (cards.empty()) return UsageError(output, arguments[0] + " needs one or more card files");
 
     bool printed = true;
@@ -53,7 +68,8 @@ int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& f
     };
     bool skipped = false;
     Score score;
-    if (rate && optionGiven) print(RateCsvHeader());
+    if (rate && csv) print(RateCsvHeader());
+    if (factor) score.byFactor.emplace(*factor);
     // A race counted twice would count its results twice.
     if (!rate) cards = EachFileOnce(files, cards, score.namedAgain);
     for (const std::string& file : cards) {
@@ -68,17 +84,18 @@ int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& f
             }
             RaceResults results;
             read = ReadRaceResults(card, results, fault);
-            if (read) ScoreRace(score, file, results);
+            if (read) ScoreRace(score, file, card, results);
         }
         if (!read) {
             output.err(FaultMessage(file, fault) + "\n");
             skipped = true;
         } else if (rate) {
             const RatedCard rated = RateCard(card);
-            print(optionGiven ? RateCsvRows(file, rated) : RateText(file, card, rated));
+            print(csv ? RateCsvRows(file, rated) : RateText(file, card, rated));
         }
     }
-    if (!rate && printed) print(ScoreText(score, optionGiven));
+    if (!rate && printed)
+        print(csv ? FactorCsv(*score.byFactor, minRuns) : ScoreText(score, minRuns, verbose));
     if (!printed) return kOutputFailed;
     return skipped ? kCardSkipped : kAllCardsRead;
 }

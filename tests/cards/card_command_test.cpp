@@ -79,13 +79,25 @@ TEST_F(CardCommandTest, ScoreOfTheFirstThreeByRating) {
     // three, $6 staked, 4.20 back, -1.80, -30%.
     // Rank 2: third, second, won race 3 (7.40): 1 in 3, 3 in the first three, +1.40, +23.3%.
     // Rank 3: second in race 1, won race 2 (12.60): 1 in 2, $4 staked, +8.60, +215%.
+    // Their strike rates of 1 in 3 are anything from 6.1% to 79.2%, of 1 in 2 from 9.5% to
+    // 90.5%; 3 of 3 in the first three from 43.9% (3 / (3 + 1.96^2)). Rank 1's returns of
+    // +1.10, -1 and -1 a dollar: mean -0.30, sd 1.2124, half 1.96 x 1.2124 / root 3 = 1.372,
+    // so from -167.2% (no return is below -100%) to +107.2%. Rank 3's +5.30 and -1: sd 4.4548,
+    // half 6.174, up to +832.4%. None has the 30 races to judge by.
     EXPECT_EQ(out,
               "Races with results: 3; cards without results, skipped: 1\n"
               "\n"
               "RANK  RACES  WINS  STRIKE  FIRST 3  STAKE $  BACK $   NET $   RETURN\n"
-              "   1      3     1   33.3%        3     6.00    4.20   -1.80   -30.0%\n"
-              "   2      3     1   33.3%        3     6.00    7.40    1.40   +23.3%\n"
-              "   3      2     1   50.0%        2     4.00   12.60    8.60  +215.0%\n");
+              "   1      3     1   33.3%        3     6.00    4.20   -1.80   -30.0%  *\n"
+              "     95%:        6.1-79.2%  100.0% 43.9-100.0%       -100.0 to +107.2%\n"
+              "   2      3     1   33.3%        3     6.00    7.40    1.40   +23.3%  *\n"
+              "     95%:        6.1-79.2%  100.0% 43.9-100.0%       -100.0 to +265.1%\n"
+              "   3      2     1   50.0%        2     4.00   12.60    8.60  +215.0%  *\n"
+              "     95%:        9.5-90.5%  100.0% 34.2-100.0%       -100.0 to +832.4%\n"
+              "\n"
+              "Under each rank, the 95% intervals: of the strike rate; of the rate of finishes in\n"
+              "the first three, after that rate; of the return on stake.\n"
+              "* Fewer than 30 races: too few to judge.\n");
 
     EXPECT_EQ(run({"--score", "--verbose", "4.csv", "3.csv"}), 0) << err;
     EXPECT_TRUE(out.ends_with("No results, skipped: 4.csv\n")) << out;
