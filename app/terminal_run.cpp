@@ -1,5 +1,3 @@
-#include "app/run_program.h"
-
 #include <unistd.h>
 
 #include <chrono>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_program.h"
 #include "pc/command_line.h"
 #include "pc/help_text.h"
 #include "pc/say.h"
@@ -19,6 +18,7 @@
 #include "pc/terminal/machine_notes.h"
 #include "pc/terminal/program_switch.h"
 #include "pc/terminal/signals.h"
+#include "pc/terminal/system_printer.h"
 #include "pc/terminal/terminal_pc.h"
 #include "pc/terminal/terminal_session.h"
 #include "pc/terminal/window_size.h"
@@ -160,6 +160,10 @@ int RunInTerminal(int argc, char** argv, Program self, std::string_view help,
 int RunProgram(int argc, char** argv, pc::Program self, std::string_view help,
                const std::function<void(pc::Pc&)>& program) {
     return RunInTerminal(argc, argv, self, help, program);
+}
+
+std::unique_ptr<pc::Printer> MachinePrinter(const std::filesystem::path& dir) {
+    return std::make_unique<pc::terminal::SystemPrinter>(dir);
 }
 
 }  // namespace app

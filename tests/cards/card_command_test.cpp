@@ -148,4 +148,46 @@ TEST_F(CardCommandTest, UsageErrors) {
     EXPECT_EQ(run({"--rate", "--", "--csv"}), 0) << err;
 }
 
+// A printer that keeps its copies, or fails each with the reason given; the real printers are
+// tested on a print server of the test's own.
+struct KeptCopies : pc::Printer {
+    std::string fault;
+    std::vector<std::string> titles, copies;
+    pc::PrintResult print(std::string_view title, std::string_view bytes) override {
+        if (!fault.empty()) return {false, "", fault};
+        titles.emplace_back(title);
+        copies.emplace_back(bytes);
+        return {true, "Printed on KEPT", ""};
+    }
+};
+
+TEST_F(CardCommandTest, ReportGoesToTheOutputOrToThePrinterWhoseFaultIsItsOwnStatus) {
+    dir.write("race.csv", kHeader + Flash("Y", "", "") + WideBoy("Y", "", ""));
+    ASSERT_EQ(run({"--report", "race.csv"}), handicapper::kAllCardsRead) << err;
+    const std::string copy = out;
+    EXPECT_TRUE(copy.starts_with("\r\n\r\n\r\n    ====")) << copy;
+    EXPECT_TRUE(copy.ends_with("\f\r\n")) << copy;
+
+    KeptCopies kept;
+    printer = &kept;
+    EXPECT_EQ(run({"--report", "--print", "race.csv"}), handicapper::kAllCardsRead) << err;
+    EXPECT_EQ(out, "race.csv: Printed on KEPT\n");
+    EXPECT_EQ(kept.copies, std::vector<std::string>{copy});
+    EXPECT_EQ(kept.titles, std::vector<std::string>{"Handicapper Rating Report"});
+
+    kept.fault = "The printer is out of paper.";
+    EXPECT_EQ(run({"--report", "race.csv", "--print"}), handicapper::kPrintFailed);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "DOGRUN2: race.csv was not printed: The printer is out of paper.\n");
+
+    dir.write("bad.csv", kHeader + kRace + "1 FLASH,31.50,2,3,10,2,0,1,2,3,5,N,Y,,N,Y,,,\n");
+    EXPECT_EQ(run({"--report", "--print", "bad.csv"}), handicapper::kCardSkipped);
+    EXPECT_EQ(err, "bad.csv:2: column box: \"10\" is above the maximum of 9\n");
+    EXPECT_EQ(kept.copies.size(), 1u);
+    for (const auto& arguments : {std::vector<std::string>{"--report"},
+                                  {"--report", "race.csv", "bad.csv"},
+                                  {"--report", "--csv", "race.csv"}})
+        EXPECT_EQ(run(arguments), handicapper::kUsageError) << arguments.back();
+}
+
 }  // namespace
