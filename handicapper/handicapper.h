@@ -10,6 +10,7 @@
 #include "common/colors.h"
 #include "forms/form_engine.h"
 #include "forms/records.h"
+#include "handicapper/board_odds.h"
 #include "handicapper/cards/race_card.h"
 #include "handicapper/race/dog_list.h"
 #include "pc/pc.h"
@@ -62,6 +63,9 @@ private:
     // Writes the card whole; a card that cannot be written is told on row 25, and the race
     // goes on.
     void keepCard();
+    // The rating screen's beta (odds.cfg's, or the default where it is missing or cannot be
+    // used) and the odds of the card's listed dogs, kept in the card as they change.
+    BoardOdds boardOdds();
     // Runs the form of the form state's screen again with the entries kept.
     void correctForm();
     void setMonitorType();

@@ -6,6 +6,7 @@
 #include "common/blanks.h"
 #include "common/prompt_line.h"
 #include "handicapper/cards/card_folder.h"
+#include "handicapper/cards/odds_cfg.h"
 #include "handicapper/handicapper.h"
 #include "pc/cp437.h"
 
@@ -109,6 +110,19 @@ void Handicapper::keepCard() {
     pc_.speaker().tone(800, pc::Ticks(5));
     common::ShowPromptLine(pc_, 25, colors.textBack, colors.textFore, message);
     pc_.keyboard().waitKey();
+}
+
+BoardOdds Handicapper::boardOdds() {
+    const OddsCfgRead cfg = ReadOddsCfg(pc_.files());
+    BoardOdds board;
+    board.beta = cfg.settings.beta;
+    board.betaText = BetaInForceText(cfg.settings);
+    // The screen goes on with the default; DOGRUN2 --rate tells what is wrong with the file.
+    if (!cfg.fault.empty()) board.betaText += " (" + std::string(kOddsCfg) + " not read)";
+    for (CardDog& dog : card.dogs)
+        if (dog.listed) board.odds.push_back(&dog.odds);
+    board.keep = [this] { keepCard(); };
+    return board;
 }
 
 }  // namespace handicapper

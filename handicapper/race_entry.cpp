@@ -45,7 +45,8 @@ void Handicapper::handicapRace() {
     raceDayNumber = DayOf(raceInfo.raceDate);
 
     handicapDogs(takeUpCard());
-    ShowRatingReport(pc_, colors, monitorKind, dogs, raceInfo);
+    BoardOdds board = boardOdds();
+    ShowRatingReport(pc_, colors, monitorKind, dogs, raceInfo, forms_, board);
 }
 
 void Handicapper::handicapDogs(std::size_t cardDogs) {

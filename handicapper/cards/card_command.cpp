@@ -1,9 +1,14 @@
 #include "handicapper/cards/card_command.h"
 
+#include <charconv>
+#include <cmath>
+#include <ctime>
 #include <optional>
 
 #include "handicapper/cards/by_factor.h"
 #include "handicapper/cards/card_folder.h"
+#include "handicapper/cards/fit_output.h"
+#include "handicapper/cards/odds_cfg.h"
 #include "handicapper/cards/race_card.h"
 #include "handicapper/cards/race_results.h"
 #include "handicapper/cards/rate_output.h"
@@ -14,11 +19,73 @@
 namespace handicapper {
 namespace {
 
-constexpr std::string_view kRate = "--rate", kScore = "--score", kReport = "--report";
-
-int UsageError(const CommandOutput& output, const std::string& what) {
-    output.err("DOGRUN2: " + what + "\nTry \"DOGRUN2 --help\".\n");
+int UsageError(const CommandOutput& output, std::string_view what) {
+    output.err(pc::UsageErrorText("DOGRUN2", what));
     return kUsageError;
+}
+
+struct Options {
+    bool csv = false, verbose = false, save = false, toPrinter = false;
+    std::optional<double> beta, overlayPercent;
+    std::optional<Factor> factor;
+    int minRuns = kDefaultMinRuns;
+    std::vector<std::string> cards;
+};
+
+// A number of the command line, the whole argument; none for anything else.
+std::optional<double> NumberOf(std::string_view text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// The options of the command line; false with the usage error told.
+bool ReadOptions(const pc::CommandLine& line, const CommandOutput& output, Options& options,
+                 int& status) {
+    auto usage = [&](const std::string& what) {
+        status = UsageError(output, what);
+        return false;
+    };
+    options.csv = line.has("--csv");
+    options.verbose = line.has("--verbose");
+    options.save = line.has("--save");
+    options.toPrinter = line.has("--print");
+    options.cards = line.operands;
+    if (line.has("--beta")) {
+        const std::string value(line.value("--beta"));
+        const std::optional<double> number = NumberOf(value);
+        // The same bounds as a beta of odds.cfg.
+        if (!number || std::fabs(*number) > 1)
+            return usage("--beta \"" + value + "\" is not a number from -1 to 1");
+        options.beta = number;
+    }
+    if (line.has("--overlay")) {
+        const std::string value(line.value("--overlay"));
+        const std::optional<double> number = NumberOf(value);
+        if (!number || *number < 0 || *number > 1000)
+            return usage("--overlay \"" + value + "\" is not a percent from 0 to 1000");
+        options.overlayPercent = number;
+    }
+    if (line.has("--by")) {
+        const std::string value(line.value("--by"));
+        options.factor = FactorNamed(value);
+        if (!options.factor) return usage("--by \"" + value + "\" is not a factor of the cards");
+    }
+    if (line.has("--min-runs")) {
+        const std::string value(line.value("--min-runs"));
+        const std::optional<double> number = NumberOf(value);
+        if (!number || *number < 0 || *number > 1e6 || *number != std::floor(*number))
+            return usage("--min-runs \"" + value + "\" is not a number of runs");
+        options.minRuns = static_cast<int>(*number);
+    }
+    if (line.command == "--score" && options.csv && !options.factor)
+        return usage("--csv goes with --rate, or with --score --by");
+    if (options.cards.empty()) return usage(line.command + " needs one or more card files");
+    if (line.command == "--report" && options.cards.size() > 1)
+        return usage("--report takes one card file");
+    return true;
 }
 
 // The rating report of the card's listed dogs, as the rating screen prints it, to standard
@@ -43,56 +110,29 @@ int Report(const std::string& file, bool toPrinter, const pc::Files& files,
                                   : pc::PrintResult{false, "", "this machine has no printer"};
     if (!r.printed) {
         output.err("DOGRUN2: " + file + " was not printed: " + r.why + "\n");
-        return kPrintFailed;
+        return kNotPrinted;
     }
     return output.out(file + ": " + r.where + "\n", why) ? kAllCardsRead : kOutputFailed;
 }
 
-}  // namespace
-
-bool IsCardCommand(std::string_view firstArgument) {
-    return firstArgument == kRate || firstArgument == kScore || firstArgument == kReport;
+// Today's date as YYYY-MM-DD, by the computer's clock in its own time zone.
+std::string Today() {
+    const std::time_t now = std::time(nullptr);
+    char text[16] = "";
+    std::strftime(text, sizeof text, "%Y-%m-%d", std::localtime(&now));
+    return text;
 }
 
-int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& files,
+}  // namespace
+
+int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
                    const CommandOutput& output) {
-    const bool rate = arguments.at(0) == kRate, report = arguments.at(0) == kReport;
-    bool csv = false, verbose = false, toPrinter = false;
-    std::optional<Factor> factor;
-    int minRuns = kDefaultMinRuns;
-    std::vector<std::string> cards;
-    bool optionsEnd = false;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        const bool score = !rate && !report;
-        const bool valued = score && (a == "--by" || a == "--min-runs");
-        if (valued && i + 1 == arguments.size()) return UsageError(output, a + " needs a value");
-        if (optionsEnd || !a.starts_with("--")) {
-            cards.push_back(a);
-        } else if (a == "--") {
-            optionsEnd = true;
-        } else if ((a == "--csv" && !report) || (score && a == "--verbose")) {
-            (a == "--csv" ? csv : verbose) = true;
-        } else if (report && a == "--print") {
-            toPrinter = true;
-        } else if (valued && a == "--by") {
-            factor = FactorNamed(arguments[++i]);
-            if (!factor) return UsageError(output, "\"" + arguments[i] + "\" is no factor of --by");
-        } else if (valued) {
-            const std::string& n = arguments[++i];
-            if (n.empty() || n.size() > 6 || n.find_first_not_of("0123456789") != std::string::npos)
-                return UsageError(output, "--min-runs takes a number of runs, not \"" + n + "\"");
-            minRuns = std::stoi(n);
-        } else {
-            return UsageError(output, "unknown option \"" + a + "\" for " + arguments[0]);
-        }
-    }
-    if (!rate && csv && !factor) return UsageError(output, "--csv of --score goes with --by");
-    if (cards.empty()) return UsageError(output, arguments[0] + " needs one or more card files");
-    if (report) {
-        if (cards.size() > 1) return UsageError(output, "--report takes one card file");
-        return Report(cards.front(), toPrinter, files, output);
-    }
+    const bool rate = line.command == "--rate", fit = line.command == "--fit";
+    Options options;
+    int status = kAllCardsRead;
+    if (!ReadOptions(line, output, options, status)) return status;
+    if (line.command == "--report")
+        return Report(options.cards.front(), options.toPrinter, files, output);
 
     bool printed = true;
     auto print = [&](const std::string& text) {
@@ -102,11 +142,28 @@ int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& f
         printed = false;
     };
     bool skipped = false;
+
+    // The beta of odds.cfg, unless the command line gives one; a file at fault is told, and
+    // the default serves.
+    BetaInForce beta;
+    if (rate) {
+        const OddsCfgRead cfg = ReadOddsCfg(files);
+        if (!cfg.fault.empty() && !options.beta) {
+            output.err("DOGRUN2: " + cfg.fault + "; the default beta is used\n");
+            skipped = true;
+        }
+        beta = cfg.settings;
+        if (options.beta) beta = BetaInForce{*options.beta, 0, "", true};
+    }
+    const double overlayPercent = options.overlayPercent.value_or(wagering::kDefaultOverlayPercent);
+
     Score score;
-    if (rate && csv) print(RateCsvHeader());
-    if (factor) score.byFactor.emplace(*factor);
+    if (options.factor) score.byFactor.emplace(*options.factor);
+    FitRaces fitRaces;
+    if (rate) print(options.csv ? RateCsvHeader() : RateBetaLine(beta, overlayPercent));
     // A race counted twice would count its results twice.
-    if (!rate) cards = EachFileOnce(files, cards, score.namedAgain);
+    std::vector<std::string> cards = options.cards;
+    if (!rate) cards = EachFileOnce(files, cards, fit ? fitRaces.namedAgain : score.namedAgain);
     for (const std::string& file : cards) {
         if (!printed) break;
         RaceCard card;
@@ -114,23 +171,60 @@ int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& f
         bool read = ReadCardFile(files, file, card, fault);
         if (read && !rate) {
             if (!HasResults(card)) {
-                score.withoutResults.push_back(file);
+                if (fit) ++fitRaces.withoutResults;
+                if (!fit) score.withoutResults.push_back(file);
                 continue;
             }
             RaceResults results;
             read = ReadRaceResults(card, results, fault);
-            if (read) ScoreRace(score, file, card, results);
+            if (read && fit) AddFitRace(fitRaces, results);
+            if (read && !fit) ScoreRace(score, file, card, results);
         }
         if (!read) {
             output.err(FaultMessage(file, fault) + "\n");
             skipped = true;
         } else if (rate) {
             const RatedCard rated = RateCard(card);
-            print(csv ? RateCsvRows(file, rated) : RateText(file, card, rated));
+            const std::vector<wagering::DogValue> values = DogValues(
+                rated.dogs,
+                [&](const DogEntry& dog) -> const std::string& { return rated.cardDog(dog).odds; },
+                beta.beta, overlayPercent);
+            print(options.csv ? RateCsvRows(file, rated, values)
+                              : RateText(file, card, rated, values));
         }
     }
-    if (!rate && printed)
-        print(csv ? FactorCsv(*score.byFactor, minRuns) : ScoreText(score, minRuns, verbose));
+    if (!printed) return kOutputFailed;
+    if (fit) {
+        const statistics::LogitFit result = statistics::FitConditionalLogit(fitRaces.races);
+        const statistics::CalibrationTable calibration =
+            statistics::Calibrate(fitRaces.races, result.theta);
+        print(FitText(fitRaces, result, calibration));
+        if (!printed) return kOutputFailed;
+        if (options.save) {
+            std::string why;
+            if (!result.converged()) {
+                why = "the fit did not converge";
+            } else if (result.racesUsed < kLeastRacesToSave) {
+                why = "only " + std::to_string(result.racesUsed) +
+                      " races with a winner, fewer than " + std::to_string(kLeastRacesToSave);
+            } else if (const std::string date = Today();
+                       SaveOddsCfg(files, result.theta.front(), result.racesUsed, date, why)) {
+                print("\nSaved in " + std::string(kOddsCfg) +
+                      ": beta=" + BetaText(result.theta.front()) +
+                      ", races=" + std::to_string(result.racesUsed) + ", date=" + date + "\n");
+                if (!printed) return kOutputFailed;
+            } else {
+                why = std::string(kOddsCfg) + " could not be written: " + why;
+            }
+            if (!why.empty()) {
+                output.err("DOGRUN2: beta not saved: " + why + "\n");
+                return kNotSaved;
+            }
+        }
+    }
+    if (!rate && !fit)
+        print(options.csv ? FactorCsv(*score.byFactor, options.minRuns)
+                          : ScoreText(score, options.minRuns, options.verbose));
     if (!printed) return kOutputFailed;
     return skipped ? kCardSkipped : kAllCardsRead;
 }

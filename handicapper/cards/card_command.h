@@ -1,22 +1,42 @@
 #pragma once
-// The command line of race cards, run without the full screen and writing no card:
-//   DOGRUN2 --rate [--csv] CARD...       the cards' dogs rated and ranked
-//   DOGRUN2 --score [--verbose] CARD...  how the first three by rating did, with intervals
-//   DOGRUN2 --score --by FACTOR [--csv] CARD...  the runners grouped by a factor
+// The command line of race cards, run without the full screen:
+//   DOGRUN2 --rate [--csv] [--beta VALUE] [--overlay PERCENT] CARD...
+//                                        the cards' dogs rated and ranked, with their win
+//                                        chances, fair odds and value on the board
+//   DOGRUN2 --score [--verbose] [--min-runs N] CARD...
+//                                        how the first three by rating did, with intervals
+//   DOGRUN2 --score --by FACTOR [--csv] [--min-runs N] CARD...
+//                                        the runners grouped by a factor
+//   DOGRUN2 --fit [--save] CARD...       beta fitted on the results; with --save kept in
+//                                        odds.cfg, the one file a card command writes
 //   DOGRUN2 --report CARD [--print]      the card's rating report, as the rating screen
 //                                        prints it
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "pc/command_line.h"
 #include "pc/files.h"
 #include "pc/printer.h"
 
 namespace handicapper {
 
-// Whether the program's first argument asks for one of these commands.
-bool IsCardCommand(std::string_view firstArgument);
+// The commands and their options; the card files are the operands. Options may stand in any
+// order, "--" ending them.
+inline constexpr pc::Option kCardOptions[] = {
+    {"--rate"},
+    {"--score"},
+    {"--csv", "--rate --score"},
+    {"--verbose", "--score"},
+    {"--by", "--score", "FACTOR"},
+    {"--min-runs", "--score", "N"},
+    {"--fit"},
+    {"--save", "--fit"},
+    {"--beta", "--rate", "VALUE"},
+    {"--overlay", "--rate", "PERCENT"},
+    {"--report"},
+    {"--print", "--report"},
+};
 
 // Where the command's text goes as it is made, so that a card's fault is told between the
 // output of the cards before it and after it: `out` takes what the command prints, and is
@@ -34,12 +54,13 @@ enum CardCommandStatus {
     kCardSkipped = 1,  // for a fault, told on `err`
     kUsageError = 2,
     kOutputFailed = 3,  // the command stopped there
-    kPrintFailed = 4,   // the printer's fault, told on `err`
+    kNotSaved = 4,      // --fit --save: too few races, no convergence, or odds.cfg not written
+    kNotPrinted = 5,    // --report --print: the printer's fault, told on `err`
 };
 
-// Runs the command of the arguments, the first of them --rate, --score or --report; card
-// files are named as from `files`' directory. Returns the exit status.
-int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& files,
+// Runs the command of a command line read against kCardOptions without a fault; card files
+// are named as from `files`' directory. Returns the exit status.
+int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
                    const CommandOutput& output);
 
 }  // namespace handicapper

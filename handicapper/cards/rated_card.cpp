@@ -1,5 +1,7 @@
 #include "handicapper/cards/rated_card.h"
 
+#include <optional>
+
 #include "handicapper/race/day_number.h"
 
 namespace handicapper {
@@ -21,6 +23,20 @@ RatedCard RateDogs(const RaceCard& card, const std::vector<const CardDog*>& dogs
     }
     RankDogs(rated.dogs);
     return rated;
+}
+
+std::vector<wagering::DogValue> DogValues(
+    const DogList& ranked, const std::function<const std::string&(const DogEntry&)>& oddsOf,
+    double beta, double overlayPercent) {
+    std::vector<double> ratings;
+    std::vector<std::optional<wagering::Odds>> board;
+    for (int rank = 1; rank <= ranked.dogCount; ++rank) {
+        const DogEntry& dog = ranked.dog(rank);
+        ratings.push_back(dog.rating);
+        const std::string& odds = oddsOf(dog);
+        board.push_back(odds.empty() ? std::nullopt : wagering::ReadOdds(odds).value);
+    }
+    return wagering::ValueDogs(ratings, board, beta, overlayPercent);
 }
 
 }  // namespace handicapper

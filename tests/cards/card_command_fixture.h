@@ -67,7 +67,13 @@ struct CardCommandTest : ::testing::Test {
                 both += "err: " + std::string(text);
             },
             printer};
-        return handicapper::RunCardCommand(arguments, pc::Files(dir.path()), output);
+        // A line the parser refuses never reaches the command: the program's entry tells it.
+        const pc::CommandLine line = pc::ParseCommandLine(arguments, handicapper::kCardOptions);
+        if (!line.fault.empty()) {
+            output.err(pc::UsageErrorText("DOGRUN2", line.fault));
+            return handicapper::kUsageError;
+        }
+        return handicapper::RunCardCommand(line, pc::Files(dir.path()), output);
     }
 };
 

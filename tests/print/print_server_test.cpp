@@ -146,7 +146,7 @@ TEST_F(PrintServerTest, TheReportOfACardPrintsFromTheCommandLineAsFromTheScreen)
     ASSERT_EQ(server.command("cupsreject", {"RAW"}), "");
     const auto refused =
         testing_support::RunCommand(Built("DOGRUN2"), {"--report", "--print", card}, "", settings);
-    EXPECT_EQ(refused.status, 4);
+    EXPECT_EQ(refused.status, 5);
     EXPECT_EQ(refused.out, "");
     EXPECT_TRUE(refused.err.starts_with("DOGRUN2: " + card + " was not printed: ")) << refused.err;
     EXPECT_NE(refused.err.find("not accepting jobs"), std::string::npos) << refused.err;
