@@ -5,7 +5,8 @@
 
 namespace handicapper {
 
-void BetGroup::add(std::size_t race, const Finish& finish) {
+void BetGroup::add(std::size_t race, const Finish& finish,
+                   const std::optional<wagering::Odds>& board) {
     if (raceStakes_.empty() || race != lastRace_) {
         raceStakes_.push_back(0);
         raceBacks_.push_back(0);
@@ -14,6 +15,11 @@ void BetGroup::add(std::size_t race, const Finish& finish) {
     ++runs_;
     raceStakes_.back() += static_cast<double>(kStakeCents) / 100;
     if (finish.position <= 3) ++firstThree_;
+    if (board) {
+        ++runsWithOdds_;
+        expectedWins_ += 1 / board->decimal();
+        if (finish.position == 1) ++winsWithOdds_;
+    }
     if (finish.position != 1) return;
     ++wins_;
     backCents_ += finish.paidCents;
@@ -30,6 +36,11 @@ std::optional<statistics::Interval> BetGroup::firstThreeInterval() const {
 
 std::optional<statistics::Interval> BetGroup::returnInterval() const {
     return statistics::EstimateReturn(raceStakes_, raceBacks_).interval;
+}
+
+std::optional<statistics::AgainstExpected> BetGroup::againstTheBoard() const {
+    return statistics::CompareWithExpected(winsWithOdds_, expectedWins_,
+                                           static_cast<std::size_t>(runsWithOdds_));
 }
 
 }  // namespace handicapper

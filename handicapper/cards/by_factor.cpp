@@ -1,15 +1,9 @@
 #include "handicapper/cards/by_factor.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "common/blanks.h"
-#include "handicapper/cards/csv_file.h"
-#include "handicapper/cards/figure_text.h"
 #include "handicapper/race/day_number.h"
-#include "pc/cp437.h"
-#include "statistics/expected_wins.h"
-#include "wagering/money.h"
 
 namespace handicapper {
 namespace {
@@ -43,7 +37,25 @@ GroupKey MonthGroup(const forms::RaceInfo& race) {
     return date.empty() ? GroupKey{1, "no date"} : GroupKey{0, date.substr(0, 7)};
 }
 
-GroupKey GroupOf(Factor factor, const RaceCard& card, const RatedCard& runners, int rank) {
+// The board's odds in the steps players think in, from odds-on to the long shots.
+GroupKey OddsGroup(const std::optional<wagering::Odds>& board) {
+    if (!board) return {99, "no odds"};
+    constexpr std::array<std::pair<std::int64_t, const char*>, 7> kBelow = {
+        {{1, "<1-1"},
+         {2, "1-1 to <2-1"},
+         {3, "2-1 to <3-1"},
+         {5, "3-1 to <5-1"},
+         {8, "5-1 to <8-1"},
+         {13, "8-1 to <13-1"},
+         {20, "13-1 to <20-1"}}};
+    for (std::size_t g = 0; g < kBelow.size(); ++g)
+        if (board->num() < kBelow[g].first * board->den())
+            return {static_cast<int>(g), kBelow[g].second};
+    return {static_cast<int>(kBelow.size()), "20-1 and up"};
+}
+
+GroupKey GroupOf(Factor factor, const RaceCard& card, const RatedCard& runners, int rank,
+                 const std::optional<wagering::Odds>& board) {
     const DogEntry& entry = runners.dogs.dog(rank);
     const CardDog& dog = runners.cardDog(entry);
     switch (factor) {
@@ -63,6 +75,8 @@ GroupKey GroupOf(Factor factor, const RaceCard& card, const RatedCard& runners, 
             return YesNo(runners.partsOf(entry).beatenFavorite != 0);
         case Factor::kTopKennel:
             return YesNo(runners.partsOf(entry).topKennel != 0);
+        case Factor::kOdds:
+            return OddsGroup(board);
         case Factor::kMonth:
             return MonthGroup(card.race);
     }
@@ -77,35 +91,6 @@ std::string Upper(std::string_view text) {
     return upper;
 }
 
-// What the table shows of a group.
-struct Figures {
-    std::string strike, strikeInterval, impact, returnOnStake, returnInterval;
-};
-
-Figures FiguresOf(const BetGroup& group, const BetGroup& all) {
-    return {RateText(group.wins(), group.runs()), RateIntervalText(group.strikeInterval()),
-            TwoPlaces(statistics::ImpactValue(group.wins(), static_cast<std::size_t>(group.runs()),
-                                              all.wins(), static_cast<std::size_t>(all.runs()))),
-            ReturnText(group.backCents(), group.stakeCents()),
-            ReturnIntervalText(group.returnInterval())};
-}
-
-// The line with the text after it, so that it ends at `column` under the figure it belongs to,
-// or two blanks after the line where it is too long for that.
-std::string EndingAt(std::string line, const std::string& text, int column) {
-    const auto end = static_cast<std::size_t>(column);
-    line.resize(std::max(line.size() + 2, end > text.size() ? end - text.size() : 0), ' ');
-    return line + text;
-}
-
-// A figure as a CSV cell: without its percent sign, and empty where there is none.
-std::string Cell(std::string text) {
-    if (text == "-") return "";
-    if (text.ends_with('%')) text.pop_back();
-    if (text.starts_with('+')) text.erase(0, 1);
-    return text;
-}
-
 }  // namespace
 
 std::optional<Factor> FactorNamed(std::string_view name) {
@@ -114,64 +99,30 @@ std::optional<Factor> FactorNamed(std::string_view name) {
     return std::nullopt;
 }
 
-void FactorGroups::addRace(std::size_t race, const RaceCard& card, const RaceResults& results) {
+void FactorGroups::addRace(std::size_t race, const RaceCard& card, const RaceResults& results,
+                           const std::vector<std::optional<wagering::Odds>>& boards) {
     for (int rank = 1; rank <= results.runners.dogs.dogCount; ++rank) {
         const Finish& finish = results.finish(rank);
-        groups[GroupOf(factor, card, results.runners, rank)].add(race, finish);
-        all.add(race, finish);
+        const auto& board = boards[static_cast<std::size_t>(rank - 1)];
+        groups[GroupOf(factor, card, results.runners, rank, board)].add(race, finish, board);
+        all.add(race, finish, board);
     }
+}
+
+std::vector<GroupRow> FactorGroups::rows() const {
+    std::vector<GroupRow> rows;
+    for (const auto& [key, group] : groups) rows.push_back({key.second, &group});
+    return rows;
 }
 
 std::string FactorText(const FactorGroups& groups, int minRuns) {
-    const std::string heading = Upper(kFactorNames[static_cast<std::size_t>(groups.factor)]);
-    int width = static_cast<int>(heading.size());
-    for (const auto& [key, group] : groups.groups)
-        width = std::max(width, static_cast<int>(key.second.size()));
-    char line[512];
-    std::snprintf(line, sizeof line, "%-*s%7s%7s%8s%8s%9s\n", width, heading.c_str(), "RUNS",
-                  "WINS", "STRIKE", "IMPACT", "RETURN");
-    std::string text = line;
-    bool tooFew = false;
-    for (const auto& [key, group] : groups.groups) {
-        const Figures f = FiguresOf(group, groups.all);
-        const bool few = group.runs() < minRuns;
-        tooFew = tooFew || few;
-        // The name is of the PC's characters, one byte each, until it is printed.
-        text += pc::Utf8Text(key.second) +
-                std::string(static_cast<std::size_t>(width) - key.second.size(), ' ');
-        std::snprintf(line, sizeof line, "%7d%7d%8s%8s%9s%s\n", group.runs(), group.wins(),
-                      f.strike.c_str(), f.impact.c_str(), f.returnOnStake.c_str(),
-                      few ? "  *" : "");
-        text += line;
-        std::snprintf(line, sizeof line, "%*s%15s", width + 7, "95%:", f.strikeInterval.c_str());
-        text += EndingAt(line, f.returnInterval, width + 39) + "\n";
-    }
-    text +=
-        "\nUnder each group, the 95% intervals of its strike rate and of its return. IMPACT is\n"
-        "the group's strike rate over that of all runners; RETURN is of a $2 win bet on every\n"
-        "dog of the group.\n";
-    if (tooFew) text += "* Fewer than " + std::to_string(minRuns) + " runs: too few to judge.\n";
-    return text;
+    return GroupTable(Upper(kFactorNames[static_cast<std::size_t>(groups.factor)]), groups.rows(),
+                      groups.all, minRuns);
 }
 
 std::string FactorCsv(const FactorGroups& groups, int minRuns) {
-    std::string text =
-        CsvLine({"factor", "group", "runs", "wins", "strike", "strike_low", "strike_high", "impact",
-                 "stake", "back", "return", "return_low", "return_high", "too_few"});
-    for (const auto& [key, group] : groups.groups) {
-        const Figures f = FiguresOf(group, groups.all);
-        const auto interval = group.strikeInterval();
-        const auto r = group.returnInterval();
-        text += CsvLine(
-            {std::string(kFactorNames[static_cast<std::size_t>(groups.factor)]),
-             pc::Utf8Text(key.second), std::to_string(group.runs()), std::to_string(group.wins()),
-             Cell(f.strike), interval ? Cell(PercentText(interval->low)) : "",
-             interval ? Cell(PercentText(interval->high)) : "", Cell(f.impact),
-             wagering::CentsText(group.stakeCents()), wagering::CentsText(group.backCents()),
-             Cell(f.returnOnStake), r ? Cell(PercentText(r->low, true)) : "",
-             r ? Cell(PercentText(r->high, true)) : "", group.runs() < minRuns ? "Y" : "N"});
-    }
-    return text;
+    return GroupCsv(kFactorNames[static_cast<std::size_t>(groups.factor)], groups.rows(),
+                    groups.all, minRuns);
 }
 
 }  // namespace handicapper

@@ -1,8 +1,7 @@
 #pragma once
 // DOGRUN2 --score --by FACTOR: the runners of the races with results grouped by one fact of
-// theirs (their rank by rating, their box, the track, ...), with a $2 win bet on each, a row
-// per group: runs, wins, the strike rate and its interval, the impact value (the group's strike
-// rate over that of all runners) and the return on stake with its interval.
+// theirs (their rank by rating, their box, the track, their odds on the board, ...), with a $2
+// win bet on each, a row per group (group_table.h).
 #include <array>
 #include <cstddef>
 #include <map>
@@ -10,8 +9,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "handicapper/cards/bet_group.h"
+#include "handicapper/cards/group_table.h"
 #include "handicapper/cards/race_results.h"
 
 namespace handicapper {
@@ -25,21 +26,26 @@ enum class Factor {
     kShipper,
     kBeatenFavorite,
     kTopKennel,
+    kOdds,
     kMonth,
 };
 
 // The factors by the names the user gives them, in the order of Factor.
-inline constexpr std::array<std::string_view, 9> kFactorNames = {
+inline constexpr std::array<std::string_view, 10> kFactorNames = {
     "rank",       "box",  "track", "class_change", "layoff", "shipper", "beaten_favorite",
-    "top_kennel", "month"};
+    "top_kennel", "odds", "month"};
+static_assert(kFactorNames.size() == static_cast<std::size_t>(Factor::kMonth) + 1);
 
 std::optional<Factor> FactorNamed(std::string_view name);
 
 struct FactorGroups {
     explicit FactorGroups(Factor f) : factor(f) {}
 
-    // Counts the runners of the race numbered `race` of the card.
-    void addRace(std::size_t race, const RaceCard& card, const RaceResults& results);
+    // Counts the runners of the race numbered `race` of the card, `boards` their odds by rank.
+    void addRace(std::size_t race, const RaceCard& card, const RaceResults& results,
+                 const std::vector<std::optional<wagering::Odds>>& boards);
+    // The groups in their order, for the table.
+    std::vector<GroupRow> rows() const;
 
     Factor factor;
     // By their place in the factor's order, then by name (of the PC's characters): boxes by

@@ -25,7 +25,7 @@ int UsageError(const CommandOutput& output, std::string_view what) {
 }
 
 struct Options {
-    bool csv = false, verbose = false, save = false, toPrinter = false;
+    bool csv = false, verbose = false, save = false, toPrinter = false, overlays = false;
     std::optional<double> beta, overlayPercent;
     std::optional<Factor> factor;
     int minRuns = kDefaultMinRuns;
@@ -52,6 +52,7 @@ bool ReadOptions(const pc::CommandLine& line, const CommandOutput& output, Optio
     options.verbose = line.has("--verbose");
     options.save = line.has("--save");
     options.toPrinter = line.has("--print");
+    options.overlays = line.has("--overlays");
     options.cards = line.operands;
     if (line.has("--beta")) {
         const std::string value(line.value("--beta"));
@@ -80,8 +81,13 @@ bool ReadOptions(const pc::CommandLine& line, const CommandOutput& output, Optio
             return usage("--min-runs \"" + value + "\" is not a number of runs");
         options.minRuns = static_cast<int>(*number);
     }
-    if (line.command == "--score" && options.csv && !options.factor)
-        return usage("--csv goes with --rate, or with --score --by");
+    if (line.command == "--score") {
+        if (options.factor && options.overlays) return usage("--by and --overlays are two tables");
+        if (options.csv && !options.factor && !options.overlays)
+            return usage("--csv goes with --rate, or with --score --by or --overlays");
+        if ((options.beta || options.overlayPercent) && !options.overlays)
+            return usage("--beta and --overlay go with --rate, or with --score --overlays");
+    }
     if (options.cards.empty()) return usage(line.command + " needs one or more card files");
     if (line.command == "--report" && options.cards.size() > 1)
         return usage("--report takes one card file");
@@ -146,7 +152,7 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
     // The beta of odds.cfg, unless the command line gives one; a file at fault is told, and
     // the default serves.
     BetaInForce beta;
-    if (rate) {
+    if (rate || options.overlays) {
         const OddsCfgRead cfg = ReadOddsCfg(files);
         if (!cfg.fault.empty() && !options.beta) {
             output.err("DOGRUN2: " + cfg.fault + "; the default beta is used\n");
@@ -159,6 +165,9 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
 
     Score score;
     if (options.factor) score.byFactor.emplace(*options.factor);
+    if (options.overlays)
+        score.overlayBets =
+            OverlayBets{beta.beta, overlayPercent, BetaInForceText(beta), {}, {}, {}};
     FitRaces fitRaces;
     if (rate) print(options.csv ? RateCsvHeader() : RateBetaLine(beta, overlayPercent));
     // A race counted twice would count its results twice.
@@ -223,7 +232,7 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
         }
     }
     if (!rate && !fit)
-        print(options.csv ? FactorCsv(*score.byFactor, options.minRuns)
+        print(options.csv ? ScoreCsv(score, options.minRuns)
                           : ScoreText(score, options.minRuns, options.verbose));
     if (!printed) return kOutputFailed;
     return skipped ? kCardSkipped : kAllCardsRead;

@@ -7,6 +7,8 @@
 //                                        how the first three by rating did, with intervals
 //   DOGRUN2 --score --by FACTOR [--csv] [--min-runs N] CARD...
 //                                        the runners grouped by a factor
+//   DOGRUN2 --score --overlays [--beta VALUE] [--overlay PERCENT] [--csv] CARD...
+//                                        a bet on every overlay beside one on every dog
 //   DOGRUN2 --fit [--save] CARD...       beta fitted on the results; with --save kept in
 //                                        odds.cfg, the one file a card command writes
 //   DOGRUN2 --report CARD [--print]      the card's rating report, as the rating screen
@@ -30,10 +32,11 @@ inline constexpr pc::Option kCardOptions[] = {
     {"--verbose", "--score"},
     {"--by", "--score", "FACTOR"},
     {"--min-runs", "--score", "N"},
+    {"--overlays", "--score"},
     {"--fit"},
     {"--save", "--fit"},
-    {"--beta", "--rate", "VALUE"},
-    {"--overlay", "--rate", "PERCENT"},
+    {"--beta", "--rate --score", "VALUE"},
+    {"--overlay", "--rate --score", "PERCENT"},
     {"--report"},
     {"--print", "--report"},
 };

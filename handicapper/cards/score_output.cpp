@@ -4,7 +4,9 @@
 
 #include "common/blanks.h"
 #include "handicapper/cards/figure_text.h"
+#include "handicapper/cards/group_table.h"
 #include "pc/cp437.h"
+#include "wagering/dog_value.h"
 #include "wagering/money.h"
 
 namespace handicapper {
@@ -55,7 +57,28 @@ std::string RankTable(const Score& score, int minRuns) {
     return text;
 }
 
+std::vector<GroupRow> OverlayRows(const OverlayBets& bets) {
+    return {{"every dog", &bets.everyDog},
+            {"top-ranked", &bets.topRanked},
+            {"overlays", &bets.overlays}};
+}
+
+std::string OverlayTable(const OverlayBets& bets, int minRuns) {
+    char rule[160];
+    std::snprintf(rule, sizeof rule,
+                  "Overlays: an edge of %g%% or more at the board's odds, win chances at %s; %d "
+                  "of %d runs at known odds.\n\n",
+                  bets.overlayPercent, bets.betaText.c_str(), bets.everyDog.runsWithOdds(),
+                  bets.everyDog.runs());
+    return rule + GroupTable("BETS ON", OverlayRows(bets), bets.everyDog, minRuns);
+}
+
 }  // namespace
+
+std::string ScoreCsv(const Score& score, int minRuns) {
+    if (score.byFactor) return FactorCsv(*score.byFactor, minRuns);
+    return GroupCsv("bets", OverlayRows(*score.overlayBets), score.overlayBets->everyDog, minRuns);
+}
 
 void ScoreRace(Score& score, std::string_view file, const RaceCard& card,
                const RaceResults& results) {
@@ -63,14 +86,45 @@ void ScoreRace(Score& score, std::string_view file, const RaceCard& card,
     for (const CardDog* dog : results.nonRunners)
         score.nonRunners.push_back(std::string(file) + ":" + std::to_string(dog->line) + " " +
                                    pc::Utf8Text(common::TrimEnd(dog->form.dogName)));
-    for (int rank = 1; rank <= 3 && rank <= results.runners.dogs.dogCount; ++rank)
-        score.ranks[static_cast<std::size_t>(rank - 1)].add(race, results.finish(rank));
-    if (score.byFactor) score.byFactor->addRace(race, card, results);
+    const RatedCard& runners = results.runners;
+    // The board's odds of each runner by rank, read once; the card's reading checked them.
+    std::vector<std::optional<wagering::Odds>> boards;
+    for (int rank = 1; rank <= runners.dogs.dogCount; ++rank) {
+        const std::string& odds = runners.cardDog(runners.dogs.dog(rank)).odds;
+        boards.push_back(odds.empty() ? std::nullopt : wagering::ReadOdds(odds).value);
+    }
+    auto runner = [&](int rank) {
+        return std::pair{results.finish(rank), boards[static_cast<std::size_t>(rank - 1)]};
+    };
+    for (int rank = 1; rank <= 3 && rank <= runners.dogs.dogCount; ++rank) {
+        const auto [finish, board] = runner(rank);
+        score.ranks[static_cast<std::size_t>(rank - 1)].add(race, finish, board);
+    }
+    if (score.byFactor) score.byFactor->addRace(race, card, results, boards);
+    if (!score.overlayBets || runners.dogs.dogCount == 0) return;
+    OverlayBets& bets = *score.overlayBets;
+    std::vector<double> ratings;
+    for (int rank = 1; rank <= runners.dogs.dogCount; ++rank)
+        ratings.push_back(runners.dogs.dog(rank).rating);
+    const std::vector<wagering::DogValue> values =
+        wagering::ValueDogs(ratings, boards, bets.beta, bets.overlayPercent);
+    for (int rank = 1; rank <= runners.dogs.dogCount; ++rank) {
+        const auto [finish, board] = runner(rank);
+        bets.everyDog.add(race, finish, board);
+        if (rank == 1) bets.topRanked.add(race, finish, board);
+        if (values[static_cast<std::size_t>(rank - 1)].overlay)
+            bets.overlays.add(race, finish, board);
+    }
 }
 
 std::string ScoreText(const Score& score, int minRuns, bool verbose) {
     std::string text = Summary(score);
-    text += score.byFactor ? FactorText(*score.byFactor, minRuns) : RankTable(score, minRuns);
+    if (score.byFactor)
+        text += FactorText(*score.byFactor, minRuns);
+    else if (score.overlayBets)
+        text += OverlayTable(*score.overlayBets, minRuns);
+    else
+        text += RankTable(score, minRuns);
     if (!verbose) return text;
     for (const std::string& name : score.withoutResults)
         text += "No results, skipped: " + name + "\n";

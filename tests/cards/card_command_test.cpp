@@ -194,7 +194,7 @@ TEST_F(CardCommandTest, UsageErrors) {
     // A table of --score only by a factor.
     EXPECT_EQ(run({"c.csv", "--csv", "--score"}), 2);
     EXPECT_EQ(err,
-              "DOGRUN2: --csv goes with --rate, or with --score --by\n"
+              "DOGRUN2: --csv goes with --rate, or with --score --by or --overlays\n"
               "Try \"DOGRUN2 --help\".\n");
     // After "--" a name is a card even when it looks like an option.
     dir.write("--csv", kHeader + Flash("Y", "", ""));
