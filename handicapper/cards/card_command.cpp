@@ -9,6 +9,7 @@
 #include "handicapper/cards/card_folder.h"
 #include "handicapper/cards/fit_output.h"
 #include "handicapper/cards/odds_cfg.h"
+#include "handicapper/cards/parts_fit.h"
 #include "handicapper/cards/race_card.h"
 #include "handicapper/cards/race_results.h"
 #include "handicapper/cards/rate_output.h"
@@ -25,7 +26,8 @@ int UsageError(const CommandOutput& output, std::string_view what) {
 }
 
 struct Options {
-    bool csv = false, verbose = false, save = false, toPrinter = false, overlays = false;
+    bool csv = false, verbose = false, save = false, toPrinter = false, overlays = false,
+         parts = false;
     std::optional<double> beta, overlayPercent;
     std::optional<Factor> factor;
     int minRuns = kDefaultMinRuns;
@@ -53,6 +55,7 @@ bool ReadOptions(const pc::CommandLine& line, const CommandOutput& output, Optio
     options.save = line.has("--save");
     options.toPrinter = line.has("--print");
     options.overlays = line.has("--overlays");
+    options.parts = line.has("--parts");
     options.cards = line.operands;
     if (line.has("--beta")) {
         const std::string value(line.value("--beta"));
@@ -169,6 +172,7 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
         score.overlayBets =
             OverlayBets{beta.beta, overlayPercent, BetaInForceText(beta), {}, {}, {}};
     FitRaces fitRaces;
+    statistics::RaceSet partRaces(kPartNames.size());
     if (rate) print(options.csv ? RateCsvHeader() : RateBetaLine(beta, overlayPercent));
     // A race counted twice would count its results twice.
     std::vector<std::string> cards = options.cards;
@@ -187,6 +191,7 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
             RaceResults results;
             read = ReadRaceResults(card, results, fault);
             if (read && fit) AddFitRace(fitRaces, results);
+            if (read && fit && options.parts) AddPartsRace(partRaces, results);
             if (read && !fit) ScoreRace(score, file, card, results);
         }
         if (!read) {
@@ -208,6 +213,7 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
         const statistics::CalibrationTable calibration =
             statistics::Calibrate(fitRaces.races, result.theta);
         print(FitText(fitRaces, result, calibration));
+        if (options.parts) print(PartsText(FitParts(fitRaces.races, partRaces), result));
         if (!printed) return kOutputFailed;
         if (options.save) {
             std::string why;

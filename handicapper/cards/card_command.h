@@ -9,8 +9,10 @@
 //                                        the runners grouped by a factor
 //   DOGRUN2 --score --overlays [--beta VALUE] [--overlay PERCENT] [--csv] CARD...
 //                                        a bet on every overlay beside one on every dog
-//   DOGRUN2 --fit [--save] CARD...       beta fitted on the results; with --save kept in
-//                                        odds.cfg, the one file a card command writes
+//   DOGRUN2 --fit [--save] [--parts] CARD...
+//                                        beta fitted on the results; with --save kept in
+//                                        odds.cfg, the one file a card command writes; with
+//                                        --parts the rating's parts weighed beside it
 //   DOGRUN2 --report CARD [--print]      the card's rating report, as the rating screen
 //                                        prints it
 #include <functional>
@@ -35,6 +37,7 @@ inline constexpr pc::Option kCardOptions[] = {
     {"--overlays", "--score"},
     {"--fit"},
     {"--save", "--fit"},
+    {"--parts", "--fit"},
     {"--beta", "--rate --score", "VALUE"},
     {"--overlay", "--rate --score", "PERCENT"},
     {"--report"},

@@ -12,12 +12,6 @@ double OnePlace(double value) {
     return std::round(value * 10) / 10;
 }
 
-std::string Printed(const char* format, double a, double b = 0) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, a, b);
-    return text;
-}
-
 std::string Percent(double percent, bool sign) {
     return Printed(sign ? "%+.1f%%" : "%.1f%%", OnePlace(percent));
 }
@@ -48,6 +42,10 @@ std::string ReturnIntervalText(const std::optional<statistics::Interval>& interv
     return interval ? Printed("%+.1f to %+.1f%%", OnePlace(100 * interval->low),
                               OnePlace(100 * interval->high))
                     : "-";
+}
+
+std::string PValueText(double p) {
+    return p < .0001 ? "below 0.0001" : Printed("%.4f", p);
 }
 
 std::string TwoPlaces(const std::optional<double>& value) {

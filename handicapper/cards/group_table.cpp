@@ -17,12 +17,6 @@ struct Figures {
     std::string actualOverExpected, chiSquare, pValue;  // "-" without runs at known odds
 };
 
-std::string Printed(const char* format, double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 Figures FiguresOf(const BetGroup& group, const BetGroup& all) {
     Figures f{
         RateText(group.wins(), group.runs()),
