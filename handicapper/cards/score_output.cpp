@@ -64,13 +64,12 @@ std::vector<GroupRow> OverlayRows(const OverlayBets& bets) {
 }
 
 std::string OverlayTable(const OverlayBets& bets, int minRuns) {
-    char rule[160];
-    std::snprintf(rule, sizeof rule,
-                  "Overlays: an edge of %g%% or more at the board's odds, win chances at %s; %d "
-                  "of %d runs at known odds.\n\n",
-                  bets.overlayPercent, bets.betaText.c_str(), bets.everyDog.runsWithOdds(),
-                  bets.everyDog.runs());
-    return rule + GroupTable("BETS ON", OverlayRows(bets), bets.everyDog, minRuns);
+    const std::string told = Printed(
+        "Overlays: an edge of %g%% or more at the board's odds.\nWin chances at %s.\nRuns at "
+        "known odds: %d of %d.\n\n",
+        bets.overlayPercent, bets.betaText.c_str(), bets.everyDog.runsWithOdds(),
+        bets.everyDog.runs());
+    return told + GroupTable("BETS ON", OverlayRows(bets), bets.everyDog, minRuns);
 }
 
 }  // namespace

@@ -223,8 +223,9 @@ TEST_F(AgainstTheBoardTest, OverlaysBesideEveryDogAndTheTopRanked) {
     EXPECT_EQ(rows({1, 2, 3}).back(), (std::vector<std::string>{"overlays", "4", "1"}));
 
     ASSERT_EQ(run({"--score", "--overlays", "1.csv", "2.csv", "3.csv"}), 0) << err;
-    EXPECT_NE(out.find("Overlays: an edge of 20% or more at the board's odds, win chances at beta "
-                       "0.035, default; 8 of 8 runs at known odds.\n\nBETS ON"),
+    EXPECT_NE(out.find("Overlays: an edge of 20% or more at the board's odds.\n"
+                       "Win chances at beta 0.035, default.\n"
+                       "Runs at known odds: 8 of 8.\n\nBETS ON"),
               std::string::npos)
         << out;
 }
