@@ -13,7 +13,7 @@ namespace handicapper {
 namespace {
 
 // The columns, right of the shipper mark at 59, under the screen's headings.
-constexpr int kChanceColumn = 63, kFairColumn = 68, kBoardColumn = 73, kMarkColumn = 79;
+constexpr int kChanceColumn = 63, kBoardColumn = 73, kMarkColumn = 79;
 constexpr int kBoardWidth = 6;
 constexpr std::string_view kBoardPicture = "UUUUUU";
 static_assert(kBoardPicture.size() == kBoardWidth);

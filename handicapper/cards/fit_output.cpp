@@ -60,7 +60,7 @@ std::string FitText(const FitRaces& fit, const statistics::LogitFit& result,
         return text;
     }
     const statistics::Interval& interval = result.intervals.front();
-    const double races = static_cast<double>(result.racesUsed);
+    const auto races = static_cast<double>(result.racesUsed);
     text += Printed("%-24s %s (default %s)\n", "beta", BetaText(result.theta.front()).c_str(),
                     BetaText(wagering::kDefaultBeta).c_str());
     text += Printed("%-24s %s to %s\n", "95% confidence interval", BetaText(interval.low).c_str(),

@@ -236,7 +236,7 @@ TEST_F(CardCommandTest, RateShowsTheBoardsOddsTheEdgeAndTheOverlays) {
     for (const auto& c : cases) {
         std::vector<std::string> arguments{"--rate"};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-        arguments.push_back("race.csv");
+        arguments.emplace_back("race.csv");
         EXPECT_EQ(run(arguments), 0) << err;
         EXPECT_NE(out.find("Win chances at " + c.beta), std::string::npos) << out;
         EXPECT_NE(out.find("1 FLASH                         " + c.flash + "\n"), std::string::npos)

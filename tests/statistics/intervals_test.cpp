@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "statistics/mean_interval.h"
@@ -105,8 +106,8 @@ TEST(EstimateReturn, RacesWeighByTheirStakes) {
 // With the same stake in every race it is the mean of the races' returns.
 TEST(EstimateReturn, WithEqualStakesTheMeanOfTheRacesReturns) {
     const std::vector<double> stakes(5, 2.0), backs{3, 6.6, 1, 2, 4.4};
-    std::vector<double> returns;
-    for (const double back : backs) returns.push_back(back / 2 - 1);
+    std::vector<double> returns(backs.size());
+    std::ranges::transform(backs, returns.begin(), [](double back) { return back / 2 - 1; });
     const MeanEstimate mean = EstimateMean(returns);
     const ReturnEstimate estimate = EstimateReturn(stakes, backs);
     EXPECT_NEAR(estimate.returnOnStake, mean.mean, 1e-12);
