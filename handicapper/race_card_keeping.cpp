@@ -9,6 +9,7 @@
 #include "handicapper/cards/odds_cfg.h"
 #include "handicapper/handicapper.h"
 #include "pc/cp437.h"
+#include "pc/shown_name.h"
 
 namespace handicapper {
 namespace {
@@ -72,9 +73,9 @@ std::size_t Handicapper::takeUpCard() {
     std::vector<FoundCard> cards = CardsOfRace(files, raceInfo, unread);
     // Such a card is not offered; DOGRUN2 --rate on it tells why.
     for (const std::string& name : unread)
-        common::ShowNotice(
-            pc_, colors,
-            "Race card not read: " + pc::Cp437Text(name.substr(kCardFolder.size() + 1)));
+        common::ShowNotice(pc_, colors,
+                           "Race card not read: " +
+                               pc::Cp437Text(pc::ShownName(name.substr(kCardFolder.size() + 1))));
     if (cards.size() > kCardsShown) cards.erase(cards.begin(), cards.end() - kCardsShown);
 
     card = RaceCard{};

@@ -16,6 +16,7 @@
 #include "handicapper/cards/rated_card.h"
 #include "handicapper/cards/score_output.h"
 #include "handicapper/race/rating_report.h"
+#include "pc/shown_name.h"
 
 namespace handicapper {
 namespace {
@@ -162,7 +163,7 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
             skipped = true;
         }
         beta = cfg.settings;
-        if (options.beta) beta = BetaInForce{*options.beta, 0, "", true};
+        if (options.beta) beta = BetaInForce{*options.beta, 0, true};
     }
     const double overlayPercent = options.overlayPercent.value_or(wagering::kDefaultOverlayPercent);
 
@@ -179,6 +180,11 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
     if (!rate) cards = EachFileOnce(files, cards, fit ? fitRaces.namedAgain : score.namedAgain);
     for (const std::string& file : cards) {
         if (!printed) break;
+        if (IsLockFile(file)) {
+            if (options.verbose)
+                output.err(pc::ShownName(file) + ": a spreadsheet's lock file, skipped\n");
+            continue;
+        }
         RaceCard card;
         CardFault fault;
         bool read = ReadCardFile(files, file, card, fault);
@@ -197,6 +203,7 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
         if (!read) {
             output.err(FaultMessage(file, fault) + "\n");
             skipped = true;
+            ++score.atFault;
         } else if (rate) {
             const RatedCard rated = RateCard(card);
             const std::vector<wagering::DogValue> values = DogValues(

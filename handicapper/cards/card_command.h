@@ -15,6 +15,7 @@
 //                                        --parts the rating's parts weighed beside it
 //   DOGRUN2 --report CARD [--print]      the card's rating report, as the rating screen
 //                                        prints it
+// A spreadsheet's lock file among the cards is skipped, with a note under --verbose.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@ inline constexpr pc::Option kCardOptions[] = {
     {"--rate"},
     {"--score"},
     {"--csv", "--rate --score"},
-    {"--verbose", "--score"},
+    {"--verbose", "--rate --score --fit"},
     {"--by", "--score", "FACTOR"},
     {"--min-runs", "--score", "N"},
     {"--overlays", "--score"},

@@ -1,6 +1,7 @@
 #include "handicapper/cards/card_folder.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "common/blanks.h"
 #include "forms/field_checks.h"
@@ -65,6 +66,11 @@ std::string NewCardName(const pc::Files& files, const forms::RaceInfo& race) {
     for (int n = 2; files.findFirst(name); ++n)
         name = InFolder(base + " " + std::to_string(n) + ".csv");
     return name;
+}
+
+bool IsLockFile(std::string_view name) {
+    const std::string file = std::filesystem::path(name).filename().string();
+    return file.starts_with("~$") || file.starts_with(".~lock.");
 }
 
 bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card, CardFault& fault) {

@@ -40,8 +40,8 @@ void AddFitRace(FitRaces& fit, const RaceResults& results) {
 std::string FitText(const FitRaces& fit, const statistics::LogitFit& result,
                     const statistics::CalibrationTable& calibration) {
     std::string text = Printed(
-        "Races with a winner: %zu; races without one or of one dog: %zu; "
-        "cards without results: %zu\n",
+        "Races with a winner: %zu; without one or of one dog: %zu\n"
+        "Cards without results: %zu\n",
         result.racesUsed, result.racesSkipped, fit.withoutResults);
     if (!fit.namedAgain.empty())
         text += "Cards named more than once, read once: " + std::to_string(fit.namedAgain.size()) +

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 #include <vector>
 
 #include "common/blanks.h"
@@ -47,8 +46,8 @@ bool Parse(std::string_view text, T& value) {
 
 bool IsIsoDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-    for (const std::size_t i : std::initializer_list<std::size_t>{0, 1, 2, 3, 5, 6, 8, 9})
-        if (text[i] < '0' || text[i] > '9') return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != 4 && i != 7 && (text[i] < '0' || text[i] > '9')) return false;
     return true;
 }
 
@@ -92,11 +91,12 @@ OddsCfgRead ReadOddsCfg(const pc::Files& files) {
                 return read;
             }
         } else if (name == "date") {
+            // The day of the fit is for the user to read; one malformed tells of a file
+            // edited by hand, whose beta may be wrong too.
             if (!IsIsoDate(value)) {
                 fault("is not a date YYYY-MM-DD");
                 return read;
             }
-            found.date = value;
         }
     }
     if (haveBeta) read.settings = found;

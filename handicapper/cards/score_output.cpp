@@ -6,6 +6,7 @@
 #include "handicapper/cards/figure_text.h"
 #include "handicapper/cards/group_table.h"
 #include "pc/cp437.h"
+#include "pc/shown_name.h"
 #include "wagering/dog_value.h"
 #include "wagering/money.h"
 
@@ -15,7 +16,8 @@ namespace {
 std::string Summary(const Score& score) {
     std::string text =
         "Races with results: " + std::to_string(score.races) +
-        "; cards without results, skipped: " + std::to_string(score.withoutResults.size()) + "\n";
+        "; cards without results, skipped: " + std::to_string(score.withoutResults.size()) +
+        (score.atFault ? "; cards at fault, skipped: " + std::to_string(score.atFault) : "") + "\n";
     if (!score.nonRunners.empty())
         text += "Listed dogs that did not run, left out and their bets given back: " +
                 std::to_string(score.nonRunners.size()) + "\n";
@@ -83,7 +85,7 @@ void ScoreRace(Score& score, std::string_view file, const RaceCard& card,
                const RaceResults& results) {
     const auto race = static_cast<std::size_t>(score.races++);
     for (const CardDog* dog : results.nonRunners)
-        score.nonRunners.push_back(std::string(file) + ":" + std::to_string(dog->line) + " " +
+        score.nonRunners.push_back(pc::ShownName(file) + ":" + std::to_string(dog->line) + " " +
                                    pc::Utf8Text(common::TrimEnd(dog->form.dogName)));
     const RatedCard& runners = results.runners;
     // The board's odds of each runner by rank, read once; the card's reading checked them.
@@ -126,11 +128,12 @@ std::string ScoreText(const Score& score, int minRuns, bool verbose) {
         text += RankTable(score, minRuns);
     if (!verbose) return text;
     for (const std::string& name : score.withoutResults)
-        text += "No results, skipped: " + name + "\n";
+        text += "No results, skipped: " + pc::ShownName(name) + "\n";
     for (const std::string& dog : score.nonRunners)
         text += "Did not run, bet given back: " + dog + "\n";
     for (const NamedAgain& again : score.namedAgain)
-        text += "Named again, read once: " + again.name + " (as " + again.firstName + ")\n";
+        text += "Named again, read once: " + pc::ShownName(again.name) + " (as " +
+                pc::ShownName(again.firstName) + ")\n";
     return text;
 }
 

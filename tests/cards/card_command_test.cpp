@@ -25,8 +25,8 @@ TEST_F(CardCommandTest, RateShowsEveryPartOfEachRatingAndTheListedDogsRanked) {
     // .1360, summing to 1.3038: chances .7670, .1287 and .1043, fair odds .30, 6.77 and 8.59
     // to 1 (1-5, 6-1 and 8-1 on the board's steps), fair $2 prices 2 / p.
     EXPECT_EQ(out,
-              "Win chances at beta 0.035, default; * marks an overlay, an edge of 20% or more "
-              "at the board's odds\n"
+              "Win chances at beta 0.035, default\n"
+              "Overlay (*): an edge of 20% or more at the board's odds\n"
               "\n"
               "race.csv\n"
               "TRACK: SARATOGA   DATE: 12/24/26\n"
@@ -122,7 +122,8 @@ TEST_F(CardCommandTest, ScoreOfTheFirstThreeByRating) {
     // so from -167.2% (no return is below -100%) to +107.2%. Rank 3's +5.30 and -1: sd 4.4548,
     // half 6.174, up to +832.4%. None has the 30 races to judge by.
     EXPECT_EQ(out,
-              "Races with results: 3; cards without results, skipped: 1\n"
+              "Races with results: 3; cards without results, skipped: 1; cards at fault, skipped: "
+              "1\n"
               "\n"
               "RANK  RACES  WINS  STRIKE  FIRST 3  STAKE $  BACK $   NET $   RETURN\n"
               "   1      3     1   33.3%        3     6.00    4.20   -1.80   -30.0%  *\n"
@@ -156,6 +157,44 @@ TEST_F(CardCommandTest, ACardAtFaultIsToldInItsPlaceAndSkippedAndTheOthersRated)
                   row);
 }
 
+// With every card refused the summary says so, rather than a table of zeros alone.
+TEST_F(CardCommandTest, ScoreCountsTheCardsThatCouldNotBeRead) {
+    dir.write("bad.csv", "track\n");
+    dir.write("won.csv", kHeader + Flash("Y", "1", "4.20"));
+    EXPECT_EQ(run({"--score", "bad.csv", "missing.csv"}), 1);
+    EXPECT_TRUE(out.starts_with(
+        "Races with results: 0; cards without results, skipped: 0; cards at fault, skipped: 2\n"))
+        << out;
+    EXPECT_EQ(run({"--score", "won.csv"}), 0);
+    EXPECT_TRUE(out.starts_with("Races with results: 1; cards without results, skipped: 0\n"))
+        << out;
+}
+
+// A spreadsheet's lock file beside an open card, which races/*.csv names too.
+TEST_F(CardCommandTest, LockFilesOfASpreadsheetAreSkippedWithANoteUnderVerbose) {
+    const std::string card = kHeader + Flash("Y", "1", "4.20");
+    dir.write("2026-12-24 SARATOGA.csv", card);
+    dir.write("~$2026-12-24 SARATOGA.csv", "\x01binary");
+    dir.write(".~lock.2026-12-24 SARATOGA.csv#", ",ann,host,24.12.2026 20:00,file:///x;");
+    const std::vector<std::string> names = {"~$2026-12-24 SARATOGA.csv", "2026-12-24 SARATOGA.csv",
+                                            ".~lock.2026-12-24 SARATOGA.csv#"};
+    for (const char* command : {"--rate", "--score"}) {
+        std::vector<std::string> args = names;
+        args.insert(args.begin(), command);
+        EXPECT_EQ(run(args), 0) << command;
+        EXPECT_EQ(err, "") << command;
+        const std::string quiet = out;
+        args.emplace_back("--verbose");
+        EXPECT_EQ(run(args), 0) << command;
+        EXPECT_EQ(err,
+                  "~$2026-12-24 SARATOGA.csv: a spreadsheet's lock file, skipped\n"
+                  ".~lock.2026-12-24 SARATOGA.csv#: a spreadsheet's lock file, skipped\n");
+        EXPECT_EQ(out, quiet) << command;
+    }
+    EXPECT_EQ(run({"--score", "races/~$x.csv", "2026-12-24 SARATOGA.csv"}), 0) << "in a folder";
+    EXPECT_TRUE(out.starts_with("Races with results: 1; cards without results, skipped: 0\n"));
+}
+
 TEST_F(CardCommandTest, OutputThatCannotBeWrittenStopsTheCommandWithItsOwnStatus) {
     dir.write("good.csv", kHeader + Flash("Y", "", ""));
     dir.write("bad.csv", "track\n");
@@ -186,9 +225,6 @@ TEST_F(CardCommandTest, UsageErrors) {
     }
     // An option of the other command.
     EXPECT_EQ(
-        pc::ParseCommandLine({"--rate", "--verbose", "c.csv"}, handicapper::kCardOptions).fault,
-        "unknown option \"--verbose\" for --rate");
-    EXPECT_EQ(
         pc::ParseCommandLine({"c.csv", "--print", "--score"}, handicapper::kCardOptions).fault,
         "unknown option \"--print\" for --score");
     // A table of --score only by a factor.
@@ -218,17 +254,17 @@ TEST_F(CardCommandTest, RateShowsTheBoardsOddsTheEdgeAndTheOverlays) {
         std::string beta, flash, railer, wideBoy;
     } cases[] = {
         {{},
-         "beta 0.035, default; * marks an overlay, an edge of 20%",
+         "beta 0.035, default\nOverlay (*): an edge of 20%",
          "76.7   1-5     2.61  1/5        -8%",
          "12.9   6-1    15.54  8-1       +16%",
          "10.4   8-1    19.17  12-1      +36% *"},
         {{"--overlay", "15"},
-         "beta 0.035, default; * marks an overlay, an edge of 15%",
+         "beta 0.035, default\nOverlay (*): an edge of 15%",
          "76.7   1-5     2.61  1/5        -8%",
          "12.9   6-1    15.54  8-1       +16% *",
          "10.4   8-1    19.17  12-1      +36% *"},
         {{"--beta=0", "--overlay=12.5"},
-         "beta 0, given; * marks an overlay, an edge of 12.5%",
+         "beta 0, given\nOverlay (*): an edge of 12.5%",
          "33.3   2-1     6.00  1/5       -60%",
          "33.3   2-1     6.00  8-1      +200% *",
          "33.3   2-1     6.00  12-1     +333% *"},
@@ -297,8 +333,8 @@ TEST_F(CardCommandTest, FitFindsTheBetaTheWinnersWereDrawnAtAndSavesIt) {
     const auto cards = cards_testing::WriteGeneratedCards(dir, 23, 400, 8, .05);
     ASSERT_EQ(run(FitArguments({"--fit"}, cards)), 0) << err;
     EXPECT_TRUE(
-        out.starts_with("Races with a winner: 400; races without one or of one dog: 0; "
-                        "cards without results: 0\n\n"))
+        out.starts_with("Races with a winner: 400; without one or of one dog: 0\n"
+                        "Cards without results: 0\n\n"))
         << out;
     const FitFigures fit = FiguresOf(out);
     EXPECT_LE(fit.low, .05) << out;
@@ -326,7 +362,7 @@ TEST_F(CardCommandTest, FitFindsTheBetaTheWinnersWereDrawnAtAndSavesIt) {
 
     ASSERT_EQ(run({"--rate", cards[0]}), 0) << err;
     char line[96];
-    std::snprintf(line, sizeof line, "Win chances at beta %.4g, fitted on 400 races;", beta);
+    std::snprintf(line, sizeof line, "Win chances at beta %.4g, fitted on 400 races\n", beta);
     EXPECT_TRUE(out.starts_with(line)) << out;
 }
 
@@ -378,14 +414,14 @@ TEST_F(CardCommandTest, AnOddsCfgAtFaultIsToldAndTheDefaultUsed) {
         dir.write("odds.cfg", c.cfg);
         EXPECT_EQ(run({"--rate", "c.csv"}), handicapper::kCardSkipped);
         EXPECT_EQ(err, "DOGRUN2: " + c.fault + "; the default beta is used\n");
-        EXPECT_TRUE(out.starts_with("Win chances at beta 0.035, default;")) << out;
+        EXPECT_TRUE(out.starts_with("Win chances at beta 0.035, default\n")) << out;
         EXPECT_EQ(run({"--rate", "--beta", "0.02", "c.csv"}), 0) << err;
-        EXPECT_TRUE(out.starts_with("Win chances at beta 0.02, given;")) << out;
+        EXPECT_TRUE(out.starts_with("Win chances at beta 0.02, given\n")) << out;
     }
     // Lines it does not know, and a file without a beta, leave the default in force.
     dir.write("odds.cfg", "theme=dark\n\nraces=12\n");
     EXPECT_EQ(run({"--rate", "c.csv"}), 0) << err;
-    EXPECT_TRUE(out.starts_with("Win chances at beta 0.035, default;")) << out;
+    EXPECT_TRUE(out.starts_with("Win chances at beta 0.035, default\n")) << out;
 }
 
 // --fit reads the results as --score does: a listed dog without a finish did not run and is
@@ -400,8 +436,8 @@ TEST_F(CardCommandTest, FitReadsTheResultsAsScoreDoes) {
     EXPECT_EQ(run(cards), handicapper::kCardSkipped);
     const std::string fitErr = err;
     EXPECT_TRUE(
-        out.starts_with("Races with a winner: 1; races without one or of one dog: 0; "
-                        "cards without results: 1\n"
+        out.starts_with("Races with a winner: 1; without one or of one dog: 0\n"
+                        "Cards without results: 1\n"
                         "Cards named more than once, read once: 1\n"))
         << out;
     std::vector<std::string> score = cards;

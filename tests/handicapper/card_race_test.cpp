@@ -275,6 +275,24 @@ TEST_F(CardRaceTest, ACardThatCannotBeWrittenIsToldAndTheRaceGoesOn) {
     EXPECT_EQ(dir.read("races"), "not a folder");
 }
 
+#ifndef _WIN32  // Windows allows no control character in a file's name
+// The bottom row names a card as ls names it: the escape of its name shown, not its PC glyph.
+TEST_F(CardRaceTest, ACardNamedWithAnEscapeIsNamedAsLsNamesIt) {
+    std::filesystem::create_directory(dir / "races");
+    dir.write("races/2026-12-24 SARATOGA\x1b[31m.csv",
+              Lines({kHeader, kRace + "1 FLASH,31.50,2,3,10,2,0,1,2,3,5,N,Y,,N,Y,,,"}));
+    std::string notice;
+    pc.onWait([&](pc::Duration) {
+        if (pc.row(25).find("not read") != std::string::npos) notice = pc.row(25);
+    });
+    beginRace();
+    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
+    EXPECT_NE(notice.find(" Race card not read: '2026-12-24 SARATOGA'$'\\033''[31m.csv' "),
+              std::string::npos)
+        << notice;
+}
+#endif
+
 // The board's odds typed on the rating screen are kept in the card, after the columns the
 // program knows and before the user's own; the card taken up again shows them, and the beta
 // of odds.cfg is the one in force.
@@ -307,6 +325,19 @@ TEST_F(CardRaceTest, BoardOddsAreKeptInTheCardAndShownWhenItIsTakenUp) {
     EXPECT_EQ(pc.text(4, 63, 17), "50.0  1-1 5-2   *") << pc.dump();
     EXPECT_EQ(pc.text(5, 63, 17), "50.0  1-1 EVENS  ");
     EXPECT_NE(pc.row(22).find(" beta 0.05, fitted on 312 races "), std::string::npos) << pc.row(22);
+}
+
+// An odds.cfg the program cannot use does not stop the screen: the default is in force, and
+// the screen says the file was not read.
+TEST_F(CardRaceTest, AnOddsCfgAtFaultLeavesTheDefaultOnTheScreen) {
+    dir.write("odds.cfg", "beta=fast\r\n");
+    beginRace();
+    typedDog("1 FLASH", 'Y');
+    pc.type("N");
+    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
+    EXPECT_EQ(pc.text(4, 63, 9), " 100  0-1") << "a dog alone is sure to win";
+    EXPECT_NE(pc.row(22).find(" beta 0.035, default (odds.cfg not read) "), std::string::npos)
+        << pc.row(22);
 }
 
 // The report of a race's card, from the command line, is the copy the rating screen printed of
