@@ -60,10 +60,12 @@ PartsFit FitParts(const statistics::RaceSet& rating, const statistics::RaceSet& 
         std::erase_if(result.weighed, [&](std::size_t f) {
             return std::ranges::find(result.notWeighed, f) != result.notWeighed.end();
         });
-        result.fit = statistics::FitConditionalLogit(parts.withFeatures(result.weighed));
+        if (!result.weighed.empty())
+            result.fit = statistics::FitConditionalLogit(parts.withFeatures(result.weighed));
     }
     result.single = statistics::CrossValidate(rating);
-    result.parts = statistics::CrossValidate(parts.withFeatures(result.weighed));
+    if (!result.weighed.empty())
+        result.parts = statistics::CrossValidate(parts.withFeatures(result.weighed));
     if (result.fit.racesUsed > 0)
         result.equalChancesLogLoss =
             -result.fit.equalChancesLogLikelihood / static_cast<double>(result.fit.racesUsed);
@@ -73,6 +75,10 @@ PartsFit FitParts(const statistics::RaceSet& rating, const statistics::RaceSet& 
 std::string PartsText(const PartsFit& parts, const statistics::LogitFit& single) {
     const statistics::LogitFit& fit = parts.fit;
     std::string text = "\nTHE PARTS OF THE RATING WEIGHED ON THESE RACES\n";
+    if (parts.weighed.empty()) {
+        text += "No part differs between the dogs of any race: there is nothing to weigh.\n";
+        return text;
+    }
     if (fit.racesUsed < kLeastRacesToTrustParts)
         text += Printed(
             "Fewer than %zu races with a winner (%zu): %zu weights are more than so few results "

@@ -96,4 +96,19 @@ TEST_F(PartsFitTest, FewerThanAHundredRacesAreNotToBeTrustedAndFlagsThatNeverDif
     EXPECT_FALSE(RowOf(out, "top kennel").information.empty()) << "the others weighed\n" << out;
 }
 
+// Races of two dogs alike in every fact: no part can be weighed, nor the rating.
+TEST_F(PartsFitTest, RacesOfDogsAlikeInEveryFactHaveNothingToWeigh) {
+    std::vector<std::string> arguments{"--fit", "--parts"};
+    for (int race = 1; race <= 3; ++race) {
+        const std::string name = std::to_string(race) + ".csv";
+        dir.write(name, kHeader + Flash("Y", "1", "4.20") + Flash("Y", "2", ""));
+        arguments.push_back(name);
+    }
+    ASSERT_EQ(run(arguments), 0) << err;
+    EXPECT_NE(
+        out.find("No part differs between the dogs of any race: there is nothing to weigh.\n"),
+        std::string::npos)
+        << out;
+}
+
 }  // namespace
