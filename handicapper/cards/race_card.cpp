@@ -1,6 +1,7 @@
 #include "handicapper/cards/race_card.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdio>
 #include <optional>
@@ -64,14 +65,17 @@ bool Cp437Of(std::string_view utf8, std::string& text, std::string& what) {
             return false;
         }
         const auto code = pc::UnicodeToCp437(*ch);
-        char u[16];
-        std::snprintf(u, sizeof u, "U+%04X", static_cast<unsigned>(*ch));
+        auto u = [&] {
+            char name[16];
+            std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(*ch));
+            return std::string(name);
+        };
         if (*ch < 0x20 || *ch == 0x7F || (code && (*code < 0x20 || *code == 0x7F))) {
-            what = std::string("holds a control character (") + u + ")";
+            what = "holds a control character (" + u() + ")";
             return false;
         }
         if (!code) {
-            what = std::string("holds a character the PC cannot show (") + u + ")";
+            what = "holds a character the PC cannot show (" + u() + ")";
             return false;
         }
         text += static_cast<char>(*code);
@@ -130,7 +134,35 @@ bool YesNoOf(std::string_view cell, std::string& value, std::string& what) {
     return true;
 }
 
-// The value of a card's cell as the field holds it; false with what is wrong.
+// The number of a card's cell for a numeric field, as the field would read it when the user
+// leaves it; false with what is wrong.
+bool NumberOf(const forms::FieldDef& def, std::string_view cell, double& number,
+              std::string& what) {
+    cell = common::Trim(cell);
+    const auto point = def.editPicture.find('.');
+    const std::size_t places =
+        point == std::string_view::npos ? 0 : def.editPicture.size() - point - 1;
+    std::size_t decimals = 0;
+    if (!IsDecimal(cell, decimals)) {
+        what = Quoted(cell) + " is not a number";
+        return false;
+    }
+    if (decimals > places) {
+        what = Quoted(cell) + (places == 0
+                                   ? " is not a whole number"
+                                   : " has more than " + std::to_string(places) + " decimals");
+        return false;
+    }
+    // Digits with a point: read to the nearest double, as the field's text reads.
+    std::from_chars(cell.data(), cell.data() + cell.size(), number);
+    const forms::ValueFault fault = forms::CheckNumber(def, number);
+    if (fault == forms::ValueFault::none) return true;
+    what = Refusal(fault, def, cell);
+    return false;
+}
+
+// The value of a card's cell as a field other than a numeric one holds it; false with what is
+// wrong.
 bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string& value,
                   std::string& what) {
     if (def.typeCode == 'C') {
@@ -147,27 +179,7 @@ bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string
     }
     cell = common::Trim(cell);
     if (def.typeCode == 'Y') return YesNoOf(cell, value, what);
-    if (def.typeCode == 'N') {
-        const auto point = def.editPicture.find('.');
-        const std::size_t places =
-            point == std::string_view::npos ? 0 : def.editPicture.size() - point - 1;
-        std::size_t decimals = 0;
-        if (!IsDecimal(cell, decimals)) {
-            what = Quoted(cell) + " is not a number";
-            return false;
-        }
-        if (decimals > places) {
-            what = Quoted(cell) + (places == 0
-                                       ? " is not a whole number"
-                                       : " has more than " + std::to_string(places) + " decimals");
-            return false;
-        }
-        value = cell;
-    } else if (!CardDate(cell, value, what)) {
-        return false;
-    }
-    // The value as it would stand in the field when the user leaves it, before the field
-    // shows it cut to its places.
+    if (!CardDate(cell, value, what)) return false;
     const forms::ValueFault fault = forms::CheckValue(def, value);
     if (fault != forms::ValueFault::none) {
         what = Refusal(fault, def, cell);
@@ -295,12 +307,22 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
             continue;
         }
 
+        // Each value into the dog's record as the form would take it: a number as the number
+        // its field reads as, the others as their fields hold them.
         CardDog dog;
-        forms::FieldValues values;
-        for (std::size_t c = kDog; c <= kFirstAtTrack; ++c)
-            if (!FieldValueOf(DogField(c), cell(c), values[c - kDog], what))
+        for (std::size_t c = kDog; c <= kFirstAtTrack; ++c) {
+            const forms::FieldDef& def = DogField(c);
+            const int field = static_cast<int>(c - kDog) + 1;
+            double number = 0;
+            std::string value;
+            if (def.typeCode == 'N' ? !NumberOf(def, cell(c), number, what)
+                                    : !FieldValueOf(def, cell(c), value, what))
                 return fail(row.line, name(c), what);
-        forms::FieldsToDog(values, dog.form);
+            if (def.typeCode == 'N')
+                forms::SetDogNumber(field, number, dog.form);
+            else
+                forms::SetDogText(field, std::move(value), dog.form);
+        }
         if (dog.form.railCount + dog.form.wideCount > forms::kRemarkLimit)
             return fail(row.line, "wide",
                         "rail and wide remarks together are more than " +
