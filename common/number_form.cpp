@@ -1,6 +1,7 @@
 #include "common/number_form.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -51,6 +52,16 @@ double ReadNumber(std::string_view text) {
             while (digit(k)) ++k;
             i = k;
         }
+    }
+    // The nearest double to the decimal number, as strtod gives it, without a copy of the text
+    // where it can: from_chars takes no plus sign and no exponent written with a D, and tells
+    // a number too large or too small for a double as a fault where strtod gives its limit.
+    std::string_view taken = text.substr(start, i - start);
+    if (taken.front() == '+') taken.remove_prefix(1);
+    if (taken.find_first_of("dD") == std::string_view::npos) {
+        double value = 0;
+        const auto [end, fault] = std::from_chars(taken.data(), taken.data() + taken.size(), value);
+        if (fault == std::errc() && end == taken.data() + taken.size()) return value;
     }
     std::string number(text.substr(start, i - start));
     for (char& c : number)

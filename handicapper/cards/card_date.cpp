@@ -1,6 +1,6 @@
 #include "handicapper/cards/card_date.h"
 
-#include <cstdio>
+#include <utility>
 
 #include "common/calendar.h"
 
@@ -19,7 +19,8 @@ bool TakeNumber(std::string_view& rest, char separator, std::size_t least, std::
     if (end == std::string_view::npos) return false;
     const std::string_view digits = rest.substr(0, end);
     if (digits.size() < least || digits.size() > most || !AllDigits(digits)) return false;
-    number = std::stoi(std::string(digits));
+    number = 0;
+    for (const char digit : digits) number = number * 10 + (digit - '0');
     rest.remove_prefix(separator ? end + 1 : end);
     return true;
 }
@@ -68,9 +69,12 @@ bool CardDate(std::string_view cell, std::string& date, std::string& what) {
                std::to_string(common::kLastYear) + " that two-digit years name";
         return false;
     }
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d/%02d/%02d", month, day, year % 100);
-    date = text;
+    // MM/DD/YY, each part of two digits.
+    date = "00/00/00";
+    for (const auto& [at, part] : {std::pair{0, month}, {3, day}, {6, year % 100}}) {
+        date[static_cast<std::size_t>(at)] = static_cast<char>('0' + part / 10);
+        date[static_cast<std::size_t>(at) + 1] = static_cast<char>('0' + part % 10);
+    }
     return true;
 }
 

@@ -16,6 +16,11 @@ CsvRead ReadCsv(std::string_view text) {
     std::string field;
     bool fieldStarted = false;  // something of the record stands on its line
     bool atFieldStart = true;
+    // The records of a card are as long as its header: room for that many fields at once.
+    auto newRecord = [&] {
+        record = CsvRecord{};
+        if (!read.records.empty()) record.fields.reserve(read.records.front().fields.size());
+    };
     auto endField = [&] {
         record.fields.push_back(std::move(field));
         field.clear();
@@ -26,7 +31,7 @@ CsvRead ReadCsv(std::string_view text) {
             endField();
             read.records.push_back(std::move(record));
         }
-        record = CsvRecord{};
+        newRecord();
         fieldStarted = false;
         atFieldStart = true;
     };
@@ -35,6 +40,7 @@ CsvRead ReadCsv(std::string_view text) {
         read.error = std::move(what);
         return read;
     };
+    auto ordinary = [](char c) { return c != ',' && c != '"' && c != '\r' && c != '\n'; };
 
     std::size_t i = 0;
     while (i < text.size()) {
@@ -78,10 +84,13 @@ CsvRead ReadCsv(std::string_view text) {
             continue;
         }
         if (c == '"') return fail(line, "a quote inside a field that does not start with one");
-        field += c;
+        // A run of ordinary characters, taken at once.
+        std::size_t end = i + 1;
+        while (end < text.size() && ordinary(text[end])) ++end;
+        field.append(text, i, end - i);
         fieldStarted = true;
         atFieldStart = false;
-        ++i;
+        i = end;
     }
     endRecord();
     return read;

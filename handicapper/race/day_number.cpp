@@ -1,6 +1,7 @@
 #include "handicapper/race/day_number.h"
 
 #include <cstdio>
+#include <tuple>
 
 #include "common/calendar.h"
 #include "common/number_form.h"
@@ -60,12 +61,20 @@ std::string IsoDate(std::string_view date) {
 }
 
 bool DateEntered(std::string_view date) {
-    return IsoDate(date) > "1987-10-01";
+    // The date as IsoDate gives it after 1987-10-01: by its parts, which IsoDate writes in
+    // places of fixed width.
+    const Parts p = PartsOf(date);
+    if (!Dated(p)) return false;
+    return std::tuple{common::FullYear(Number(p.year)), Number(p.month), Number(p.day)} >
+           std::tuple{1987, 10, 1};
 }
 
 std::optional<std::int32_t> DayOf(std::string_view date) {
-    if (!Dated(PartsOf(date))) return std::nullopt;
-    return DayNumber(MMDDYY(date));
+    // DayNumber of the date's MMDDYY, from its parts.
+    const Parts p = PartsOf(date);
+    if (!Dated(p)) return std::nullopt;
+    const int y = Number(p.year);
+    return common::DayNumberOf(common::FullYear(y), Number(p.month), Number(p.day));
 }
 
 }  // namespace handicapper
