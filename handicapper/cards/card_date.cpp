@@ -1,5 +1,6 @@
 #include "handicapper/cards/card_date.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/calendar.h"
@@ -8,7 +9,7 @@ namespace handicapper {
 namespace {
 
 bool AllDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The next part of a date up to `separator` (or to the end, for none), of `least` to `most`
@@ -56,16 +57,16 @@ bool CardDate(std::string_view cell, std::string& date, std::string& what) {
         date = "  /  /  ";
         return true;
     }
-    const std::string quoted = "\"" + std::string(cell) + "\"";
+    auto quoted = [&] { return "\"" + std::string(cell) + "\""; };
     int year = 0, month = 0, day = 0;
     bool fullYear = false;
     // A month above 12 where the month comes first is a date written day first (24/12/2026).
     if (!DateParts(cell, year, month, day, fullYear) || (!YearFirst(cell) && month > 12)) {
-        what = quoted + " is not a date of the forms " + std::string(kCardDateForms);
+        what = quoted() + " is not a date of the forms " + std::string(kCardDateForms);
         return false;
     }
     if (fullYear && (year < common::kFirstYear || year > common::kLastYear)) {
-        what = quoted + " is outside the years " + std::to_string(common::kFirstYear) + " to " +
+        what = quoted() + " is outside the years " + std::to_string(common::kFirstYear) + " to " +
                std::to_string(common::kLastYear) + " that two-digit years name";
         return false;
     }

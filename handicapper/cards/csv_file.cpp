@@ -1,98 +1,90 @@
 #include "handicapper/cards/csv_file.h"
 
+#include <array>
+
 namespace handicapper {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The characters that end an unquoted field or stand in its way.
+constexpr std::array<bool, 256> kSpecial = [] {
+    std::array<bool, 256> special{};
+    for (const unsigned char c : {',', '"', '\r', '\n'}) special[c] = true;
+    return special;
+}();
 
 }  // namespace
 
 CsvRead ReadCsv(std::string_view text) {
     CsvRead read;
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-
-    int line = 1;
-    CsvRecord record;
-    std::string field;
-    bool fieldStarted = false;  // something of the record stands on its line
-    bool atFieldStart = true;
-    // The records of a card are as long as its header: room for that many fields at once.
-    auto newRecord = [&] {
-        record = CsvRecord{};
-        if (!read.records.empty()) record.fields.reserve(read.records.front().fields.size());
-    };
-    auto endField = [&] {
-        record.fields.push_back(std::move(field));
-        field.clear();
-        atFieldStart = true;
-    };
-    auto endRecord = [&] {
-        if (fieldStarted || !record.fields.empty()) {
-            endField();
-            read.records.push_back(std::move(record));
-        }
-        newRecord();
-        fieldStarted = false;
-        atFieldStart = true;
-    };
     auto fail = [&](int at, std::string what) {
         read.errorLine = at;
         read.error = std::move(what);
         return read;
     };
-    auto ordinary = [](char c) { return c != ',' && c != '"' && c != '\r' && c != '\n'; };
+    const std::size_t n = text.size();
+    auto lineEnd = [&](std::size_t i) { return text[i] == '\r' || text[i] == '\n'; };
+    // Past the line end at `i`: CR LF, LF or a lone CR.
+    auto afterLineEnd = [&](std::size_t i) {
+        return i + (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n' ? 2 : 1);
+    };
 
+    int line = 1;
     std::size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (!fieldStarted && record.fields.empty()) record.line = line;
-        if (c == '\r' || c == '\n') {
-            i += c == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
-            endRecord();
+    while (i < n) {
+        if (lineEnd(i)) {  // a line with nothing on it
+            i = afterLineEnd(i);
             ++line;
             continue;
         }
-        if (c == ',') {
-            endField();
-            fieldStarted = true;
-            ++i;
-            continue;
-        }
-        if (c == '"' && atFieldStart) {
-            // A quoted field: to the quote that is not doubled.
-            const int started = line;
-            for (++i;; ++i) {
-                if (i >= text.size()) return fail(started, "a quoted field is not closed");
-                if (text[i] == '"') {
-                    if (i + 1 < text.size() && text[i + 1] == '"') {
+        CsvRecord record;
+        record.line = line;
+        // The records of a card are as long as its header: room for that many fields at once.
+        if (!read.records.empty()) record.fields.reserve(read.records.front().fields.size());
+        for (;;) {
+            if (i < n && text[i] == '"') {
+                std::string& field = record.fields.emplace_back();
+                // A quoted field: to the quote that is not doubled, line ends and all.
+                const int started = line;
+                for (++i;;) {
+                    const std::size_t quote = text.find('"', i);
+                    if (quote == std::string_view::npos)
+                        return fail(started, "a quoted field is not closed");
+                    for (std::size_t k = i; k < quote; ++k)
+                        if (text[k] == '\n' || (text[k] == '\r' && text[k + 1] != '\n')) ++line;
+                    field.append(text.data() + i, quote - i);
+                    i = quote + 1;
+                    if (i < n && text[i] == '"') {
                         field += '"';
                         ++i;
                         continue;
                     }
-                    ++i;
                     break;
                 }
-                if (text[i] == '\n' ||
-                    (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
-                    ++line;
-                field += text[i];
+                if (i < n && text[i] != ',' && !lineEnd(i))
+                    return fail(line, "text after the closing quote of a field");
+            } else {
+                std::size_t end = i;
+                while (end < n && !kSpecial[static_cast<unsigned char>(text[end])]) ++end;
+                if (end < n && text[end] == '"')
+                    return fail(line, "a quote inside a field that does not start with one");
+                record.fields.emplace_back(text.data() + i, end - i);
+                i = end;
             }
-            fieldStarted = true;
-            atFieldStart = false;
-            if (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n')
-                return fail(line, "text after the closing quote of a field");
-            continue;
+            if (i < n && text[i] == ',') {
+                ++i;
+                continue;
+            }
+            break;
         }
-        if (c == '"') return fail(line, "a quote inside a field that does not start with one");
-        // A run of ordinary characters, taken at once.
-        std::size_t end = i + 1;
-        while (end < text.size() && ordinary(text[end])) ++end;
-        field.append(text, i, end - i);
-        fieldStarted = true;
-        atFieldStart = false;
-        i = end;
+        read.records.push_back(std::move(record));
+        if (i < n) {
+            i = afterLineEnd(i);
+            ++line;
+        }
     }
-    endRecord();
     return read;
 }
 
@@ -103,9 +95,9 @@ std::string TextCell(std::string_view text) {
     return formula ? "'" + std::string(text) : std::string(text);
 }
 
-std::string TextOfCell(std::string_view cell) {
+std::string_view TextOfCell(std::string_view cell) {
     if (cell.starts_with('\'') && TextCell(cell.substr(1)) != cell.substr(1)) cell.remove_prefix(1);
-    return std::string(cell);
+    return cell;
 }
 
 std::string CsvLine(const std::vector<std::string>& fields) {

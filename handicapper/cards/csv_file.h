@@ -35,6 +35,6 @@ std::string TextCell(std::string_view text);
 
 // The text of a cell of a card: the apostrophe that TextCell put before it taken off. An
 // apostrophe before any other character ("'O'BRIEN") is the text's own and kept.
-std::string TextOfCell(std::string_view cell);
+std::string_view TextOfCell(std::string_view cell);
 
 }  // namespace handicapper

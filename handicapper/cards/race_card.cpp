@@ -1,7 +1,6 @@
 #include "handicapper/cards/race_card.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <cstdio>
 #include <optional>
@@ -57,6 +56,11 @@ std::string Quoted(std::string_view value) {
 // refuses those keys: printed, they would be a form feed, an escape sequence or a line end in
 // the middle of the report. The upper 128 codes print as themselves and are kept.
 bool Cp437Of(std::string_view utf8, std::string& text, std::string& what) {
+    // Printable ASCII is the PC's own, and most texts are nothing else.
+    if (std::ranges::all_of(utf8, [](char c) { return c >= 0x20 && c < 0x7F; })) {
+        text.assign(utf8);
+        return true;
+    }
     text.clear();
     while (!utf8.empty()) {
         const auto ch = pc::TakeUtf8(utf8);
@@ -84,7 +88,7 @@ bool Cp437Of(std::string_view utf8, std::string& text, std::string& what) {
 }
 
 bool AllDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Digits with a point and decimals, or without.
@@ -126,11 +130,12 @@ std::string Refusal(forms::ValueFault fault, const forms::FieldDef& def, std::st
 
 // A Y/N cell in either case as "Y" or "N"; false with what is wrong.
 bool YesNoOf(std::string_view cell, std::string& value, std::string& what) {
-    if (cell != "Y" && cell != "y" && cell != "N" && cell != "n") {
+    const char answer = cell.size() == 1 ? forms::CaseForPicture('U', cell[0]) : '\0';
+    if (answer != 'Y' && answer != 'N') {
         what = Quoted(cell) + " is not Y or N";
         return false;
     }
-    value = cell == "y" || cell == "Y" ? "Y" : "N";
+    value.assign(1, answer);
     return true;
 }
 
@@ -148,13 +153,12 @@ bool NumberOf(const forms::FieldDef& def, std::string_view cell, double& number,
         return false;
     }
     if (decimals > places) {
-        what = Quoted(cell) + (places == 0
-                                   ? " is not a whole number"
-                                   : " has more than " + std::to_string(places) + " decimals");
+        what =
+            Quoted(cell) + (places == 0 ? " is not a whole number"
+                                        : " has more than " + std::to_string(places) + " decimals");
         return false;
     }
-    // Digits with a point: read to the nearest double, as the field's text reads.
-    std::from_chars(cell.data(), cell.data() + cell.size(), number);
+    number = common::ReadNumber(cell);
     const forms::ValueFault fault = forms::CheckNumber(def, number);
     if (fault == forms::ValueFault::none) return true;
     what = Refusal(fault, def, cell);
@@ -166,15 +170,14 @@ bool NumberOf(const forms::FieldDef& def, std::string_view cell, double& number,
 bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string& value,
                   std::string& what) {
     if (def.typeCode == 'C') {
-        const std::string text = TextOfCell(cell);
-        if (!Cp437Of(common::TrimEnd(text), value, what)) return false;
+        if (!Cp437Of(common::TrimEnd(TextOfCell(cell)), value, what)) return false;
         if (value.size() > static_cast<std::size_t>(def.length)) {
             what = "is longer than the form's " + std::to_string(def.length) + " characters";
             return false;
         }
         for (std::size_t i = 0; i < value.size(); ++i)
             value[i] = forms::CaseForPicture(def.editPicture[i], value[i]);
-        value = forms::FieldAsShown(def, value);
+        value = forms::FieldAsShown(def, std::move(value));
         return true;
     }
     cell = common::Trim(cell);
@@ -185,7 +188,7 @@ bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string
         what = Refusal(fault, def, cell);
         return false;
     }
-    value = forms::FieldAsShown(def, value);
+    value = forms::FieldAsShown(def, std::move(value));
     return true;
 }
 
@@ -247,7 +250,8 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
     std::vector<std::size_t> others;
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
         const std::string& name = header.fields[i];
-        std::size_t known = 0;
+        // A card as the program writes it has the known columns first, in their order.
+        std::size_t known = i < kCardColumns.size() && kCardColumns[i] == name ? i : 0;
         while (known < kCardColumns.size() && kCardColumns[known] != name) ++known;
         if (known == kCardColumns.size()) {
             for (const std::size_t o : others)
@@ -263,6 +267,7 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
 
     card = RaceCard{};
     card.columns = header.fields;
+    card.dogs.reserve(csv.records.size() - 1);
     const CsvRecord* first = nullptr;
     int listed = 0;
     std::string what;

@@ -88,12 +88,7 @@ void ScoreRace(Score& score, std::string_view file, const RaceCard& card,
         score.nonRunners.push_back(pc::ShownName(file) + ":" + std::to_string(dog->line) + " " +
                                    pc::Utf8Text(common::TrimEnd(dog->form.dogName)));
     const RatedCard& runners = results.runners;
-    // The board's odds of each runner by rank, read once; the card's reading checked them.
-    std::vector<std::optional<wagering::Odds>> boards;
-    for (int rank = 1; rank <= runners.dogs.dogCount; ++rank) {
-        const std::string& odds = runners.cardDog(runners.dogs.dog(rank)).odds;
-        boards.push_back(odds.empty() ? std::nullopt : wagering::ReadOdds(odds).value);
-    }
+    const std::vector<std::optional<wagering::Odds>>& boards = results.boards;
     auto runner = [&](int rank) {
         return std::pair{results.finish(rank), boards[static_cast<std::size_t>(rank - 1)]};
     };
@@ -101,7 +96,7 @@ void ScoreRace(Score& score, std::string_view file, const RaceCard& card,
         const auto [finish, board] = runner(rank);
         score.ranks[static_cast<std::size_t>(rank - 1)].add(race, finish, board);
     }
-    if (score.byFactor) score.byFactor->addRace(race, card, results, boards);
+    if (score.byFactor) score.byFactor->addRace(race, card, results);
     if (!score.overlayBets || runners.dogs.dogCount == 0) return;
     OverlayBets& bets = *score.overlayBets;
     std::vector<double> ratings;

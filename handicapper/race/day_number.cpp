@@ -1,5 +1,7 @@
 #include "handicapper/race/day_number.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <tuple>
 
@@ -26,23 +28,30 @@ bool HasDigit(std::string_view part) {
     return part.find_first_of("0123456789") != std::string_view::npos;
 }
 
+// The month, day and year as they stand in characters 1-2, 4-5 and 7-8 of a date.
 struct Parts {
-    std::string month, day, year;
+    std::array<char, 8> chars;
+    std::string_view month() const { return {chars.data(), 2}; }
+    std::string_view day() const { return {chars.data() + 3, 2}; }
+    std::string_view year() const { return {chars.data() + 6, 2}; }
 };
 
 Parts PartsOf(std::string_view date) {
-    return {Chars(date, 1, 2), Chars(date, 4, 2), Chars(date, 7, 2)};
+    Parts p;
+    p.chars.fill(' ');
+    std::copy_n(date.begin(), std::min(date.size(), p.chars.size()), p.chars.begin());
+    return p;
 }
 
 bool Dated(const Parts& p) {
-    return HasDigit(p.month) && HasDigit(p.day) && HasDigit(p.year);
+    return HasDigit(p.month()) && HasDigit(p.day()) && HasDigit(p.year());
 }
 
 }  // namespace
 
 std::string MMDDYY(std::string_view date) {
     const Parts p = PartsOf(date);
-    return p.month + p.day + p.year;
+    return std::string(p.month()) + std::string(p.day()) + std::string(p.year());
 }
 
 std::int32_t DayNumber(std::string_view mmddyy) {
@@ -55,8 +64,8 @@ std::string IsoDate(std::string_view date) {
     const Parts p = PartsOf(date);
     if (!Dated(p)) return "";
     char iso[32];
-    std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", common::FullYear(Number(p.year)),
-                  Number(p.month), Number(p.day));
+    std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", common::FullYear(Number(p.year())),
+                  Number(p.month()), Number(p.day()));
     return iso;
 }
 
@@ -65,7 +74,7 @@ bool DateEntered(std::string_view date) {
     // places of fixed width.
     const Parts p = PartsOf(date);
     if (!Dated(p)) return false;
-    return std::tuple{common::FullYear(Number(p.year)), Number(p.month), Number(p.day)} >
+    return std::tuple{common::FullYear(Number(p.year())), Number(p.month()), Number(p.day())} >
            std::tuple{1987, 10, 1};
 }
 
@@ -73,8 +82,8 @@ std::optional<std::int32_t> DayOf(std::string_view date) {
     // DayNumber of the date's MMDDYY, from its parts.
     const Parts p = PartsOf(date);
     if (!Dated(p)) return std::nullopt;
-    const int y = Number(p.year);
-    return common::DayNumberOf(common::FullYear(y), Number(p.month), Number(p.day));
+    return common::DayNumberOf(common::FullYear(Number(p.year())), Number(p.month()),
+                               Number(p.day()));
 }
 
 }  // namespace handicapper

@@ -34,10 +34,12 @@ TEST_F(CardCommandTest, EveryCommandPrintsWhatItPrintedBefore) {
         byFactor.push_back({"--score", "--by", std::string(factor), "--min-runs", "20"});
     const Case cases[] = {
         {"rate.txt", {{"--rate"}}},
-        {"rate.csv", {{"--rate", "--csv"}, {"--rate", "--csv", "--beta", "0.08", "--overlay", "5"}}},
+        {"rate.csv",
+         {{"--rate", "--csv"}, {"--rate", "--csv", "--beta", "0.08", "--overlay", "5"}}},
         {"score.txt", {{"--score", "--verbose"}}},
         {"score_by.txt", byFactor},
-        {"score_by.csv", {{"--score", "--by", "box", "--csv"}, {"--score", "--by", "odds", "--csv"}}},
+        {"score_by.csv",
+         {{"--score", "--by", "box", "--csv"}, {"--score", "--by", "odds", "--csv"}}},
         {"overlays.txt", {{"--score", "--overlays"}, {"--score", "--overlays", "--beta", "0.1"}}},
         {"overlays.csv", {{"--score", "--overlays", "--csv", "--overlay", "0"}}},
         {"fit.txt", {{"--fit", "--parts"}}},

@@ -22,8 +22,8 @@ inline std::vector<std::string> WriteVariedCards(const testing_support::TempDir&
         return lo + static_cast<int>(draws.uniform() * (hi - lo + 1));
     };
     constexpr const char* kTracks[] = {"SHORELINE PARK", "Wheeling Island", "MARDI GRAS"};
-    constexpr const char* kOdds[] = {"5-2", "EVENS", "9/2",  "3.50", "+250", "-150",
-                                     "12",  "30-1",  "6-5",  "4-1",  "15-1", "7/2"};
+    constexpr const char* kOdds[] = {"5-2", "EVENS", "9/2", "3.50", "+250", "-150",
+                                     "12",  "30-1",  "6-5", "4-1",  "15-1", "7/2"};
     std::vector<std::string> names;
     for (int race = 1; race <= races; ++race) {
         const int dogs = race % 5 == 0 ? 6 : race % 9 == 0 ? 12 : 8;
@@ -62,7 +62,7 @@ inline std::vector<std::string> WriteVariedCards(const testing_support::TempDir&
             std::string name = std::to_string(d) + " DOG " + std::to_string(race);
             if (race % 10 == 3 && d == 1) name = "1 O'BRIEN, JR";
             if (race % 10 == 7 && d == 2) name = "2 JOS\xC3\x89";  // É
-            std::string last;  // none, days back, or years back
+            std::string last;                                      // none, days back, or years back
             if (d % 5 != 4) {
                 std::snprintf(date, sizeof date, "2026-08-%02d", pick(1, 28));
                 last = d == 6 && race % 8 == 0 ? "2024-03-15" : date;
@@ -77,7 +77,8 @@ inline std::vector<std::string> WriteVariedCards(const testing_support::TempDir&
             const bool ran = results && !scratched && f != 0;
             if (ran) text += std::to_string(f);
             text += ",";
-            if (ran && f == 1) text += std::to_string(pick(2, 99)) + "." + std::to_string(pick(10, 99));
+            if (ran && f == 1)
+                text += std::to_string(pick(2, 99)) + "." + std::to_string(pick(10, 99));
             text += ",";
             if (odds && d != 5) text += kOdds[pick(0, 11)];
             text += "\r\n";
