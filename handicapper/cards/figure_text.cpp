@@ -18,6 +18,11 @@ std::string Percent(double percent, bool sign) {
 
 }  // namespace
 
+std::string InColumn(std::string_view figure, std::size_t width, bool left) {
+    const std::string blanks(width > figure.size() ? width - figure.size() : 0, ' ');
+    return left ? std::string(figure) + blanks : blanks + std::string(figure);
+}
+
 std::string PercentText(double fraction, bool sign) {
     return Percent(100 * fraction, sign);
 }

@@ -1,10 +1,13 @@
 #include "handicapper/cards/rate_output.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <vector>
 
 #include "common/blanks.h"
 #include "handicapper/cards/csv_file.h"
+#include "handicapper/cards/figure_text.h"
 #include "handicapper/race/race_heading.h"
 #include "pc/cp437.h"
 #include "pc/shown_name.h"
@@ -21,12 +24,6 @@ std::string Utf8Padded(std::string_view text, std::size_t width = 0) {
     std::string out = pc::Utf8Text(text);
     if (text.size() < width) out += std::string(width - text.size(), ' ');
     return out;
-}
-
-std::string Printed(const char* format, auto... values) {
-    char line[256];
-    std::snprintf(line, sizeof line, format, values...);
-    return line;
 }
 
 // Points won with a plus, points lost with a minus; none with neither.
@@ -70,18 +67,35 @@ std::string RateText(std::string_view file, const RaceCard& card, const RatedCar
                         "beaten favorite", Signed(p.beatenFavorite).c_str(), "top kennel",
                         Signed(p.topKennel).c_str());
     }
-    text += "RANK  DOG                             WIN%  FAIR  FAIR $2  BOARD     EDGE\n";
+    // The figures of each dog, two blanks apart, each column as wide as its heading or its
+    // widest figure; the odds as typed, to the left of theirs.
+    constexpr std::array<std::string_view, 5> kHeadings = {"WIN%", "FAIR", "FAIR $2", "BOARD",
+                                                           "EDGE"};
+    constexpr std::size_t kBoard = 3;
+    std::array<std::size_t, kHeadings.size()> width = {5, 4, 7, 7, 5};
+    std::vector<std::array<std::string, kHeadings.size()>> figures;
+    for (int rank = 1; rank <= rated.dogs.dogCount; ++rank) {
+        const wagering::DogValue& value = values[static_cast<std::size_t>(rank - 1)];
+        figures.push_back(
+            {Printed("%.1f", value.win.chance * 100), wagering::BoardText(value.win.fairOdds),
+             wagering::CentsText(value.fairPriceCents), rated.cardDog(rated.dogs.dog(rank)).odds,
+             value.board ? EdgeText(value) + "%" : ""});
+        for (std::size_t c = 0; c < width.size(); ++c)
+            width[c] = std::max(width[c], figures.back()[c].size());
+    }
+    auto columns = [&](const auto& cells) {
+        std::string line;
+        for (std::size_t c = 0; c < width.size(); ++c)
+            line += "  " + InColumn(cells[c], width[c], c == kBoard);
+        return line;
+    };
+    text += "RANK  " + Utf8Padded("DOG", 29) + columns(kHeadings) + "\n";
     for (int rank = 1; rank <= rated.dogs.dogCount; ++rank) {
         const DogEntry& dog = rated.dogs.dog(rank);
-        const wagering::DogValue& value = values[static_cast<std::size_t>(rank - 1)];
-        const std::string edge = value.board ? EdgeText(value) + "%" : "";
-        const std::string figures =
-            Printed("  %5.1f  %4s  %7s  %-7s  %5s%s", value.win.chance * 100,
-                    wagering::BoardText(value.win.fairOdds).c_str(),
-                    wagering::CentsText(value.fairPriceCents).c_str(),
-                    rated.cardDog(dog).odds.c_str(), edge.c_str(), value.overlay ? " *" : "");
+        const std::size_t r = static_cast<std::size_t>(rank - 1);
+        const std::string line = columns(figures[r]) + (values[r].overlay ? " *" : "");
         text += Printed("%4d  ", rank) + Utf8Padded(dog.name, 29) +
-                std::string(common::TrimEnd(figures)) + "\n";
+                std::string(common::TrimEnd(line)) + "\n";
     }
     return text + "\n";
 }
