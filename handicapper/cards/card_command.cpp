@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <ctime>
+#include <future>
 #include <optional>
 
 #include "handicapper/cards/by_factor.h"
@@ -265,11 +266,16 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
     flush();
     if (!printed) return kOutputFailed;
     if (fit) {
+        // The parts are fitted beside the single beta, on a thread where the system gives one.
+        std::future<PartsFit> parts;
+        if (options.parts)
+            parts = std::async(std::launch::async | std::launch::deferred,
+                               [&] { return FitParts(fitRaces.races, partRaces); });
         const statistics::LogitFit result = statistics::FitConditionalLogit(fitRaces.races);
         const statistics::CalibrationTable calibration =
             statistics::Calibrate(fitRaces.races, result.theta);
         print(FitText(fitRaces, result, calibration));
-        if (options.parts) print(PartsText(FitParts(fitRaces.races, partRaces), result));
+        if (options.parts) print(PartsText(parts.get(), result));
         flush();
         if (!printed) return kOutputFailed;
         if (options.save) {
