@@ -28,7 +28,16 @@ std::string Utf8Padded(std::string_view text, std::size_t width = 0) {
 
 // Points won with a plus, points lost with a minus; none with neither.
 std::string Signed(int points) {
-    return points == 0 ? "0" : Printed("%+d", points);
+    return points > 0 ? "+" + std::to_string(points) : std::to_string(points);
+}
+
+// Appends the label and the points of a part of the rating as the lines of parts show them:
+// the label in a column of `width`, the points right-aligned in three after a blank.
+void AddPart(std::string& line, std::string_view label, std::size_t width,
+             std::string_view points) {
+    line.append(label).append(
+        width - label.size() + 1 + (points.size() < 3 ? 3 - points.size() : 0), ' ');
+    line.append(points);
 }
 
 std::string Layoff(const DogEntry& dog) {
@@ -56,16 +65,21 @@ std::string RateText(std::string_view file, const RaceCard& card, const RatedCar
     for (int rank = 1; rank <= rated.dogs.dogCount; ++rank) {
         const DogEntry& dog = rated.dogs.dog(rank);
         const RatingParts& p = rated.partsOf(dog);
-        text += Printed("%4d  ", rank) + Utf8Padded(dog.name, 29) +
-                Printed("  %6d  %6s  %5c", dog.rating, Layoff(dog).c_str(), dog.classChange) +
+        text += InColumn(std::to_string(rank), 4) + "  " + Utf8Padded(dog.name, 29) + "  " +
+                InColumn(std::to_string(dog.rating), 6) + "  " + InColumn(Layoff(dog), 6) + "  " +
+                InColumn(std::string(1, dog.classChange), 5) +
                 (dog.shipperMark ? "     Y\n" : "\n");
-        text += Printed("      %-13s %3d  %-11s %3s  %-15s %3s  %-10s %3s\n", "base", p.base,
-                        "speed", Signed(p.speed).c_str(), "class", Signed(p.classScore).c_str(),
-                        "box", Signed(p.box).c_str());
-        text += Printed("      %-13s %3s  %-11s %3s  %-15s %3s  %-10s %3s\n", "running style",
-                        Signed(p.runningStyle).c_str(), "early speed", Signed(p.earlySpeed).c_str(),
-                        "beaten favorite", Signed(p.beatenFavorite).c_str(), "top kennel",
-                        Signed(p.topKennel).c_str());
+        // Two lines of four parts each, in columns of 13, 11, 15 and 10 for their labels.
+        std::string parts = "      ";
+        AddPart(parts, "base", 13, std::to_string(p.base));
+        AddPart(parts += "  ", "speed", 11, Signed(p.speed));
+        AddPart(parts += "  ", "class", 15, Signed(p.classScore));
+        AddPart(parts += "  ", "box", 10, Signed(p.box));
+        AddPart(parts += "\n      ", "running style", 13, Signed(p.runningStyle));
+        AddPart(parts += "  ", "early speed", 11, Signed(p.earlySpeed));
+        AddPart(parts += "  ", "beaten favorite", 15, Signed(p.beatenFavorite));
+        AddPart(parts += "  ", "top kennel", 10, Signed(p.topKennel));
+        text += parts + "\n";
     }
     // The figures of each dog, two blanks apart, each column as wide as its heading or its
     // widest figure; the odds as typed, to the left of theirs.
@@ -94,7 +108,7 @@ std::string RateText(std::string_view file, const RaceCard& card, const RatedCar
         const DogEntry& dog = rated.dogs.dog(rank);
         const std::size_t r = static_cast<std::size_t>(rank - 1);
         const std::string line = columns(figures[r]) + (values[r].overlay ? " *" : "");
-        text += Printed("%4d  ", rank) + Utf8Padded(dog.name, 29) +
+        text += InColumn(std::to_string(rank), 4) + "  " + Utf8Padded(dog.name, 29) +
                 std::string(common::TrimEnd(line)) + "\n";
     }
     return text + "\n";
