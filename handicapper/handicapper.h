@@ -32,7 +32,7 @@ public:
     forms::RaceInfo raceInfo;
     forms::DogForm dogForm;
     DogList dogs;
-    std::optional<std::int32_t> raceDayNumber;  // none for a race left without a date
+    std::optional<std::int32_t> raceDayNumber;  // none for a race whose date was not entered
     // The race's card under races/, kept whole as the race goes: the race and every dog
     // rated so far, in the order they were entered.
     std::string cardName;
