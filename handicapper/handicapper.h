@@ -10,7 +10,7 @@
 #include "common/colors.h"
 #include "forms/form_engine.h"
 #include "forms/records.h"
-#include "handicapper/cards/race_card.h"
+#include "handicapper/cards/kept_card.h"
 #include "handicapper/race/dog_list.h"
 #include "pc/pc.h"
 #include "screen/window_stack.h"
@@ -35,8 +35,7 @@ public:
     std::optional<std::int32_t> raceDayNumber;  // none for a race whose date was not entered
     // The race's card under races/, kept whole as the race goes: the race and every dog
     // rated so far, in the order they were entered.
-    std::string cardName;
-    RaceCard card;
+    KeptCard raceCard;
 
     // The form engine, for a look at the form state.
     const forms::FormEngine& formEngine() const { return forms_; }
@@ -59,8 +58,8 @@ private:
     // The window of the race's cards, by the items given, and A NEW RACE after them; the
     // number of the item chosen.
     int chooseCard(const std::vector<std::string>& items);
-    // Writes the card whole; a card that cannot be written is told on row 25, and the race
-    // goes on.
+    // Writes the card whole; what became of a card changed meanwhile, and a card that cannot
+    // be written, are told on row 25, and the race goes on.
     void keepCard();
     // Runs the form of the form state's screen again with the entries kept.
     void correctForm();

@@ -5,9 +5,11 @@
 #include "common/bar_menu.h"
 #include "common/blanks.h"
 #include "common/prompt_line.h"
+#include "forms/help_area.h"
 #include "handicapper/cards/card_folder.h"
 #include "handicapper/handicapper.h"
 #include "pc/cp437.h"
+#include "pc/file_message.h"
 
 namespace handicapper {
 namespace {
@@ -76,9 +78,8 @@ std::size_t Handicapper::takeUpCard() {
             "Race card not read: " + pc::Cp437Text(name.substr(kCardFolder.size() + 1)));
     if (cards.size() > kCardsShown) cards.erase(cards.begin(), cards.end() - kCardsShown);
 
-    card = RaceCard{};
-    card.race = raceInfo;
-    cardName.clear();
+    raceCard = KeptCard{};
+    raceCard.card.race = raceInfo;
     if (!cards.empty()) {
         std::vector<std::string> items;
         items.reserve(cards.size());
@@ -86,25 +87,41 @@ std::size_t Handicapper::takeUpCard() {
         const auto choice = static_cast<std::size_t>(chooseCard(items));
         if (choice <= cards.size()) {
             FoundCard& chosen = cards[choice - 1];
-            cardName = chosen.name;
-            card = std::move(chosen.card);
+            raceCard = {std::move(chosen.name), std::move(chosen.text), std::move(chosen.card)};
             // The race as typed, but a description left empty is the card's.
-            const std::string description = card.race.raceDescription;
-            card.race = raceInfo;
+            const std::string description = raceCard.card.race.raceDescription;
+            raceCard.card.race = raceInfo;
             if (common::Trim(raceInfo.raceDescription).empty())
-                card.race.raceDescription = raceInfo.raceDescription = description;
+                raceCard.card.race.raceDescription = raceInfo.raceDescription = description;
         }
     }
-    if (cardName.empty()) cardName = NewCardName(files, raceInfo);
     keepCard();
-    return card.dogs.size();
+    return raceCard.card.dogs.size();
 }
 
 void Handicapper::keepCard() {
     // The prompt line holds 78 characters.
     const std::string start = " Race card not written: ", strike = ". Strike any key. ";
     std::string why;
-    if (KeepCard(pc_.files(), cardName, card, 78 - start.size() - strike.size(), why)) return;
+    switch (KeepCard(pc_.files(), raceCard, 78 - start.size() - strike.size(), why)) {
+        case Kept::written:
+            return;
+        case Kept::merged:
+            common::ShowNotice(pc_, colors, "Race card changed meanwhile: its changes are kept");
+            return;
+        case Kept::beside:
+            // Only a dog's card is written beside: the help area of its form tells where.
+            forms::ShowHelpLine(
+                pc_, 20,
+                pc::Cp437Text(pc::FileMessage("This race goes on in ", raceCard.name, "", 59)));
+            pc_.speaker().tone(800, pc::Ticks(5));
+            common::ShowPromptLine(pc_, 25, colors.textBack, colors.textFore,
+                                   " Race card changed meanwhile: left as it is. Strike any key. ");
+            pc_.keyboard().waitKey();
+            return;
+        case Kept::failed:
+            break;
+    }
     const std::string message = start + pc::Cp437Text(why) + strike;
     pc_.speaker().tone(800, pc::Ticks(5));
     common::ShowPromptLine(pc_, 25, colors.textBack, colors.textFore, message);

@@ -49,10 +49,11 @@ void Handicapper::handicapRace() {
 }
 
 void Handicapper::handicapDogs(std::size_t cardDogs) {
+    std::vector<CardDog>& cardList = raceCard.card.dogs;
     for (std::size_t next = 0;; ++next) {
         // A dog of the card comes on its form as the card holds it.
         const bool fromCard = next < cardDogs;
-        if (fromCard) dogForm = card.dogs[next].form;
+        if (fromCard) dogForm = cardList[next].form;
         const std::int16_t rating = enterDog(fromCard);
         forms::ClearHelpArea(pc_, colors);
         pc_.speaker().tone(1200, pc::Ticks(4));
@@ -61,13 +62,14 @@ void Handicapper::handicapDogs(std::size_t cardDogs) {
         const bool listed = common::AskYesNo(pc_) == 'Y';
         if (listed) AddDog(dogs, dogForm, rating, raceDayNumber);
 
-        if (!fromCard) card.dogs.emplace_back();
-        card.dogs[next].form = dogForm;
-        card.dogs[next].listed = listed;
+        // A dog typed goes after the card's last, also after those another program added.
+        CardDog& kept = fromCard ? cardList[next] : cardList.emplace_back();
+        kept.form = dogForm;
+        kept.listed = listed;
         // The list is full: the card's dogs still to come are not among it.
         if (dogs.dogCount == kMaxDogs)
-            for (std::size_t later = next + 1; later < card.dogs.size(); ++later)
-                card.dogs[later].listed = false;
+            for (std::size_t later = next + 1; later < cardDogs; ++later)
+                cardList[later].listed = false;
         keepCard();
 
         if (dogs.dogCount == kMaxDogs) {

@@ -192,8 +192,8 @@ bool Files::replace(std::string_view name, std::string_view content, std::string
     }
     // The new file keeps the rights the user gave the old one; a first one gets the umask's.
     std::string temp;
-    const int fd = WriteTemporary(path, content, exists ? st.st_mode & 07777 : UmaskRights(),
-                                  temp, why);
+    const int fd =
+        WriteTemporary(path, content, exists ? st.st_mode & 07777 : UmaskRights(), temp, why);
     if (fd < 0) return false;
     // Renamed while its lock is still held, so that no one takes it for a stale one meanwhile;
     // written and synced, the file is whole whatever its close says.

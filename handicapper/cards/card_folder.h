@@ -15,12 +15,19 @@
 namespace handicapper {
 
 inline constexpr std::string_view kCardFolder = "races";
+// The lock that a program holds while it writes a card: one for the folder, hidden from its
+// listing, since a card is written in a moment.
+inline constexpr std::string_view kCardLock = "races/.lock";
 
-// The name of a new card for the race, one that no file has yet.
-std::string NewCardName(const pc::Files& files, const forms::RaceInfo& race);
+// Writes the card's text as a new card of the race, under the first of the race's names that
+// no file has, taken by an exclusive create: two programs beginning a race of one track and
+// day at the same moment get a card each. False with the reason from the system.
+bool CreateCard(const pc::Files& files, const forms::RaceInfo& race, std::string_view text,
+                std::string& name, std::string& why);
 
 struct FoundCard {
     std::string name;  // "races/..."
+    std::string text;  // the file as it was read
     RaceCard card;
 };
 
@@ -31,13 +38,15 @@ struct FoundCard {
 std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo& race,
                                    std::vector<std::string>& unread);
 
+// Whether two races are one: the same track, without regard to case and surrounding blanks,
+// on the same date.
+bool SameRace(const forms::RaceInfo& a, const forms::RaceInfo& b);
+
+// Reads the text of a card file, of no more than any card's size; false with the fault.
+bool ReadCardText(const pc::Files& files, std::string_view name, std::string& text,
+                  CardFault& fault);
+
 // Reads a card file; false with the fault.
 bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card, CardFault& fault);
-
-// Writes the card whole under its name, making the folder first when it is missing; false
-// with the reason, in at most `width` bytes, naming the folder or the file with its directory
-// ("/home/ann/races/: it is not a folder" where the folder cannot be made).
-bool KeepCard(const pc::Files& files, std::string_view name, const RaceCard& card,
-              std::size_t width, std::string& why);
 
 }  // namespace handicapper

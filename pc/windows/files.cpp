@@ -197,7 +197,7 @@ Files::Made Files::create(std::string_view name, std::string_view content, std::
     if (!MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)) {
         const DWORD error = GetLastError();
         made = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? Made::exists
-                                                                            : Made::failed;
+                                                                           : Made::failed;
         why = windows::SystemMessage(error);
         DeleteFileW(temp.c_str());
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "handicapper/handicapper.h"
+#include "tests/cards/card_lines.h"
 #include "tests/headless/headless_pc.h"
 #include "tests/support/temp_dir.h"
 
@@ -13,16 +14,9 @@ namespace {
 
 const std::string kEsc = "\x1b", kEnter = "\r";
 const std::string kCard = "races/2026-12-24 SARATOGA.csv";
-const std::string kHeader =
-    "track,date,description,dog,last_time,last_class,class_tonight,box,rail,wide,turn1,turn2,"
-    "turn3,turn4,beaten_favorite,top_kennel,last_raced,first_at_track,listed,rating,fin,paid";
+using cards_testing::Lines;
+const std::string& kHeader = cards_testing::kCardHeader;
 const std::string kRace = "SARATOGA,2026-12-24,FIFTH RACE,";
-
-std::string Lines(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const std::string& l : lines) text += l + "\r\n";
-    return text;
-}
 
 struct CardRaceTest : ::testing::Test {
     testing_support::TempDir dir;

@@ -1,7 +1,13 @@
 // A race card in a real terminal: a race of three dogs typed as a user types it, the terminal
 // closed while the third dog's form is on the screen; the card holds the race and the two
 // finished dogs, whole, and the next run takes it up with the first dog's form filled in.
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "tests/terminal/program_test.h"
 
@@ -40,7 +46,24 @@ const Dog kDogs[] = {
 };
 const std::string kCard = "races/2026-12-24 SARATOGA.csv";
 
-class CardTerminalTest : public ProgramTest {};
+class CardTerminalTest : public ProgramTest {
+protected:
+    // DOGRUN2 started, the race 12/24/26 at SARATOGA typed and confirmed, up to the question
+    // whether to begin it.
+    void toBeginQuestion() {
+        start("DOGRUN2");
+        ASSERT_TRUE(AtHandicapperMenu());
+        tmux().sendKeys({"1"});
+        ASSERT_TRUE(ShowsAt(11, 21, "10/01/87"));
+        tmux().sendText("SARATOGA");
+        tmux().sendKeys({"Enter"});
+        tmux().sendText("122426");
+        tmux().sendKeys({"Escape"});
+        ASSERT_TRUE(Shows("Is this information correct? (Y/N)", 25));
+        tmux().sendKeys({"y"});
+        ASSERT_TRUE(Shows("Begin handicapping this race? (Y/N)", 25));
+    }
+};
 
 TEST_F(CardTerminalTest, ATerminalClosedMidRaceLeavesTheCardWholeAndItIsTakenUpAgain) {
     dir.write("cap.cfg", "C\r\n");
@@ -82,7 +105,9 @@ TEST_F(CardTerminalTest, ATerminalClosedMidRaceLeavesTheCardWholeAndItIsTakenUpA
     std::vector<std::string> files;
     for (const auto& e : std::filesystem::directory_iterator(dir / "races"))
         files.push_back(e.path().filename().string());
-    EXPECT_EQ(files, std::vector<std::string>{"2026-12-24 SARATOGA.csv"}) << "no temporary file";
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{".lock", "2026-12-24 SARATOGA.csv"}))
+        << "no temporary file";
 
     // The next run: the race typed again, its card chosen in the window.
     start("DOGRUN2");
@@ -111,17 +136,7 @@ TEST_F(CardTerminalTest, TheWindowOfTheRacesCardsChoosesWithTheBar) {
               "rating,fin,paid\r\n"
               "SARATOGA,2026-12-24,FIFTH RACE 5/16 MILE,3 COMEBACK,35.20,4,2,5,1,0,2,3,4,6,Y,N,"
               "2026-11-18,N,Y,77,,\r\n");
-    start("DOGRUN2");
-    ASSERT_TRUE(AtHandicapperMenu());
-    tmux().sendKeys({"1"});
-    ASSERT_TRUE(ShowsAt(11, 21, "10/01/87"));
-    tmux().sendText("SARATOGA");
-    tmux().sendKeys({"Enter"});
-    tmux().sendText("122426");
-    tmux().sendKeys({"Escape"});
-    ASSERT_TRUE(Shows("Is this information correct? (Y/N)", 25));
-    tmux().sendKeys({"y"});
-    ASSERT_TRUE(Shows("Begin handicapping this race? (Y/N)", 25));
+    ASSERT_NO_FATAL_FAILURE(toBeginQuestion());
     tmux().sendKeys({"y"});
 
     // Two items, the longer 27 characters: rows 8 to 15, columns 19 to 62.
