@@ -53,10 +53,11 @@ private:
     // of `dogForm` or with the defaults; its rating.
     std::int16_t enterDog(bool filled);
     // Before the first dog: the card of this race to continue, when there are cards of its
-    // track and date and the user chooses one, or a new card. Returns its number of dogs.
-    std::size_t takeUpCard();
+    // track and date and the user chooses one, or a new card, written at once. Returns the
+    // card's number of dogs, or none where the user left the window with Esc.
+    std::optional<std::size_t> takeUpCard();
     // The window of the race's cards, by the items given, and A NEW RACE after them; the
-    // number of the item chosen.
+    // number of the item chosen, 0 for Esc.
     int chooseCard(const std::vector<std::string>& items);
     // Writes the card whole; what became of a card changed meanwhile, and a card that cannot
     // be written, are told on row 25, and the race goes on.

@@ -14,9 +14,8 @@
 namespace handicapper {
 namespace {
 
-// The window lists the latest of a day's cards of a track, as many as fit between row 1 and
-// the prompt line.
-constexpr std::size_t kCardsShown = 16;
+// The window's item rows: as many as fit between row 1 and the prompt line.
+constexpr int kRowsShown = 17;
 // An item line is its item's text and 5 more characters; no longer, so that the window and
 // its shadow stay on the screen.
 constexpr std::size_t kItemLimit = 63;
@@ -41,6 +40,9 @@ int Handicapper::chooseCard(const std::vector<std::string>& items) {
     menu.title = " WHICH RACE IS THIS? ";
     menu.items = items;
     menu.items.emplace_back("A NEW RACE");
+    // As many as fit between row 1 and the prompt line; more scroll through them.
+    menu.rowsShown = kRowsShown;
+    menu.escapeLeaves = true;
     // Framed, in the colours of the first title window; the bar in the reverse colours.
     const bool colour = monitorKind == common::MonitorKind::colour;
     menu.itemFore = colour ? 7 : 0;
@@ -54,7 +56,7 @@ int Handicapper::chooseCard(const std::vector<std::string>& items) {
     const common::BarMenuColumns columns = common::BarMenuColumnsOf(menu);
     const int left = columns.first - 2;
     const int right = columns.last + 2;
-    const int height = static_cast<int>(menu.items.size()) + 6;
+    const int height = std::min(static_cast<int>(menu.items.size()), kRowsShown) + 6;
     const int top = std::max(1, (24 - height) / 2);
     menu.topRow = top + 1;
 
@@ -67,7 +69,7 @@ int Handicapper::chooseCard(const std::vector<std::string>& items) {
     return choice;
 }
 
-std::size_t Handicapper::takeUpCard() {
+std::optional<std::size_t> Handicapper::takeUpCard() {
     const pc::Files& files = pc_.files();
     std::vector<std::string> unread;
     std::vector<FoundCard> cards = CardsOfRace(files, raceInfo, unread);
@@ -76,7 +78,6 @@ std::size_t Handicapper::takeUpCard() {
         common::ShowNotice(
             pc_, colors,
             "Race card not read: " + pc::Cp437Text(name.substr(kCardFolder.size() + 1)));
-    if (cards.size() > kCardsShown) cards.erase(cards.begin(), cards.end() - kCardsShown);
 
     raceCard = KeptCard{};
     raceCard.card.race = raceInfo;
@@ -85,18 +86,21 @@ std::size_t Handicapper::takeUpCard() {
         items.reserve(cards.size());
         for (const FoundCard& c : cards) items.push_back(CardItem(c.card));
         const auto choice = static_cast<std::size_t>(chooseCard(items));
+        if (choice == 0) return std::nullopt;
         if (choice <= cards.size()) {
             FoundCard& chosen = cards[choice - 1];
             raceCard = {std::move(chosen.name), std::move(chosen.text), std::move(chosen.card)};
-            // The race as typed, but a description left empty is the card's.
+            // The race as typed, but a description left empty is the card's. The card is
+            // written again when its first dog is confirmed.
             const std::string description = raceCard.card.race.raceDescription;
             raceCard.card.race = raceInfo;
             if (common::Trim(raceInfo.raceDescription).empty())
                 raceCard.card.race.raceDescription = raceInfo.raceDescription = description;
+            return raceCard.card.dogs.size();
         }
     }
     keepCard();
-    return raceCard.card.dogs.size();
+    return 0;
 }
 
 void Handicapper::keepCard() {

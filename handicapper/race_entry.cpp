@@ -24,28 +24,36 @@ void Handicapper::handicapRace() {
     forms_.state.loadDefaults = true;
     forms_.ShowForm();
 
-    while (!DateEntered(raceInfo.raceDate)) {
+    // Esc at the window of the race's cards brings the race form back as it was, and the
+    // questions after it.
+    for (;; correctForm()) {
+        while (!DateEntered(raceInfo.raceDate)) {
+            pc_.speaker().tone(800, pc::Ticks(5));
+            common::ShowPromptLine(pc_, 25, back, fore,
+                                   " You haven't entered a race date. Do it now? (Y/N) ");
+            if (common::AskYesNo(pc_) == 'N') break;
+            common::ShowPromptLine(pc_, 25, fore, back, "  ");
+            correctForm();
+        }
+        for (;;) {
+            pc_.speaker().tone(600, pc::Ticks(5));
+            common::ShowPromptLine(pc_, 25, fore, back, " Is this information correct? (Y/N) ");
+            if (common::AskYesNo(pc_) == 'Y') break;
+            common::ShowPromptLine(pc_, 25, fore, back, "  ");
+            correctForm();
+        }
         pc_.speaker().tone(800, pc::Ticks(5));
-        common::ShowPromptLine(pc_, 25, back, fore,
-                               " You haven't entered a race date. Do it now? (Y/N) ");
-        if (common::AskYesNo(pc_) == 'N') break;
-        common::ShowPromptLine(pc_, 25, fore, back, "  ");
-        correctForm();
-    }
-    for (;;) {
-        pc_.speaker().tone(600, pc::Ticks(5));
-        common::ShowPromptLine(pc_, 25, fore, back, " Is this information correct? (Y/N) ");
-        if (common::AskYesNo(pc_) == 'Y') break;
-        common::ShowPromptLine(pc_, 25, fore, back, "  ");
-        correctForm();
-    }
-    pc_.speaker().tone(800, pc::Ticks(5));
-    common::ShowPromptLine(pc_, 25, back, fore, " Begin handicapping this race? (Y/N) ");
-    if (common::AskYesNo(pc_) == 'N') return;
-    raceDayNumber = DayOf(raceInfo.raceDate);
+        common::ShowPromptLine(pc_, 25, back, fore, " Begin handicapping this race? (Y/N) ");
+        if (common::AskYesNo(pc_) == 'N') return;
+        raceDayNumber = DayOf(raceInfo.raceDate);
 
-    handicapDogs(takeUpCard());
-    ShowRatingReport(pc_, colors, monitorKind, dogs, raceInfo);
+        if (const std::optional<std::size_t> cardDogs = takeUpCard()) {
+            handicapDogs(*cardDogs);
+            ShowRatingReport(pc_, colors, monitorKind, dogs, raceInfo);
+            return;
+        }
+        common::ShowPromptLine(pc_, 25, fore, back, "  ");
+    }
 }
 
 void Handicapper::handicapDogs(std::size_t cardDogs) {

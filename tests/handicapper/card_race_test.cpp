@@ -3,7 +3,9 @@
 // and a card that cannot be written told while the race goes on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "handicapper/handicapper.h"
 #include "tests/cards/card_lines.h"
@@ -246,6 +248,127 @@ TEST_F(CardRaceTest, ACardOfTheRaceThatDoesNotReadIsNamedAndANewOneMade) {
     EXPECT_EQ(dir.read(kCard), boxOf10) << "left as it was";
     EXPECT_NE(dir.read("races/2026-12-24 SARATOGA 3.csv").find("FIFTH RACE,1 FLASH"),
               std::string::npos);
+}
+
+// Twenty races of a track and day: every card is in the window, the first of them on top, the
+// others and A NEW RACE a scroll away.
+TEST(CardWindowTest, EveryCardOfTwentyIsReached) {
+    const std::string up = pc::ExtendedKey(pc::scan::kUp), pgDn = pc::ExtendedKey(pc::scan::kPgDn);
+    auto cardName = [](int n) {
+        return "races/2026-12-24 SARATOGA" + (n == 1 ? std::string() : " " + std::to_string(n)) +
+               ".csv";
+    };
+    const struct {
+        std::vector<std::string> keys;
+        int card;  // the card taken up, 21 for a new one
+    } cases[] = {
+        {{kEnter}, 1},
+        {{"9"}, 9},
+        {{pgDn, pgDn, up, kEnter}, 20},
+        {{up, kEnter}, 21},
+    };
+    for (const auto& c : cases) {
+        testing_support::TempDir dir;
+        dir.write("cap.cfg", "C\r\n");
+        std::filesystem::create_directory(dir / "races");
+        for (int n = 1; n <= 20; ++n)
+            dir.write(cardName(n), Lines({kHeader, "SARATOGA,2026-12-24,RACE " + std::to_string(n) +
+                                                       std::string(19, ',')}));
+        pc::headless::HeadlessPc pc{dir.path()};
+        handicapper::Handicapper program{pc};
+        std::vector<std::string> window;
+        pc.onKeyWait([&] {
+            if (window.empty() && pc.row(2).find("WHICH RACE") != std::string::npos)
+                for (int r = 1; r <= 25; ++r) window.push_back(pc.row(r));
+        });
+        pc.type("1SARATOGA");
+        pc.key(kEnter);
+        pc.type("122426");
+        pc.key(kEsc);
+        pc.type("YY");
+        for (const auto& k : c.keys) pc.key(k);
+        EXPECT_EQ(pc.run([&](pc::Pc&) { program.run(); }).kind, pc::Ending::Kind::scriptEnd);
+        const std::string keys = ::testing::PrintToString(c.keys);
+        EXPECT_EQ(program.raceCard.name, cardName(c.card)) << keys;
+        EXPECT_EQ(program.raceInfo.raceDescription.substr(0, 8),
+                  c.card == 21 ? std::string(8, ' ')
+                               : ("RACE " + std::to_string(c.card) + "   ").substr(0, 8))
+            << keys;
+        EXPECT_EQ(pc.text(2, 50, 10), std::string(10, ' ')) << "at the first dog's form";
+        // The window as it came, columns 19 to 62: cards 1 to 17, and a count of the four
+        // items below them.
+        auto inside = [](int column, const std::string& text) {
+            std::string row(42, ' ');
+            row.replace(static_cast<std::size_t>(column - 20), text.size(), text);
+            return "\xBA" + row + "\xBA";
+        };
+        ASSERT_EQ(window.size(), 25u) << keys;
+        EXPECT_EQ(window[0].substr(18, 44), "\xC9" + std::string(42, '\xCD') + "\xBB");
+        EXPECT_EQ(window[4].substr(18, 44), inside(29, " 1  RACE 1  0 DOGS"));
+        EXPECT_EQ(window[20].substr(18, 44), inside(29, "17  RACE 17  0 DOGS"));
+        EXPECT_EQ(window[21].substr(18, 44), inside(33, "\x19 4 MORE: PgDn"));
+        EXPECT_EQ(window[22].substr(18, 44), "\xC8" + std::string(42, '\xCD') + "\xBC");
+    }
+}
+
+// Esc at the window goes back to the race form as it was, and its questions; a race not begun
+// then leaves every card as it was.
+TEST_F(CardRaceTest, EscAtTheWindowGoesBackToTheRaceFormAndChangesNoCard) {
+    std::filesystem::create_directory(dir / "races");
+    std::map<std::string, std::string> before;
+    for (int n = 1; n <= 20; ++n) {
+        const std::string name = "races/2026-12-24 SARATOGA" +
+                                 (n == 1 ? std::string() : " " + std::to_string(n)) + ".csv";
+        dir.write(name, Lines({kHeader,
+                               kRace + "1 FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,121," +
+                                   std::to_string(n % 9 + 1) + ",4.20"}));
+        before[name] = dir.read(name);
+    }
+    beginRace("SIXTH RACE");
+    pc.key(kEsc);   // at the window
+    pc.key(kEsc);   // the race form as it was, finished
+    pc.type("YN");  // correct; not begun
+    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
+    // The race form came back with its entries, the window gone.
+    const Seen* form = nullptr;
+    for (const Seen& s : seen)
+        if (!form && s.screen[8].find("SARATOGA") != std::string::npos &&
+            s.screen[12].find("SIXTH RACE") != std::string::npos &&
+            s.screen[24].find("correct") == std::string::npos &&
+            std::none_of(s.screen.begin(), s.screen.end(), [](const std::string& row) {
+                return row.find("WHICH RACE") != std::string::npos;
+            }))
+            form = &s;
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(waitedWith(" Is this information correct? (Y/N) "));
+    EXPECT_EQ(pc.text(8, 28, 22), " THE HANDICAPPER MENU ");
+    std::map<std::string, std::string> after;
+    for (const auto& e : std::filesystem::directory_iterator(dir / "races")) {
+        const std::string name = "races/" + e.path().filename().string();
+        if (!name.ends_with("/.lock")) after[name] = dir.read(name);
+    }
+    EXPECT_EQ(after, before);
+}
+
+// A card chosen is written again only when its first dog is confirmed, with the description
+// typed for it.
+TEST_F(CardRaceTest, ACardChosenIsWrittenWhenADogIsConfirmed) {
+    std::filesystem::create_directory(dir / "races");
+    const std::string flash = "1 FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,121,,";
+    const std::string card = Lines({kHeader, kRace + flash});
+    dir.write(kCard, card);
+    beginRace("SIXTH RACE");
+    pc.key(kEnter);  // the card
+    pc.key(kEsc);    // FLASH as it is
+    pc.type("YY");   // finished, correct
+    pc.type("Y");    // listed
+    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
+    const Seen* added = nullptr;
+    for (const Seen& s : seen)
+        if (!added && s.row21.find("Add this dog to the list?") != std::string::npos) added = &s;
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->card, card) << "as it was until the dog was confirmed";
+    EXPECT_EQ(dir.read(kCard), Lines({kHeader, "SARATOGA,2026-12-24,SIXTH RACE," + flash}));
 }
 
 TEST_F(CardRaceTest, ACardThatCannotBeWrittenIsToldAndTheRaceGoesOn) {
