@@ -59,6 +59,9 @@ private:
     // The window of the race's cards, by the items given, and A NEW RACE after them; the
     // number of the item chosen, 0 for Esc.
     int chooseCard(const std::vector<std::string>& items);
+    // Notices of the race's cards that could not be read, one for each, or, once a key cuts
+    // one short, one for all.
+    void tellUnreadCards(const std::vector<std::string>& unread);
     // Writes the card whole; what became of a card changed meanwhile, and a card that cannot
     // be written, are told on row 25, and the race goes on.
     void keepCard();

@@ -69,15 +69,27 @@ int Handicapper::chooseCard(const std::vector<std::string>& items) {
     return choice;
 }
 
+void Handicapper::tellUnreadCards(const std::vector<std::string>& unread) {
+    // Such a card is not offered; DOGRUN2 --rate on it tells why.
+    for (std::size_t i = 0; i < unread.size(); ++i) {
+        const std::string name = unread[i].substr(kCardFolder.size() + 1);
+        if (common::ShowNotice(pc_, colors, "Race card not read: " + pc::Cp437Text(name)) ||
+            i + 1 == unread.size())
+            continue;
+        common::ShowNotice(pc_, colors,
+                           std::to_string(unread.size()) +
+                               " race cards of this race not read; DOGRUN2 --rate tells why");
+        return;
+    }
+}
+
 std::optional<std::size_t> Handicapper::takeUpCard() {
     const pc::Files& files = pc_.files();
     std::vector<std::string> unread;
-    std::vector<FoundCard> cards = CardsOfRace(files, raceInfo, unread);
-    // Such a card is not offered; DOGRUN2 --rate on it tells why.
-    for (const std::string& name : unread)
-        common::ShowNotice(
-            pc_, colors,
-            "Race card not read: " + pc::Cp437Text(name.substr(kCardFolder.size() + 1)));
+    // A signal ends the scan between two cards, as it ends a wait.
+    std::vector<FoundCard> cards =
+        CardsOfRace(files, raceInfo, unread, [&] { pc_.clock().wait(pc::Duration::zero()); });
+    tellUnreadCards(unread);
 
     raceCard = KeptCard{};
     raceCard.card.race = raceInfo;

@@ -51,6 +51,25 @@ std::string BaseName(const forms::RaceInfo& race) {
     return DayPart(race) + SafeTrack(race.trackName);
 }
 
+// The text with its ASCII letters in upper case; a file name may have been given another case.
+std::string AsciiUpper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// Whether a file's name can be a card's of the race whose name is `base` in upper case: the
+// base, nothing or a blank and a number, then ".csv", in any case.
+bool NamedFor(std::string_view base, std::string_view file) {
+    const std::string name = AsciiUpper(std::string(file));
+    if (name.size() < base.size() + 4 || !name.starts_with(base) || !name.ends_with(".CSV"))
+        return false;
+    const std::string_view number =
+        std::string_view(name).substr(base.size(), name.size() - base.size() - 4);
+    return number.empty() || (number.size() > 1 && number[0] == ' ' &&
+                              number.find_first_not_of("0123456789", 1) == std::string_view::npos);
+}
+
 std::string InFolder(std::string_view file) {
     return std::string(kCardFolder) + "/" + std::string(file);
 }
@@ -99,18 +118,20 @@ bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card,
 }
 
 std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo& race,
-                                   std::vector<std::string>& unread) {
-    // Cards are named by their date, so only that day's are read.
-    const std::string day = DayPart(race);
+                                   std::vector<std::string>& unread,
+                                   const std::function<void()>& beforeEach) {
+    // Cards are named by their date and track, so only those whose names can be this race's
+    // are read: "2026-12-24 SARATOGA.csv" and "2026-12-24 SARATOGA 2.csv", in any case.
+    const std::string base = AsciiUpper(BaseName(race));
     std::vector<std::string> names = files.list(kCardFolder);
-    std::erase_if(
-        names, [&](const std::string& n) { return !n.starts_with(day) || !n.ends_with(".csv"); });
+    std::erase_if(names, [&](const std::string& name) { return !NamedFor(base, name); });
     // "X.csv" before "X 2.csv" before "X 10.csv".
     std::ranges::sort(names, [](const std::string& a, const std::string& b) {
         return a.size() != b.size() ? a.size() < b.size() : a < b;
     });
     std::vector<FoundCard> found;
     for (const std::string& file : names) {
+        beforeEach();
         FoundCard c{InFolder(file), {}, {}};
         CardFault fault;
         // A card at fault is left half read: its race is there when the fault came after it.

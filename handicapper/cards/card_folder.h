@@ -4,6 +4,7 @@
 // "races/2026-12-24 SHORELINE PARK 2.csv" and so on for more races at that track that day, so
 // that a listing sorts by date.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,11 +33,14 @@ struct FoundCard {
 };
 
 // The cards of the race's track (without regard to case and surrounding blanks) and date, in
-// the order they were made, among the cards named by that date. A file that does not read as
-// a card is passed over; its name goes to `unread` where its race's row was read and is this
-// race (a value of a dog at fault, such as a box of 10).
+// the order they were made. Only the files whose names can be the race's are read: those that
+// the race's date and track name. A file that does not read as a card is passed over; its name
+// goes to `unread` where its race's row was read and is this race (a value of a dog at fault,
+// such as a box of 10). `beforeEach` is called before each file is read, for a signal to end
+// the scan there.
 std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo& race,
-                                   std::vector<std::string>& unread);
+                                   std::vector<std::string>& unread,
+                                   const std::function<void()>& beforeEach);
 
 // Whether two races are one: the same track, without regard to case and surrounding blanks,
 // on the same date.

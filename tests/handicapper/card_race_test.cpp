@@ -371,6 +371,88 @@ TEST_F(CardRaceTest, ACardChosenIsWrittenWhenADogIsConfirmed) {
     EXPECT_EQ(dir.read(kCard), Lines({kHeader, "SARATOGA,2026-12-24,SIXTH RACE," + flash}));
 }
 
+// Notices of the race's cards that do not read, each for a moment; a key cuts them short to one
+// that says how many.
+TEST(CardNoticesTest, AKeyShortensTheNoticesOfUnreadCardsToOne) {
+    for (const bool key : {false, true}) {
+        testing_support::TempDir dir;
+        dir.write("cap.cfg", "C\r\n");
+        std::filesystem::create_directory(dir / "races");
+        for (int n = 1; n <= 20; ++n)
+            dir.write("races/2026-12-24 SARATOGA" +
+                          (n == 1 ? std::string() : " " + std::to_string(n)) + ".csv",
+                      Lines({kHeader, kRace + "1 FLASH,31.50,2,3,10,2,0,1,2,3,5,N,Y,,N,Y,,,"}));
+        pc::headless::HeadlessPc pc{dir.path()};
+        handicapper::Handicapper program{pc};
+        std::vector<std::string> notices;
+        pc.onWait([&](pc::Duration) {
+            std::string row = pc.row(25);
+            if (row.find("not read") == std::string::npos) return;
+            row = row.substr(row.find_first_not_of(' '));
+            row.erase(row.find_last_not_of(' ') + 1);
+            if (notices.empty() || notices.back() != row) notices.push_back(row);
+        });
+        pc.type("1SARATOGA");
+        pc.key(kEnter);
+        pc.type("122426");
+        pc.key(kEsc);
+        pc.type("Y");  // correct
+        // Begin, and a key struck at once.
+        if (key)
+            pc.typeAhead({"Y", "x"});
+        else
+            pc.type("Y");
+        EXPECT_EQ(pc.run([&](pc::Pc&) { program.run(); }).kind, pc::Ending::Kind::scriptEnd);
+        // The key waiting cuts the first notice short at once.
+        if (key) {
+            EXPECT_EQ(notices,
+                      std::vector<std::string>{
+                          "20 race cards of this race not read; DOGRUN2 --rate tells why"});
+        } else {
+            ASSERT_EQ(notices.size(), 20u);
+            EXPECT_EQ(notices.front(), "Race card not read: 2026-12-24 SARATOGA.csv");
+            EXPECT_EQ(notices.back(), "Race card not read: 2026-12-24 SARATOGA 20.csv");
+        }
+    }
+}
+
+// Only the files whose names can be the race's are read, in any case: a card of the race under
+// another name is no card of it.
+TEST(CardNoticesTest, OnlyFilesNamedForTheRaceAreRead) {
+    const struct {
+        const char* file;
+        bool read;
+    } cases[] = {
+        {"2026-12-24 SARATOGA.csv", true},      {"2026-12-24 saratoga 3.CSV", true},
+        {"2026-12-24 SARATOGA 12.csv", true},   {"2026-12-24 SARATOGA SPRINGS.csv", false},
+        {"2026-12-24 SARATOGA 2b.csv", false},  {"2026-12-24 SARATOGA2.csv", false},
+        {"2026-12-24 SARATOGA .csv", false},    {"2026-12-25 SARATOGA.csv", false},
+        {"2026-12-24 SARATOGA.csv.txt", false},
+    };
+    for (const auto& c : cases) {
+        testing_support::TempDir dir;
+        dir.write("cap.cfg", "C\r\n");
+        std::filesystem::create_directory(dir / "races");
+        // The race's card, its box of 10 at fault: named when it is read.
+        dir.write(std::string("races/") + c.file,
+                  Lines({kHeader, kRace + "1 FLASH,31.50,2,3,10,2,0,1,2,3,5,N,Y,,N,Y,,,"}));
+        pc::headless::HeadlessPc pc{dir.path()};
+        handicapper::Handicapper program{pc};
+        bool named = false;
+        pc.onWait([&](pc::Duration) {
+            named |=
+                pc.row(25).find(std::string("Race card not read: ") + c.file) != std::string::npos;
+        });
+        pc.type("1SARATOGA");
+        pc.key(kEnter);
+        pc.type("122426");
+        pc.key(kEsc);
+        pc.type("YY");
+        EXPECT_EQ(pc.run([&](pc::Pc&) { program.run(); }).kind, pc::Ending::Kind::scriptEnd);
+        EXPECT_EQ(named, c.read) << c.file;
+    }
+}
+
 TEST_F(CardRaceTest, ACardThatCannotBeWrittenIsToldAndTheRaceGoesOn) {
     dir.write("races", "not a folder");
     beginRace();

@@ -159,5 +159,59 @@ TEST_F(CardTerminalTest, TheWindowOfTheRacesCardsChoosesWithTheBar) {
     ASSERT_TRUE(ShowsAt(2, 50, std::string(29, ' ')));
 }
 
+// The bytes a process has read so far (/proc/PID/io), 0 once it is gone.
+long long BytesRead(int pid) {
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return 0;
+}
+
+// 200 cards of 1 MB of another track on the race's day: read whole at "Begin handicapping this
+// race?", they held the dog form back 9 seconds, and SIGTERM with it. Cards named for another
+// track are not read now, and a signal ends the scan of those named for this one between two
+// cards. The signal comes once the program has read two cards' worth, or shows the dog form.
+TEST_F(CardTerminalTest, ASignalEndsTheScanOfTheDaysCardsAtOnce) {
+    dir.write("cap.cfg", "C\r\n");
+    std::string card =
+        "track,date,description,dog,last_time,last_class,class_tonight,box,rail,wide,turn1,"
+        "turn2,turn3,turn4,beaten_favorite,top_kennel,last_raced,first_at_track,listed,rating,"
+        "fin,paid\r\n";
+    for (int n = 1; card.size() < 1000000; ++n)
+        card += "SHORELINE PARK,2026-12-24,FIFTH RACE 5/16 MILE," + std::to_string(n) +
+                " DOG,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,N,121,,\r\n";
+    dir.write("big.csv", card);
+    for (const std::string track : {"SHORELINE PARK", "SARATOGA"}) {
+        SCOPED_TRACE("cards named for " + track);
+        std::filesystem::remove_all(dir / "races");
+        std::filesystem::create_directory(dir / "races");
+        for (int n = 1; n <= 200; ++n)
+            std::filesystem::create_hard_link(
+                dir / "big.csv", dir / ("races/2026-12-24 " + track +
+                                        (n == 1 ? "" : " " + std::to_string(n)) + ".csv"));
+        ASSERT_NO_FATAL_FAILURE(toBeginQuestion());
+        const int pid = tmux().pid();
+        const long long before = BytesRead(pid);
+        tmux().sendKeys({"y"});
+        ASSERT_TRUE(tmux().waitUntil(
+            [&](const std::string& screen) {
+                return BytesRead(pid) > before + 2 * 1000000 ||
+                       screen.find("DOG'S NUMBER AND NAME") != std::string::npos;
+            },
+            kLimit))
+            << tmux().screen();
+        ASSERT_EQ(::kill(pid, SIGTERM), 0);
+        // The scan of all 200 takes seconds more on any machine.
+        const auto until = std::chrono::steady_clock::now() + 3s;
+        while (!Ended(pid) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(10ms);
+        EXPECT_TRUE(Ended(pid)) << "still running 3 s after SIGTERM";
+        ASSERT_TRUE(tmux().waitForExit()) << tmux().screen();
+        EXPECT_EQ(tmux().endingSignal(), SIGTERM);
+    }
+}
+
 }  // namespace
 }  // namespace terminal_testing
