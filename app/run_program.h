@@ -1,18 +1,29 @@
 #pragma once
 // The entry of each program on the machine it is built for (a terminal, or the Windows
-// console; the run linked in gives it): answers the command line, sets the screen up, puts the
-// screen manager on the PC, runs the program, gives the screen back in its normal state on
-// every way out, and starts the other program when the program asks to switch.
+// console; the run linked in gives it): answers the command line, runs a command of the
+// program's own without the screen, or sets the screen up, puts the screen manager on the PC,
+// runs the program, gives the screen back in its normal state on every way out, and starts
+// the other program when the program asks to switch.
 #include <functional>
+#include <span>
 #include <string_view>
 
+#include "pc/command_line.h"
 #include "pc/pc.h"
 
 namespace app {
 
-// `help` is the program's own part of its --help, ended by an empty line. Returns the process
-// exit status.
-int RunProgram(int argc, char** argv, pc::Program self, std::string_view help,
-               const std::function<void(pc::Pc&)>& program);
+struct ProgramEntry {
+    pc::Program self;
+    std::string_view help;  // the program's own part of its --help, ended by an empty line
+    std::function<void(pc::Pc&)> program;  // the full screen
+    // The program's own options, beside those of both programs, and what runs a line that
+    // gives one of its commands: it gives the exit status.
+    std::span<const pc::Option> options = {};
+    std::function<int(const pc::CommandLine&)> command = {};
+};
+
+// Returns the process exit status.
+int RunProgram(int argc, char** argv, const ProgramEntry& entry);
 
 }  // namespace app

@@ -73,11 +73,14 @@ bool RemoteLogin() {
     return std::getenv("SSH_CONNECTION") || std::getenv("SSH_TTY");
 }
 
-int RunInTerminal(int argc, char** argv, Program self, std::string_view help,
-                  const std::function<void(Pc&)>& program) {
+int RunInTerminal(int argc, char** argv, const ProgramEntry& entry) {
+    const Program self = entry.self;
     const std::string name(ProgramFile(self));
-    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (const auto status = AnswerCommandLine(line, self, help, kMachineNotes)) return *status;
+    const CommandLine line =
+        ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), entry.options);
+    if (const auto status = AnswerCommandLine(line, self, entry.help, kMachineNotes))
+        return *status;
+    if (!line.command.empty()) return entry.command(line);
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
         Say(stderr, name + ": runs full screen and needs a terminal for its input and output\n");
         return 1;
@@ -116,7 +119,7 @@ int RunInTerminal(int argc, char** argv, Program self, std::string_view help,
 
     Ending ending;
     try {
-        ending = pc.run(program);
+        ending = pc.run(entry.program);
     } catch (const std::exception& e) {
         return Stopped(*session, name, std::string("stopped by an internal fault: ") + e.what());
     }
@@ -157,9 +160,8 @@ int RunInTerminal(int argc, char** argv, Program self, std::string_view help,
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, pc::Program self, std::string_view help,
-               const std::function<void(pc::Pc&)>& program) {
-    return RunInTerminal(argc, argv, self, help, program);
+int RunProgram(int argc, char** argv, const ProgramEntry& entry) {
+    return RunInTerminal(argc, argv, entry);
 }
 
 }  // namespace app

@@ -74,11 +74,14 @@ int End(ConsoleSession& session, const std::string& name, const Ending& ending,
     return 0;
 }
 
-int RunInConsole(int argc, char** argv, Program self, std::string_view help,
-                 const std::function<void(Pc&)>& program) {
+int RunInConsole(int argc, char** argv, const ProgramEntry& entry) {
+    const Program self = entry.self;
     std::string name(ProgramFile(self));
-    const CommandLine line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (const auto status = AnswerCommandLine(line, self, help, kMachineNotes)) return *status;
+    const CommandLine line =
+        ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), entry.options);
+    if (const auto status = AnswerCommandLine(line, self, entry.help, kMachineNotes))
+        return *status;
+    if (!line.command.empty()) return entry.command(line);
     const HANDLE handback = TakeHandbackHandle();
     std::string why;
     if (!WatchConsoleEvents()) {
@@ -100,7 +103,7 @@ int RunInConsole(int argc, char** argv, Program self, std::string_view help,
         if (!library.empty()) pc.screenManager().load(library);
         Ending ending;
         try {
-            ending = pc.run(program);
+            ending = pc.run(entry.program);
         } catch (const std::exception& e) {
             ending.kind = Ending::Kind::fatal;
             ending.message = std::string("stopped by an internal fault: ") + e.what();
@@ -138,9 +141,8 @@ int RunInConsole(int argc, char** argv, Program self, std::string_view help,
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, pc::Program self, std::string_view help,
-               const std::function<void(pc::Pc&)>& program) {
-    return RunInConsole(argc, argv, self, help, program);
+int RunProgram(int argc, char** argv, const ProgramEntry& entry) {
+    return RunInConsole(argc, argv, entry);
 }
 
 }  // namespace app

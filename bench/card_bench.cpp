@@ -62,7 +62,8 @@ void ScoreTenThousandCards(benchmark::State& state) {
                                                     return true;
                                                 },
                                                 [&](std::string_view text) { err += text; }};
-        const int status = handicapper::RunCardCommand(arguments, files, output);
+        const int status = handicapper::RunCardCommand(
+            pc::ParseCommandLine(arguments, handicapper::kCardOptions), files, output);
         if (status != 0 || out.find("Races with results: 10000;") == std::string::npos) {
             state.SkipWithError(("the cards were not all scored: " + err.substr(0, 200)).c_str());
             return;

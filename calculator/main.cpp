@@ -4,6 +4,8 @@
 #include "calculator/help_text.h"
 
 int main(int argc, char** argv) {
-    return app::RunProgram(argc, argv, pc::Program::calculator, calculator::HelpText(),
-                           [](pc::Pc& pc) { calculator::Calculator(pc).run(); });
+    return app::RunProgram(argc, argv,
+                           {.self = pc::Program::calculator,
+                            .help = calculator::HelpText(),
+                            .program = [](pc::Pc& pc) { calculator::Calculator(pc).run(); }});
 }

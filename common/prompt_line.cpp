@@ -28,11 +28,15 @@ bool PauseOrKey(pc::Pc& pc, pc::Duration length) {
 }  // namespace
 
 char AskYesNo(pc::Pc& pc) {
+    return WaitForAnswer(pc, "YN");
+}
+
+char WaitForAnswer(pc::Pc& pc, std::string_view answers) {
     for (;;) {
         const std::string key = pc.keyboard().waitKey();
         if (key.size() != 1) continue;
         const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-        if (c == 'Y' || c == 'N') return c;
+        if (answers.find(c) != std::string_view::npos) return c;
     }
 }
 

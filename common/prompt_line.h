@@ -32,6 +32,9 @@ private:
 
 // Waits until Y or N is typed, in either case, and returns it in upper case.
 char AskYesNo(pc::Pc& pc);
+// The same for any of the upper-case letters of `answers`, such as "YNO" for a question that
+// also takes O.
+char WaitForAnswer(pc::Pc& pc, std::string_view answers);
 
 // The text at the row from column INT((80 - length) / 2), in the current colours.
 void PrintCentred(pc::Pc& pc, int row, std::string_view text);

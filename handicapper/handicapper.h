@@ -10,6 +10,7 @@
 #include "common/colors.h"
 #include "forms/form_engine.h"
 #include "forms/records.h"
+#include "handicapper/board_odds.h"
 #include "handicapper/cards/kept_card.h"
 #include "handicapper/race/dog_list.h"
 #include "pc/pc.h"
@@ -36,6 +37,9 @@ public:
     // The race's card under races/, kept whole as the race goes: the race and every dog
     // rated so far, in the order they were entered.
     KeptCard raceCard;
+    // Each listed dog's place among the card's dogs, in the order of adding. The places stay
+    // as the card is written: dogs that another program adds to it come after this one's.
+    std::vector<std::size_t> listedAt;
 
     // The form engine, for a look at the form state.
     const forms::FormEngine& formEngine() const { return forms_; }
@@ -65,6 +69,11 @@ private:
     // Writes the card whole; what became of a card changed meanwhile, and a card that cannot
     // be written, are told on row 25, and the race goes on.
     void keepCard();
+    // Fills in the rating screen's beta (odds.cfg's, or the default where it is missing or
+    // cannot be used) and the odds of the listed dogs, kept in the card as they change.
+    void takeBoardOdds(BoardOdds& board);
+    // The odds of the listed dogs in the card, by the order of adding.
+    std::vector<std::string*> listedOdds();
     // Runs the form of the form state's screen again with the entries kept.
     void correctForm();
     void setMonitorType();

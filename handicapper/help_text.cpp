@@ -30,6 +30,7 @@ std::string_view HelpText() {
            "               is filled in: wins, strike rate, finishes in the first three\n"
            "               and the return of a $2 win bet; --verbose names the cards\n"
            "               without results.\n"
+           "  Options may stand in any order, before or after the cards; -- ends them.\n"
            "  Both run without the full screen and write nothing. A card at fault is\n"
            "  told as FILE:LINE: column NAME: what is wrong, and skipped. Exit status:\n"
            "  0, 1 when a card was skipped, 2 for a usage error, 3 when the output\n"

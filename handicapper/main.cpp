@@ -1,9 +1,7 @@
 // DOGRUN2, the Tallbrook Handicapper, full screen; or, given --rate or --score, the race cards
 // on the command line without the full screen.
 #include <cstdio>
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/run_program.h"
 #include "handicapper/cards/card_command.h"
@@ -11,14 +9,22 @@
 #include "handicapper/help_text.h"
 #include "pc/standard_output.h"
 
+namespace {
+
+int RunCards(const pc::CommandLine& line) {
+    const handicapper::CommandOutput output{pc::WriteStandardOutput, [](std::string_view text) {
+                                                std::fwrite(text.data(), 1, text.size(), stderr);
+                                            }};
+    return handicapper::RunCardCommand(line, pc::Files("."), output);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc > 1 && handicapper::IsCardCommand(argv[1])) {
-        const handicapper::CommandOutput output{
-            pc::WriteStandardOutput,
-            [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }};
-        return handicapper::RunCardCommand(std::vector<std::string>(argv + 1, argv + argc),
-                                           pc::Files("."), output);
-    }
-    return app::RunProgram(argc, argv, pc::Program::handicapper, handicapper::HelpText(),
-                           [](pc::Pc& pc) { handicapper::Handicapper(pc).run(); });
+    return app::RunProgram(argc, argv,
+                           {.self = pc::Program::handicapper,
+                            .help = handicapper::HelpText(),
+                            .program = [](pc::Pc& pc) { handicapper::Handicapper(pc).run(); },
+                            .options = handicapper::kCardOptions,
+                            .command = RunCards});
 }

@@ -7,6 +7,7 @@
 #include "common/prompt_line.h"
 #include "forms/help_area.h"
 #include "handicapper/cards/card_folder.h"
+#include "handicapper/cards/odds_cfg.h"
 #include "handicapper/handicapper.h"
 #include "pc/cp437.h"
 #include "pc/file_message.h"
@@ -93,6 +94,7 @@ std::optional<std::size_t> Handicapper::takeUpCard() {
 
     raceCard = KeptCard{};
     raceCard.card.race = raceInfo;
+    listedAt.clear();
     if (!cards.empty()) {
         std::vector<std::string> items;
         items.reserve(cards.size());
@@ -142,6 +144,26 @@ void Handicapper::keepCard() {
     pc_.speaker().tone(800, pc::Ticks(5));
     common::ShowPromptLine(pc_, 25, colors.textBack, colors.textFore, message);
     pc_.keyboard().waitKey();
+}
+
+void Handicapper::takeBoardOdds(BoardOdds& board) {
+    const OddsCfgRead cfg = ReadOddsCfg(pc_.files());
+    board.beta = cfg.settings.beta;
+    board.betaText = BetaInForceText(cfg.settings);
+    // The screen goes on with the default; DOGRUN2 --rate tells what is wrong with the file.
+    if (!cfg.fault.empty()) board.betaText += " (" + std::string(kOddsCfg) + " not read)";
+    board.odds = listedOdds();
+    // A card put together with what another program wrote into its file is a card anew.
+    board.keep = [this, &board] {
+        keepCard();
+        board.odds = listedOdds();
+    };
+}
+
+std::vector<std::string*> Handicapper::listedOdds() {
+    std::vector<std::string*> odds;
+    for (const std::size_t at : listedAt) odds.push_back(&raceCard.card.dogs[at].odds);
+    return odds;
 }
 
 }  // namespace handicapper

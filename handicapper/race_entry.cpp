@@ -49,7 +49,9 @@ void Handicapper::handicapRace() {
 
         if (const std::optional<std::size_t> cardDogs = takeUpCard()) {
             handicapDogs(*cardDogs);
-            ShowRatingReport(pc_, colors, monitorKind, dogs, raceInfo);
+            BoardOdds board;
+            takeBoardOdds(board);
+            ShowRatingReport(pc_, colors, monitorKind, dogs, raceInfo, forms_, board);
             return;
         }
         common::ShowPromptLine(pc_, 25, fore, back, "  ");
@@ -71,9 +73,11 @@ void Handicapper::handicapDogs(std::size_t cardDogs) {
         if (listed) AddDog(dogs, dogForm, rating, raceDayNumber);
 
         // A dog typed goes after the card's last, also after those another program added.
-        CardDog& kept = fromCard ? cardList[next] : cardList.emplace_back();
-        kept.form = dogForm;
-        kept.listed = listed;
+        if (!fromCard) cardList.emplace_back();
+        const std::size_t at = fromCard ? next : cardList.size() - 1;
+        cardList[at].form = dogForm;
+        cardList[at].listed = listed;
+        if (listed) listedAt.push_back(at);
         // The list is full: the card's dogs still to come are not among it.
         if (dogs.dogCount == kMaxDogs)
             for (std::size_t later = next + 1; later < cardDogs; ++later)

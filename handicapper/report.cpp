@@ -46,7 +46,8 @@ void PrintCopies(pc::Pc& pc, const common::ColorSet& colors, const DogList& dogs
 }  // namespace
 
 void ShowRatingReport(pc::Pc& pc, const common::ColorSet& colors, common::MonitorKind monitor,
-                      DogList& dogs, forms::RaceInfo& race) {
+                      DogList& dogs, forms::RaceInfo& race, forms::FormEngine& forms,
+                      BoardOdds& board) {
     RankDogs(dogs);
 
     pc::Console& con = pc.console();
@@ -77,8 +78,14 @@ void ShowRatingReport(pc::Pc& pc, const common::ColorSet& colors, common::Monito
         }
     }
 
-    // The rating screen asks whether to print a copy.
-    if (common::AskYesNo(pc) == 'Y') {
+    ShowBoardOdds(pc, colors, monitor, dogs, board);
+
+    // The rating screen asks whether to print a copy; O, which the question would pass over,
+    // enters the board's odds first.
+    char answer = 0;
+    while ((answer = common::WaitForAnswer(pc, "YNO")) == 'O')
+        EnterBoardOdds(pc, colors, monitor, forms, dogs, board);
+    if (answer == 'Y') {
         PrintCopies(pc, colors, dogs, race);
         return;
     }

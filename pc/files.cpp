@@ -291,6 +291,12 @@ bool Files::makeFolder(std::string_view name, std::string& why) const {
     return false;
 }
 
+std::optional<std::string> Files::identity(std::string_view name) const {
+    struct stat st {};
+    if (::stat((dir_ / std::string(name)).c_str(), &st) != 0) return std::nullopt;
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
 std::vector<std::string> Files::list(std::string_view folder) const {
     std::vector<std::string> names;
     std::error_code ec;

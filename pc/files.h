@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -66,6 +67,11 @@ public:
 
     // Makes the folder unless it is there already.
     bool makeFolder(std::string_view name, std::string& why) const;
+
+    // What tells one file from every other however it is named: every name of one file (as
+    // it stands, through a link, with "." or "..", or another hard link to it) gives the same
+    // identity, the names of two files two. None where the name leads to no file.
+    std::optional<std::string> identity(std::string_view name) const;
 
     // The names of the ordinary files in a folder, hidden ones (a leading dot) left out, in no
     // particular order; none when there is no such folder.

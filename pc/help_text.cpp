@@ -28,7 +28,8 @@ std::string ExitStatuses(std::string_view endedBy) {
     };
     return "Exit status:\n" + status("0", "quit from the menu") +
            status("1", "stopped by a fault, which is named on standard error") +
-           status("2", "an unknown argument") + "  " + std::string(endedBy) + "\n" +
+           status("2", "a usage error: an unknown argument, a missing value") + "  " +
+           std::string(endedBy) + "\n" +
            "After the switch to the other program, the status is that program's.\n";
 }
 
@@ -46,10 +47,8 @@ std::string VersionText(Program self) {
 std::optional<int> AnswerCommandLine(const CommandLine& line, Program self,
                                      std::string_view programHelp, const MachineNotes& notes) {
     const std::string name(ProgramFile(self));
-    if (line.unknown) {
-        const std::string text = name + ": unknown argument \"" + *line.unknown + "\"\nTry \"" +
-                                 name + " --help\".\n";
-        std::fputs(text.c_str(), stderr);
+    if (!line.fault.empty()) {
+        std::fputs(UsageErrorText(name, line.fault).c_str(), stderr);
         return 2;
     }
     if (!line.help && !line.version) return std::nullopt;

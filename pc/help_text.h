@@ -24,8 +24,9 @@ struct MachineNotes {
 std::string HelpText(std::string_view programHelp, const MachineNotes& notes);
 std::string VersionText(Program self);
 
-// Answers --help and --version on standard output and an unknown argument on standard error;
-// gives the exit status then, nullopt when the program is to run.
+// Answers a fault of the command line on standard error, or else --help and --version on
+// standard output; gives the exit status then, nullopt when the program or its command is to
+// run.
 std::optional<int> AnswerCommandLine(const CommandLine& line, Program self,
                                      std::string_view programHelp, const MachineNotes& notes);
 

@@ -15,13 +15,19 @@ void Scores(std::span<const double> features, std::span<const double> theta,
     }
 }
 
-double Softmax(std::span<const double> scores, std::span<double> chances) {
+double RelativeWeights(std::span<const double> scores, std::span<double> weights) {
     const double top = *std::max_element(scores.begin(), scores.end());
     double sum = 0;
     for (std::size_t j = 0; j < scores.size(); ++j) {
-        chances[j] = std::exp(scores[j] - top);
-        sum += chances[j];
+        weights[j] = std::exp(scores[j] - top);
+        sum += weights[j];
     }
+    return sum;
+}
+
+double Softmax(std::span<const double> scores, std::span<double> chances) {
+    const double top = *std::max_element(scores.begin(), scores.end());
+    const double sum = RelativeWeights(scores, chances);
     for (double& p : chances) p /= sum;
     return top + std::log(sum);
 }

@@ -14,6 +14,13 @@ namespace statistics {
 void Scores(std::span<const double> features, std::span<const double> theta,
             std::span<double> scores);
 
+// exp(score - the largest score) of each score into `weights` (as long as `scores`; it may be
+// the same span), so that the strongest runner weighs 1 and none more; gives their sum. A
+// runner's chance is its weight over the sum, and its odds against (sum - weight) / weight,
+// which is exact for runners of equal scores (four alike are 3 to 1 each). Needs at least one
+// score, all of them finite.
+double RelativeWeights(std::span<const double> scores, std::span<double> weights);
+
 // Turns scores into chances (`chances` as long as `scores`; it may be the same span) and gives
 // ln sum exp(score), so that the log of a runner's chance is its score less that, exact where
 // the chance itself is too small for a double. Needs at least one score, all of them finite.

@@ -1,8 +1,8 @@
 #include "wagering/win_chance.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "statistics/win_chances.h"
 #include "wagering/money.h"
 
 namespace wagering {
@@ -10,17 +10,10 @@ namespace wagering {
 std::vector<WinChance> WinChances(std::span<const double> ratings, double beta) {
     std::vector<WinChance> dogs;
     if (ratings.empty()) return dogs;
-    std::vector<double> weights;
-    weights.reserve(ratings.size());
-    for (double rating : ratings) weights.push_back(beta * rating);
-    // The largest exponent made 0, so the strongest dog weighs 1 and no other more, whatever
-    // the sign or size of beta.
-    const double largest = *std::max_element(weights.begin(), weights.end());
-    double sum = 0;
-    for (double& weight : weights) {
-        weight = std::exp(weight - largest);
-        sum += weight;
-    }
+    const double theta[] = {beta};
+    std::vector<double> weights(ratings.size());
+    statistics::Scores(ratings, theta, weights);
+    const double sum = statistics::RelativeWeights(weights, weights);
     for (double weight : weights) dogs.push_back({weight / sum, (sum - weight) / weight});
     return dogs;
 }

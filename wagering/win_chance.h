@@ -24,9 +24,10 @@ struct WinChance {
     double fairOdds;  // (1 - chance) / chance; 0 for a dog alone in its race
 };
 
-// The chance and fair odds of each dog, in the order of the ratings. Worked out with the
-// largest exponent subtracted first, so that none overflows whatever beta is, and the
-// fair odds as (sum - e_i) / e_i, so that equal ratings give exactly equal whole odds (four
+// The chance and fair odds of each dog, in the order of the ratings, by the conditional logit
+// of the statistics (one weight, beta, on one feature, the rating): the largest exponent is
+// subtracted first, so that none overflows whatever beta is, and the fair odds are
+// (sum - e_i) / e_i, so that equal ratings give exactly equal whole odds (four
 // dogs rated alike are 3 to 1 each). beta must be a finite number; an empty race gives none.
 std::vector<WinChance> WinChances(std::span<const double> ratings, double beta);
 

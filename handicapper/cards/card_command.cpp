@@ -1,7 +1,15 @@
 #include "handicapper/cards/card_command.h"
 
+#include <charconv>
+#include <cmath>
+#include <ctime>
+#include <optional>
+
 #include "handicapper/cards/card_folder.h"
+#include "handicapper/cards/fit_output.h"
+#include "handicapper/cards/odds_cfg.h"
 #include "handicapper/cards/race_card.h"
+#include "handicapper/cards/race_results.h"
 #include "handicapper/cards/rate_output.h"
 #include "handicapper/cards/rated_card.h"
 #include "handicapper/cards/score_output.h"
@@ -9,39 +17,72 @@
 namespace handicapper {
 namespace {
 
-constexpr std::string_view kRate = "--rate", kScore = "--score";
-
-int UsageError(const CommandOutput& output, const std::string& what) {
-    output.err("DOGRUN2: " + what + "\nTry \"DOGRUN2 --help\".\n");
+int UsageError(const CommandOutput& output, std::string_view what) {
+    output.err(pc::UsageErrorText("DOGRUN2", what));
     return kUsageError;
+}
+
+struct Options {
+    bool csv = false, verbose = false, save = false;
+    std::optional<double> beta, overlayPercent;
+    std::vector<std::string> cards;
+};
+
+// A number of the command line, the whole argument; none for anything else.
+std::optional<double> NumberOf(std::string_view text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+// The options of the command line; false with the usage error told.
+bool ReadOptions(const pc::CommandLine& line, const CommandOutput& output, Options& options,
+                 int& status) {
+    auto usage = [&](const std::string& what) {
+        status = UsageError(output, what);
+        return false;
+    };
+    options.csv = line.has("--csv");
+    options.verbose = line.has("--verbose");
+    options.save = line.has("--save");
+    options.cards = line.operands;
+    if (line.has("--beta")) {
+        const std::string value(line.value("--beta"));
+        const std::optional<double> number = NumberOf(value);
+        // The same bounds as a beta of odds.cfg.
+        if (!number || std::fabs(*number) > 1)
+            return usage("--beta \"" + value + "\" is not a number from -1 to 1");
+        options.beta = number;
+    }
+    if (line.has("--overlay")) {
+        const std::string value(line.value("--overlay"));
+        const std::optional<double> number = NumberOf(value);
+        if (!number || *number < 0 || *number > 1000)
+            return usage("--overlay \"" + value + "\" is not a percent from 0 to 1000");
+        options.overlayPercent = number;
+    }
+    if (options.cards.empty()) return usage(line.command + " needs one or more card files");
+    return true;
+}
+
+// Today's date as YYYY-MM-DD, by the computer's clock in its own time zone.
+std::string Today() {
+    const std::time_t now = std::time(nullptr);
+    char text[16] = "";
+    std::strftime(text, sizeof text, "%Y-%m-%d", std::localtime(&now));
+    return text;
 }
 
 }  // namespace
 
-bool IsCardCommand(std::string_view firstArgument) {
-    return firstArgument == kRate || firstArgument == kScore;
-}
-
-int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& files,
+int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
                    const CommandOutput& output) {
-    const bool rate = arguments.at(0) == kRate;
-    const std::string_view option = rate ? "--csv" : "--verbose";
-    bool optionGiven = false;
-    std::vector<std::string> cards;
-    bool optionsEnd = false;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        if (optionsEnd || !a.starts_with("--")) {
-            cards.push_back(a);
-        } else if (a == "--") {
-            optionsEnd = true;
-        } else if (a == option) {
-            optionGiven = true;
-        } else {
-            return UsageError(output, "unknown option \"" + a + "\" for " + arguments[0]);
-        }
-    }
-    if (cards.empty()) return UsageError(output, arguments[0] + " needs one or more card files");
+    const bool rate = line.command == "--rate", fit = line.command == "--fit";
+    Options options;
+    int status = kAllCardsRead;
+    if (!ReadOptions(line, output, options, status)) return status;
 
     bool printed = true;
     auto print = [&](const std::string& text) {
@@ -51,8 +92,27 @@ int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& f
         printed = false;
     };
     bool skipped = false;
+
+    // The beta of odds.cfg, unless the command line gives one; a file at fault is told, and
+    // the default serves.
+    BetaInForce beta;
+    if (rate) {
+        const OddsCfgRead cfg = ReadOddsCfg(files);
+        if (!cfg.fault.empty() && !options.beta) {
+            output.err("DOGRUN2: " + cfg.fault + "; the default beta is used\n");
+            skipped = true;
+        }
+        beta = cfg.settings;
+        if (options.beta) beta = BetaInForce{*options.beta, 0, "", true};
+    }
+    const double overlayPercent = options.overlayPercent.value_or(wagering::kDefaultOverlayPercent);
+
     Score score;
-    if (rate && optionGiven) print(RateCsvHeader());
+    FitRaces fitRaces;
+    if (rate) print(options.csv ? RateCsvHeader() : RateBetaLine(beta, overlayPercent));
+    // A race counted twice would count its results twice.
+    std::vector<std::string> cards = options.cards;
+    if (!rate) cards = EachFileOnce(files, cards, fit ? fitRaces.namedAgain : score.namedAgain);
     for (const std::string& file : cards) {
         if (!printed) break;
         RaceCard card;
@@ -60,20 +120,58 @@ int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& f
         bool read = ReadCardFile(files, file, card, fault);
         if (read && !rate) {
             if (!HasResults(card)) {
-                score.withoutResults.push_back(file);
+                if (fit) ++fitRaces.withoutResults;
+                if (!fit) score.withoutResults.push_back(file);
                 continue;
             }
-            read = ScoreRace(score, card, fault);
+            RaceResults results;
+            read = ReadRaceResults(card, results, fault);
+            if (read && fit) AddFitRace(fitRaces, results);
+            if (read && !fit) ScoreRace(score, file, results);
         }
         if (!read) {
             output.err(FaultMessage(file, fault) + "\n");
             skipped = true;
         } else if (rate) {
             const RatedCard rated = RateCard(card);
-            print(optionGiven ? RateCsvRows(file, rated) : RateText(file, card, rated));
+            const std::vector<wagering::DogValue> values = DogValues(
+                rated.dogs,
+                [&](const DogEntry& dog) -> const std::string& { return rated.cardDog(dog).odds; },
+                beta.beta, overlayPercent);
+            print(options.csv ? RateCsvRows(file, rated, values)
+                              : RateText(file, card, rated, values));
         }
     }
-    if (!rate && printed) print(ScoreText(score, optionGiven));
+    if (!printed) return kOutputFailed;
+    if (fit) {
+        const statistics::LogitFit result = statistics::FitConditionalLogit(fitRaces.races);
+        const statistics::CalibrationTable calibration =
+            statistics::Calibrate(fitRaces.races, result.theta);
+        print(FitText(fitRaces, result, calibration));
+        if (!printed) return kOutputFailed;
+        if (options.save) {
+            std::string why;
+            if (!result.converged()) {
+                why = "the fit did not converge";
+            } else if (result.racesUsed < kLeastRacesToSave) {
+                why = "only " + std::to_string(result.racesUsed) +
+                      " races with a winner, fewer than " + std::to_string(kLeastRacesToSave);
+            } else if (const std::string date = Today();
+                       SaveOddsCfg(files, result.theta.front(), result.racesUsed, date, why)) {
+                print("\nSaved in " + std::string(kOddsCfg) +
+                      ": beta=" + BetaText(result.theta.front()) +
+                      ", races=" + std::to_string(result.racesUsed) + ", date=" + date + "\n");
+                if (!printed) return kOutputFailed;
+            } else {
+                why = std::string(kOddsCfg) + " could not be written: " + why;
+            }
+            if (!why.empty()) {
+                output.err("DOGRUN2: beta not saved: " + why + "\n");
+                return kNotSaved;
+            }
+        }
+    }
+    if (!rate && !fit) print(ScoreText(score, options.verbose));
     if (!printed) return kOutputFailed;
     return skipped ? kCardSkipped : kAllCardsRead;
 }

@@ -1,18 +1,32 @@
 #pragma once
-// The command line of race cards, run without the full screen and writing nothing:
-//   DOGRUN2 --rate [--csv] CARD...       the cards' dogs rated and ranked
+// The command line of race cards, run without the full screen:
+//   DOGRUN2 --rate [--csv] [--beta VALUE] [--overlay PERCENT] CARD...
+//                                        the cards' dogs rated and ranked, with their win
+//                                        chances, fair odds and value on the board
 //   DOGRUN2 --score [--verbose] CARD...  how the first three by rating did
+//   DOGRUN2 --fit [--save] CARD...       beta fitted on the results; with --save kept in
+//                                        odds.cfg, the one file a card command writes
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "pc/command_line.h"
 #include "pc/files.h"
 
 namespace handicapper {
 
-// Whether the program's first argument asks for one of these commands.
-bool IsCardCommand(std::string_view firstArgument);
+// The commands and their options; the card files are the operands. Options may stand in any
+// order, "--" ending them.
+inline constexpr pc::Option kCardOptions[] = {
+    {"--rate"},
+    {"--score"},
+    {"--csv", "--rate"},
+    {"--verbose", "--score"},
+    {"--fit"},
+    {"--save", "--fit"},
+    {"--beta", "--rate", "VALUE"},
+    {"--overlay", "--rate", "PERCENT"},
+};
 
 // Where the command's text goes as it is made, so that a card's fault is told between the
 // output of the cards before it and after it: `out` takes what the command prints, and is
@@ -29,11 +43,12 @@ enum CardCommandStatus {
     kCardSkipped = 1,  // for a fault, told on `err`
     kUsageError = 2,
     kOutputFailed = 3,  // the command stopped there
+    kNotSaved = 4,      // --fit --save: too few races, no convergence, or odds.cfg not written
 };
 
-// Runs the command of the arguments, the first of them --rate or --score; card files are named
-// as from `files`' directory. Returns the exit status.
-int RunCardCommand(const std::vector<std::string>& arguments, const pc::Files& files,
+// Runs the command of a command line read against kCardOptions without a fault; card files
+// are named as from `files`' directory. Returns the exit status.
+int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
                    const CommandOutput& output);
 
 }  // namespace handicapper

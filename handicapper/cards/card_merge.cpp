@@ -13,7 +13,7 @@ namespace {
 
 // What the program changes of a dog; its results and the user's columns it never touches.
 bool SameFacts(const CardDog& a, const CardDog& b) {
-    return a.form == b.form && a.listed == b.listed;
+    return a.form == b.form && a.listed == b.listed && a.odds == b.odds;
 }
 
 }  // namespace
@@ -36,10 +36,12 @@ bool MergeCard(const RaceCard& base, const RaceCard& ours, const RaceCard& their
         if (!SameFacts(now, was) && !SameFacts(now, mine)) return false;
         now.form = mine.form;
         now.listed = mine.listed;
+        now.odds = mine.odds;
     }
+    // The program's dogs keep their places: those it added come before the file's new ones.
     // A dog the program added has no values of the user's columns: it takes those of the
     // race's row, when the file has one, whatever its columns are now.
-    card.dogs.insert(card.dogs.end(),
+    card.dogs.insert(card.dogs.begin() + static_cast<std::ptrdiff_t>(base.dogs.size()),
                      ours.dogs.begin() + static_cast<std::ptrdiff_t>(base.dogs.size()),
                      ours.dogs.end());
     if (std::ranges::count_if(card.dogs, &CardDog::listed) > kMaxDogs) return false;

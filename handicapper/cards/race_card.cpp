@@ -1,5 +1,6 @@
 #include "handicapper/cards/race_card.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "handicapper/race/dog_list.h"
 #include "handicapper/race/rating.h"
 #include "pc/cp437.h"
+#include "wagering/odds.h"
 
 namespace handicapper {
 namespace {
@@ -30,8 +32,9 @@ enum Column : std::size_t {
     kRating,
     kFin,
     kPaid,
+    kOdds,  // the one column a card may be without
 };
-static_assert(kPaid + 1 == kCardColumns.size());
+static_assert(kOdds + 1 == kCardColumns.size());
 static_assert(kCardColumns[kFirstAtTrack] == "first_at_track");
 
 // The race form's fields 1 to 3 are the track, the date and the description; both forms'
@@ -231,6 +234,7 @@ std::array<std::string, kCardColumns.size()> KnownCells(const forms::RaceInfo& r
     cells[kRating] = std::to_string(ComputeRating(dog->form));
     cells[kFin] = dog->fin;
     cells[kPaid] = dog->paid;
+    cells[kOdds] = dog->odds;
     return cells;
 }
 
@@ -267,7 +271,7 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
         at[known] = i;
     }
     for (std::size_t c = 0; c < kCardColumns.size(); ++c)
-        if (!at[c]) return fail(header.line, std::string(kCardColumns[c]), "missing");
+        if (!at[c] && c != kOdds) return fail(header.line, std::string(kCardColumns[c]), "missing");
     if (csv.records.size() == 1) return fail(header.line + 1, "", "no row holds the race");
 
     card = RaceCard{};
@@ -281,7 +285,10 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
             return fail(row.line, "",
                         std::to_string(row.fields.size()) + " fields where the header has " +
                             std::to_string(header.fields.size()));
-        auto cell = [&](std::size_t c) -> const std::string& { return row.fields[*at[c]]; };
+        static const std::string kAbsent;
+        auto cell = [&](std::size_t c) -> const std::string& {
+            return at[c] ? row.fields[*at[c]] : kAbsent;
+        };
         auto name = [](std::size_t c) { return std::string(kCardColumns[c]); };
 
         if (!first) {
@@ -301,7 +308,7 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
 
         // A row of the race alone, kept while the race has no dogs.
         bool noDog = true;
-        for (std::size_t c = kDog; c <= kPaid; ++c) noDog = noDog && cell(c).empty();
+        for (std::size_t c = kDog; c <= kOdds; ++c) noDog = noDog && cell(c).empty();
         if (noDog) {
             card.otherValues.clear();
             for (const std::size_t o : others) card.otherValues.push_back(row.fields[o]);
@@ -335,6 +342,11 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
         if (!dog.paid.empty() && !PayoffCents(dog.paid))
             return fail(row.line, name(kPaid),
                         Quoted(dog.paid) + " is not a payoff in dollars and cents");
+        dog.odds = common::Trim(cell(kOdds));
+        if (!dog.odds.empty()) {
+            const auto odds = wagering::ReadOdds(dog.odds);
+            if (!odds.ok()) return fail(row.line, name(kOdds), odds.fault);
+        }
         for (const std::size_t o : others) dog.otherValues.push_back(row.fields[o]);
         dog.line = row.line;
         card.dogs.push_back(std::move(dog));
@@ -342,8 +354,30 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
     return true;
 }
 
+namespace {
+
+// The card's header, with the column odds after the last column the program knows where
+// the card was without it and a dog now has odds; the columns of the user stay in place.
+std::vector<std::string> ColumnsToWrite(const RaceCard& card) {
+    std::vector<std::string> columns = card.columns;
+    const bool hasOdds =
+        std::find(columns.begin(), columns.end(), kCardColumns[kOdds]) != columns.end();
+    const bool anyOdds = std::any_of(card.dogs.begin(), card.dogs.end(),
+                                     [](const CardDog& dog) { return !dog.odds.empty(); });
+    if (hasOdds || !anyOdds) return columns;
+    auto known = [](const std::string& column) {
+        return std::find(kCardColumns.begin(), kCardColumns.end(), column) != kCardColumns.end();
+    };
+    const auto lastKnown = std::find_if(columns.rbegin(), columns.rend(), known).base();
+    columns.insert(lastKnown, std::string(kCardColumns[kOdds]));
+    return columns;
+}
+
+}  // namespace
+
 std::string CardText(const RaceCard& card) {
-    std::string text = CsvLine(card.columns);
+    const std::vector<std::string> columns = ColumnsToWrite(card);
+    std::string text = CsvLine(columns);
     auto row = [&](const CardDog* dog) {
         const auto known = KnownCells(card.race, dog);
         // A dog read from the card has a value for each other column; one the program added
@@ -352,7 +386,7 @@ std::string CardText(const RaceCard& card) {
             dog && !dog->otherValues.empty() ? dog->otherValues : card.otherValues;
         std::vector<std::string> cells;
         std::size_t other = 0;
-        for (const std::string& column : card.columns) {
+        for (const std::string& column : columns) {
             std::size_t c = 0;
             while (c < kCardColumns.size() && kCardColumns[c] != column) ++c;
             if (c < kCardColumns.size())

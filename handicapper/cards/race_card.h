@@ -13,8 +13,10 @@
 
 namespace handicapper {
 
-// The columns the program knows, in the order it writes them.
-inline constexpr std::array<std::string_view, 22> kCardColumns = {
+// The columns the program knows, in the order it writes them. The last, odds, is written
+// only once a dog has odds, after the other columns the program knows: a card without it
+// reads as before, and a race whose odds were never entered keeps the card it always had.
+inline constexpr std::array<std::string_view, 23> kCardColumns = {
     "track",         "date",       "description",
     "dog",           "last_time",  "last_class",
     "class_tonight", "box",        "rail",
@@ -22,7 +24,7 @@ inline constexpr std::array<std::string_view, 22> kCardColumns = {
     "turn3",         "turn4",      "beaten_favorite",
     "top_kennel",    "last_raced", "first_at_track",
     "listed",        "rating",     "fin",
-    "paid"};
+    "paid",          "odds"};
 
 struct CardDog {
     forms::DogForm form;
@@ -30,6 +32,9 @@ struct CardDog {
     // The finishing position and the $2 win payoff of the winner, filled in by the user after
     // the race; the program only keeps them.
     std::string fin, paid;
+    // The dog's odds on the board, or its morning line, as typed in any form that
+    // wagering::ReadOdds reads ("5-2", "EVENS", "3.50", "+250"); empty where none were given.
+    std::string odds;
     // The values of the card's columns that the program does not know, in their order.
     std::vector<std::string> otherValues;
     int line = 0;  // of the card's file; 0 for a dog not read from one
@@ -37,8 +42,9 @@ struct CardDog {
 
 struct RaceCard {
     forms::RaceInfo race{"", "10/01/87", ""};
-    // The header: the known columns and any others, in the card's order.
-    std::vector<std::string> columns{kCardColumns.begin(), kCardColumns.end()};
+    // The header: the known columns and any others, in the card's order (odds only where
+    // the card has it).
+    std::vector<std::string> columns{kCardColumns.begin(), kCardColumns.end() - 1};
     std::vector<CardDog> dogs;
     // The values of the other columns on the row of the race alone, in their order, from a
     // card without dogs: written on that row again, and taken by a dog that the program adds.

@@ -1,11 +1,14 @@
 #pragma once
 // A card's listed dogs rated and ranked as the rating screen ranks them, each with the parts
-// of its rating.
+// of its rating, and what each is worth against the board.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "handicapper/cards/race_card.h"
 #include "handicapper/race/dog_list.h"
 #include "handicapper/race/rating.h"
+#include "wagering/dog_value.h"
 
 namespace handicapper {
 
@@ -23,7 +26,15 @@ struct RatedCard {
     }
 };
 
-// The card must outlive the result, which points into it.
+// The card's listed dogs. The card must outlive the result, which points into it.
 RatedCard RateCard(const RaceCard& card);
+// The dogs of the card given, in the card's order, as if they alone had been listed.
+RatedCard RateDogs(const RaceCard& card, const std::vector<const CardDog*>& dogs);
+
+// The value of each dog of a ranked list, the first ranked first, at its odds where it has
+// them: `oddsOf` gives a dog's odds as typed, or an empty text.
+std::vector<wagering::DogValue> DogValues(
+    const DogList& ranked, const std::function<const std::string&(const DogEntry&)>& oddsOf,
+    double beta, double overlayPercent);
 
 }  // namespace handicapper

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "handicapper/cards/rated_card.h"
+#include "common/blanks.h"
+#include "pc/cp437.h"
 
 namespace handicapper {
 namespace {
@@ -26,38 +27,35 @@ std::string Percent(long part, long whole, bool sign) {
 
 }  // namespace
 
-bool HasResults(const RaceCard& card) {
-    for (const CardDog& dog : card.dogs)
-        if (!dog.fin.empty()) return true;
-    return false;
-}
-
-bool ScoreRace(Score& score, const RaceCard& card, CardFault& fault) {
-    for (const CardDog& dog : card.dogs) {
-        if (dog.fin == "1" && dog.paid.empty()) {
-            fault = {dog.line, "paid", "the winner's payoff is missing"};
-            return false;
-        }
-    }
-    const RatedCard rated = RateCard(card);
+void ScoreRace(Score& score, std::string_view file, const RaceResults& results) {
     ++score.races;
-    for (int rank = 1; rank <= 3 && rank <= rated.dogs.dogCount; ++rank) {
-        const CardDog& dog = rated.cardDog(rated.dogs.dog(rank));
+    for (const CardDog* dog : results.nonRunners)
+        score.nonRunners.push_back(std::string(file) + ":" + std::to_string(dog->line) + " " +
+                                   pc::Utf8Text(common::TrimEnd(dog->form.dogName)));
+    for (int rank = 1; rank <= 3 && rank <= results.runners.dogs.dogCount; ++rank) {
+        const Finish& finish = results.finish(rank);
         RankScore& s = score.ranks[static_cast<std::size_t>(rank - 1)];
         ++s.races;
-        if (dog.fin == "1") {
+        if (finish.position == 1) {
             ++s.wins;
-            s.backCents += *PayoffCents(dog.paid);
+            s.backCents += finish.paidCents;
         }
-        if (dog.fin == "1" || dog.fin == "2" || dog.fin == "3") ++s.firstThree;
+        if (finish.position <= 3) ++s.firstThree;
     }
-    return true;
 }
 
 std::string ScoreText(const Score& score, bool verbose) {
     std::string text =
         "Races with results: " + std::to_string(score.races) +
-        "; cards without results, skipped: " + std::to_string(score.withoutResults.size()) + "\n\n";
+        "; cards without results, skipped: " + std::to_string(score.withoutResults.size()) + "\n";
+    if (!score.nonRunners.empty())
+        text += "Listed dogs that did not run, left out and their bets given back: " +
+                std::to_string(score.nonRunners.size()) + "\n";
+    if (!score.namedAgain.empty())
+        text +=
+            "Cards named more than once, read once: " + std::to_string(score.namedAgain.size()) +
+            "\n";
+    text += "\n";
     text += "RANK  RACES  WINS  STRIKE  FIRST 3  STAKE $  BACK $   NET $   RETURN\n";
     for (int rank = 1; rank <= 3; ++rank) {
         const RankScore& s = score.ranks[static_cast<std::size_t>(rank - 1)];
@@ -69,9 +67,13 @@ std::string ScoreText(const Score& score, bool verbose) {
                       Percent(net, stake, true).c_str());
         text += line;
     }
-    if (verbose)
-        for (const std::string& name : score.withoutResults)
-            text += "No results, skipped: " + name + "\n";
+    if (!verbose) return text;
+    for (const std::string& name : score.withoutResults)
+        text += "No results, skipped: " + name + "\n";
+    for (const std::string& dog : score.nonRunners)
+        text += "Did not run, bet given back: " + dog + "\n";
+    for (const NamedAgain& again : score.namedAgain)
+        text += "Named again, read once: " + again.name + " (as " + again.firstName + ")\n";
     return text;
 }
 

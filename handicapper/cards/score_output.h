@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "handicapper/cards/race_card.h"
+#include "handicapper/cards/race_results.h"
 
 namespace handicapper {
 
@@ -21,13 +21,13 @@ struct Score {
     std::array<RankScore, 3> ranks;
     int races = 0;
     std::vector<std::string> withoutResults;  // the cards passed over
+    // "FILE:LINE DOG" of each listed dog that did not run, its bet given back.
+    std::vector<std::string> nonRunners;
+    std::vector<NamedAgain> namedAgain;  // cards named more than once, read once
 };
 
-// Whether the finish of any dog of the card is filled in.
-bool HasResults(const RaceCard& card);
-
-// Counts a race with results; false with the fault where a winner has no payoff.
-bool ScoreRace(Score& score, const RaceCard& card, CardFault& fault);
+// Counts the race of the card `file`.
+void ScoreRace(Score& score, std::string_view file, const RaceResults& results);
 
 // The table; with `verbose`, the cards without results by name.
 std::string ScoreText(const Score& score, bool verbose);

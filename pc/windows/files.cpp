@@ -41,7 +41,8 @@ constexpr DWORD kLockRetryMs = 10;
 
 // Makes the temporary file, held open for as long as it is written: shared with nobody but
 // for its move into place, which tells a file being written from one left behind.
-HANDLE CreateTemporary(const std::filesystem::path& dir, std::string_view name, std::wstring& temp) {
+HANDLE CreateTemporary(const std::filesystem::path& dir, std::string_view name,
+                       std::wstring& temp) {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
     for (int tries = 0; tries < 100; ++tries) {
@@ -62,17 +63,17 @@ void RemoveStaleTemporaries(const std::filesystem::path& dir, std::string_view n
     const std::string prefix = TemporaryPrefix(name);
     const std::wstring query = (dir / (prefix + "*")).wstring();
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileExW(query.c_str(), FindExInfoBasic, &found,
-                                           FindExSearchNameMatch, nullptr, 0);
+    const HANDLE search =
+        FindFirstFileExW(query.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE) return;
     do {
         const std::filesystem::path candidate = dir / found.cFileName;
         if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) ||
             candidate.filename().string().size() != prefix.size() + kUniqueLength)
             continue;
-        const HANDLE stale = CreateFileW(candidate.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
-                                         FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT,
-                                         nullptr);
+        const HANDLE stale =
+            CreateFileW(candidate.c_str(), DELETE, 0, nullptr, OPEN_EXISTING,
+                        FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
         if (stale != INVALID_HANDLE_VALUE) CloseHandle(stale);
     } while (FindNextFileW(search, &found));
     FindClose(search);
@@ -111,12 +112,13 @@ bool Files::findFirst(std::string_view pattern) const {
     // The system's own directory search, wildcards and all, as the program asked DOS for it.
     const std::wstring query = (dir_ / std::string(pattern)).wstring();
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileExW(query.c_str(), FindExInfoBasic, &found,
-                                           FindExSearchNameMatch, nullptr, 0);
+    const HANDLE search =
+        FindFirstFileExW(query.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE) return false;
     bool ordinary = false;
     do {
-        ordinary = (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+        ordinary =
+            (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
     } while (!ordinary && FindNextFileW(search, &found));
     FindClose(search);
     return ordinary;
@@ -259,12 +261,27 @@ bool Files::makeFolder(std::string_view name, std::string& why) const {
     return false;
 }
 
+std::optional<std::string> Files::identity(std::string_view name) const {
+    // The volume and the file's index on it, as the system tells them of the file the name
+    // opens, a link followed.
+    const std::wstring path = (dir_ / std::string(name)).wstring();
+    const HandleCloser file{CreateFileW(
+        path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
+    BY_HANDLE_FILE_INFORMATION info;
+    if (file.h == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(file.h, &info))
+        return std::nullopt;
+    return std::to_string(info.dwVolumeSerialNumber) + ":" +
+           std::to_string((static_cast<unsigned long long>(info.nFileIndexHigh) << 32) |
+                          info.nFileIndexLow);
+}
+
 std::vector<std::string> Files::list(std::string_view folder) const {
     std::vector<std::string> names;
     const std::wstring query = (dir_ / std::string(folder) / "*").wstring();
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileExW(query.c_str(), FindExInfoBasic, &found,
-                                           FindExSearchNameMatch, nullptr, 0);
+    const HANDLE search =
+        FindFirstFileExW(query.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
         std::string name = std::filesystem::path(found.cFileName).string();

@@ -48,6 +48,9 @@ std::function<void(RaceCard&)> Box(std::size_t dog, std::int16_t box) {
 std::function<void(RaceCard&)> Listed(std::size_t dog) {
     return [=](RaceCard& c) { c.dogs[dog].listed = true; };
 }
+std::function<void(RaceCard&)> Odds(std::size_t dog, const std::string& odds) {
+    return [=](RaceCard& c) { c.dogs[dog].odds = odds; };
+}
 std::function<void(RaceCard&)> Added(const std::string& name) {
     return [=](RaceCard& c) { c.dogs.push_back(Read(Lines({kHeader, Dog(name)})).dogs[0]); };
 }
@@ -67,9 +70,9 @@ TEST(CardMergeTest, WhatEachChangedIsKeptOrNothingIsMerged) {
          Lines({kHeader, Flash(1), Slow()}), Box(0, 8),
          Lines({kHeader + ",notes", Flash(1, 'Y', "1,4.20,fast"), Slow() + ","}),
          Lines({kHeader + ",notes", Flash(8, 'Y', "1,4.20,fast"), Slow() + ","})},
-        {"a dog added by each", Lines({kHeader, Flash(1)}), Added("3 ALPHA"),
+        {"a dog added by each, the program's first", Lines({kHeader, Flash(1)}), Added("3 ALPHA"),
          Lines({kHeader, Flash(1), Dog("4 BETA")}),
-         Lines({kHeader, Flash(1), Dog("4 BETA"), Dog("3 ALPHA")})},
+         Lines({kHeader, Flash(1), Dog("3 ALPHA"), Dog("4 BETA")})},
         {"a dog the file changed, another the program changed", Lines({kHeader, Flash(1), Slow()}),
          Listed(1), Lines({kHeader, Flash(5), Slow()}), Lines({kHeader, Flash(5), Slow('Y')})},
         {"one change made by both", Lines({kHeader, Flash(1)}), Box(0, 8),
@@ -77,6 +80,11 @@ TEST(CardMergeTest, WhatEachChangedIsKeptOrNothingIsMerged) {
         {"a dog of the race alone takes the race's value of the user's column",
          Lines({kHeader, race}), Added("3 ALPHA"), Lines({kHeader + ",notes", race + ",rainy"}),
          Lines({kHeader + ",notes", Dog("3 ALPHA") + ",rainy"})},
+        {"the program's odds, the file's results", Lines({kHeader, Flash(1)}), Odds(0, "5-2"),
+         Lines({kHeader, Flash(1, 'Y', "1,4.20")}),
+         Lines({kHeader + ",odds", Flash(1, 'Y', "1,4.20") + ",5-2"})},
+        {"one dog's odds changed by both, each another way", Lines({kHeader, Flash(1)}),
+         Odds(0, "5-2"), Lines({kHeader + ",odds", Flash(1) + ",3-1"}), std::nullopt},
         {"one dog's box changed by both, each another way", Lines({kHeader, Flash(1)}), Box(0, 8),
          Lines({kHeader, Flash(5)}), std::nullopt},
         {"a row removed from the file", Lines({kHeader, Flash(1), Slow()}), Box(0, 8),

@@ -122,11 +122,11 @@ TEST(CardTest, ARaceWithoutDogsIsOneRowOfTheRace) {
 TEST(CardTest, ColumnsTheProgramDoesNotKnowAreKeptInTheirPlaces) {
     std::string header = kHeader;
     header.insert(header.find(",last_time"), ",notes");
-    header += ",odds";
-    auto row = [](std::string r, const std::string& note, const std::string& odds) {
+    header += ",tip";
+    auto row = [](std::string r, const std::string& note, const std::string& tip) {
         return r.insert(r.find(",31.50") == std::string::npos ? r.find(",44.00") : r.find(",31.50"),
                         "," + note) +
-               "," + odds;
+               "," + tip;
     };
     const std::string text =
         Lines({header, row(kFlash, "\"fast, early\"", "5-2"), row(kSlow, "", "8-1")});
@@ -144,7 +144,7 @@ TEST(CardTest, ColumnsTheProgramDoesNotKnowAreKeptInTheirPlaces) {
     raceAlone[0] = "SARATOGA";
     raceAlone[1] = "2026-12-24";
     raceAlone[4] = "wet, heavy";  // notes
-    raceAlone[23] = "rain";       // odds
+    raceAlone[23] = "rain";       // tip
     const std::string aloneText = Lines({header}) + handicapper::CsvLine(raceAlone);
     RaceCard alone = Read(aloneText);
     EXPECT_TRUE(alone.dogs.empty());
@@ -155,6 +155,38 @@ TEST(CardTest, ColumnsTheProgramDoesNotKnowAreKeptInTheirPlaces) {
               std::string::npos)
         << withDog;
     EXPECT_TRUE(withDog.ends_with(",rain\r\n")) << withDog;
+}
+
+// The board's odds: a card without the column reads as before and is written as before
+// until a dog has odds; then the column comes after the others the program knows, before
+// the user's own, and the odds read back as typed.
+TEST(CardTest, OddsAreKeptAsTypedAfterTheColumnsTheProgramKnows) {
+    const std::string text = Lines({kHeader + ",notes", kFlash + ",quick", kSlow + ","});
+    RaceCard card = Read(text);
+    EXPECT_EQ(handicapper::CardText(card), text);
+    card.dogs[1].odds = "5/2";
+    const std::string withOdds = handicapper::CardText(card);
+    EXPECT_EQ(withOdds, Lines({kHeader + ",odds,notes", kFlash + ",,quick", kSlow + ",5/2,"}));
+    RaceCard again =
+        Read(Lines({kHeader + ",odds,notes", kFlash + ", evens ,quick", kSlow + ",5/2,"}));
+    EXPECT_EQ(again.dogs[0].odds, "evens");
+    EXPECT_EQ(again.dogs[1].odds, "5/2");
+    EXPECT_EQ(again.dogs[0].otherValues, std::vector<std::string>{"quick"});
+
+    const struct {
+        std::string odds, message;
+    } faults[] = {
+        {"5-0", "x.csv:3: column odds: \"5-0\" is not odds: the second number is 0"},
+        {"abc", "x.csv:3: column odds: \"abc\" is not odds: use 5-2, 5/2, EVENS, 3.50 or +250"},
+        {"-50", "x.csv:3: column odds: \"-50\" is not odds: a moneyline is at least 100"},
+    };
+    for (const auto& f : faults) {
+        RaceCard bad;
+        CardFault fault;
+        EXPECT_FALSE(
+            ReadCard(Lines({kHeader + ",odds", kFlash + ",", kSlow + "," + f.odds}), bad, fault));
+        EXPECT_EQ(handicapper::FaultMessage("x.csv", fault), f.message);
+    }
 }
 
 // The base card with one cell of one row changed (row 1 is the first dog).

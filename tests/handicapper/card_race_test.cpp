@@ -471,4 +471,38 @@ TEST_F(CardRaceTest, ACardThatCannotBeWrittenIsToldAndTheRaceGoesOn) {
     EXPECT_EQ(dir.read("races"), "not a folder");
 }
 
+// The board's odds typed on the rating screen are kept in the card, after the columns the
+// program knows and before the user's own; the card taken up again shows them, and the beta
+// of odds.cfg is the one in force.
+TEST_F(CardRaceTest, BoardOddsAreKeptInTheCardAndShownWhenItIsTakenUp) {
+    dir.write("odds.cfg", "beta=0.05\r\nraces=312\r\ndate=2027-01-02\r\n");
+    beginRace();
+    typedDog("1 FLASH", 'Y');
+    pc.type("Y");
+    typedDog("2 ALSO RAN", 'Y');
+    pc.type("N");                  // the rating screen
+    pc.type("O5-2\rEVENS\x1bN ");  // the odds, no copy, the menu
+    pc.type("1SARATOGA");          // the race again, its card taken up
+    pc.key(kEnter);
+    pc.type("122426");
+    pc.key(kEsc);
+    pc.type("YY");
+    pc.key(kEnter);
+    for (int dog = 0; dog < 2; ++dog) {
+        pc.key(kEsc);
+        pc.type("YYY");
+    }
+    pc.type("N");
+    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
+
+    const std::string flash = kRace + "1 FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,121,,";
+    const std::string alsoRan =
+        kRace + "2 ALSO RAN,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,121,,";
+    EXPECT_EQ(dir.read(kCard), Lines({kHeader + ",odds", flash + ",5-2", alsoRan + ",EVENS"}));
+    // Two dogs alike: a half each, evens fair; at 5-2 the first has an edge of +75%.
+    EXPECT_EQ(pc.text(4, 63, 17), "50.0  1-1 5-2   *") << pc.dump();
+    EXPECT_EQ(pc.text(5, 63, 17), "50.0  1-1 EVENS  ");
+    EXPECT_NE(pc.row(22).find(" beta 0.05, fitted on 312 races "), std::string::npos) << pc.row(22);
+}
+
 }  // namespace

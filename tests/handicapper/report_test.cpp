@@ -58,6 +58,30 @@ struct TestDog {
     const char* lastRaceDate;
 };
 
+// The rating screen of a race whose dogs have no odds yet, at the default beta, with the
+// form engine the odds are typed with; `kept` counts the keepings of the card.
+struct Board {
+    std::vector<std::string> odds;
+    handicapper::BoardOdds board;
+    int kept = 0;
+
+    explicit Board(const DogList& dogs) : odds(static_cast<std::size_t>(dogs.dogCount)) {
+        board.beta = .035;
+        board.betaText = "beta 0.035, default";
+        for (std::string& o : odds) board.odds.push_back(&o);
+        board.keep = [this] { ++kept; };
+    }
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    void show(pc::Pc& p, MonitorKind kind, DogList& dogs, forms::RaceInfo& race) {
+        forms::DogForm dog;
+        forms::FormEngine engine(p, common::ColorSetFor(kind), race, dog);
+        handicapper::ShowRatingReport(p, common::ColorSetFor(kind), kind, dogs, race, engine,
+                                      board);
+    }
+};
+
 std::string Padded(std::string_view text, std::size_t length) {
     std::string s(text);
     s.resize(length, ' ');
@@ -139,9 +163,8 @@ struct ReportTest : ::testing::Test {
     }
 
     pc::Ending run(MonitorKind kind, DogList& dogs, forms::RaceInfo& race) {
-        return pc.run([&](pc::Pc& p) {
-            handicapper::ShowRatingReport(p, common::ColorSetFor(kind), kind, dogs, race);
-        });
+        Board board(dogs);
+        return pc.run([&](pc::Pc& p) { board.show(p, kind, dogs, race); });
     }
 };
 
@@ -266,8 +289,9 @@ TEST_F(ReportTest, NoneSomeOrSixteenRowsOnTheScreenOfTheMonitor) {
                 const bool dogRow = r >= 4 && r < 4 + c.count;
                 for (int col = 1; col <= 80; ++col) {
                     const bool written =
-                        dogRow && ((col >= 3 && col <= 31) || (col >= 34 && col <= 37) ||
-                                   (col >= 43 && col <= 47) || col == 53);
+                        (dogRow && ((col >= 3 && col <= 31) || (col >= 34 && col <= 37) ||
+                                    (col >= 43 && col <= 47) || col == 53 || col >= 63)) ||
+                        (r == 22 && col >= 57 && col <= 78);
                     if (written) continue;
                     ASSERT_EQ(p.video().at(r, col),
                               screen->cells[static_cast<std::size_t>((r - 1) * 80 + col - 1)])
@@ -284,9 +308,8 @@ TEST_F(ReportTest, NoneSomeOrSixteenRowsOnTheScreenOfTheMonitor) {
             EXPECT_EQ(p.attr(25, 1), Normal(c.kind));
         });
         p.type("N ");
-        p.run([&](pc::Pc& x) {
-            handicapper::ShowRatingReport(x, common::ColorSetFor(c.kind), c.kind, dogs, race);
-        });
+        Board board(dogs);
+        p.run([&](pc::Pc& x) { board.show(x, c.kind, dogs, race); });
         EXPECT_TRUE(asked);
     }
 }
@@ -320,10 +343,9 @@ TEST_F(ReportTest, PrintedCopies) {
         DogList dogs = ListOf(c.dogs, c.race.raceDate.c_str());
         forms::RaceInfo race = c.race;
         p.type("Y N ");
-        const pc::Ending e = p.run([&](pc::Pc& x) {
-            handicapper::ShowRatingReport(x, common::ColorSetFor(MonitorKind::colour),
-                                          MonitorKind::colour, dogs, race);
-        });
+        Board board(dogs);
+        const pc::Ending e =
+            p.run([&](pc::Pc& x) { board.show(x, MonitorKind::colour, dogs, race); });
         EXPECT_EQ(e.kind, pc::Ending::Kind::quit);
         ASSERT_EQ(p.printJobs().size(), 1u);
         EXPECT_EQ(p.printJobs()[0], Golden(c.golden));
@@ -390,6 +412,81 @@ TEST_F(ReportTest, APrinterFaultAsksToTryAgainAndTheReportGoesOn) {
         "Strike any key to return to Main Menu.",
     };
     EXPECT_EQ(asked, expected);
+}
+
+// The three dogs rated 121, 114 and 77: at beta .035 their chances are .5007, .3919 and
+// .1073, their fair odds .997, 1.55 and 8.32 to 1, shown 4-5, 3-2 and 8-1. Board odds of
+// 4-5, 3/2 and 12-1 give edges of -10%, -2% and +40%: the third is an overlay.
+const std::vector<TestDog> kThreeDogs = {
+    {"1 FLASH", 121, 2, 3, "N", "12/14/26"},
+    {"2 SLOWPOKE", 114, 2, 3, "Y", "12/14/26"},
+    {"3 COMEBACK", 77, 4, 2, "N", "11/18/26"},
+};
+
+// O on the rating screen: the odds typed dog after dog, Enter to the next, Esc to end; the
+// columns show the chance, the fair odds, the board's odds and the overlay, in a colour of
+// its own on a colour monitor and by the mark alone on a monochrome one. The question is
+// asked again and answers N as before.
+TEST_F(ReportTest, OddsTypedDogAfterDogShowTheOverlay) {
+    for (const MonitorKind kind : {MonitorKind::colour, MonitorKind::monochrome}) {
+        SCOPED_TRACE(kind == MonitorKind::colour ? "colour" : "monochrome");
+        testing_support::TempDir d;
+        pc::headless::HeadlessPc p(d.path());
+        common::SendScreenCommand(p, "~x:l=dogrun2/");
+        DogList dogs = ListOf(kThreeDogs, "12/24/26");
+        forms::RaceInfo race = BigSpringsRace();
+        Board board(dogs);
+        // The columns as the question is first asked, and after the entry, as it is answered.
+        std::vector<std::string> before, after;
+        std::vector<std::uint8_t> attrs;
+        p.onKeyWait([&] {
+            if (before.empty()) before = {p.text(4, 63, 17), p.row(22)};
+            if (p.row(25).find("Strike any key to return") == std::string::npos) return;
+            after = {p.text(4, 63, 17), p.text(5, 63, 17), p.text(6, 63, 17)};
+            attrs = {p.attr(6, 73), p.attr(6, 79), p.attr(5, 73)};
+        });
+        p.type("o4-5\r3/2\r12-1\x1bN ");
+        EXPECT_EQ(p.run([&](pc::Pc& x) { board.show(x, kind, dogs, race); }).kind,
+                  pc::Ending::Kind::quit);
+        ASSERT_EQ(before.size(), 2U);
+        EXPECT_EQ(before[0], "50.1  4-5        ");
+        EXPECT_NE(before[1].find(" beta 0.035, default \xC4\xB6"), std::string::npos) << before[1];
+        EXPECT_EQ(board.odds, (std::vector<std::string>{"4-5", "3/2", "12-1"}));
+        EXPECT_EQ(board.kept, 3);
+        EXPECT_EQ(after, (std::vector<std::string>{"50.1  4-5 4-5    ", "39.2  3-2 3/2    ",
+                                                   "10.7  8-1 12-1  *"}));
+        const std::uint8_t overlay =
+            kind == MonitorKind::colour ? pc::ClippedAttribute(10, 1) : Normal(kind);
+        EXPECT_EQ(attrs, (std::vector<std::uint8_t>{overlay, overlay, Normal(kind)}));
+        EXPECT_TRUE(p.printJobs().empty());
+    }
+}
+
+// Odds the reader refuses are told on row 25 and stay in the field to be put right; Up goes
+// to the dog before, from the first to the last; a field made empty takes the odds away.
+TEST_F(ReportTest, OddsRefusedAreToldAndPutRight) {
+    DogList dogs = ListOf(kThreeDogs, "12/24/26");
+    forms::RaceInfo race = BigSpringsRace();
+    Board board(dogs);
+    board.odds[1] = "8-1";
+    std::string refusal, field, last;
+    pc.onKeyWait([&] {
+        if (refusal.empty() && pc.row(25).find("is not odds") != std::string::npos) {
+            refusal = pc.row(25);
+            field = pc.text(4, 73, 6);
+        }
+        if (pc.row(25).find("Strike any key") != std::string::npos) last = pc.text(5, 63, 17);
+    });
+    pc.type("O5-0\r5-2\r      \x1bO");
+    pc.key(pc::ExtendedKey(pc::scan::kUp));
+    pc.type("9-2\x1bN ");
+    EXPECT_EQ(pc.run([&](pc::Pc& p) { board.show(p, MonitorKind::colour, dogs, race); }).kind,
+              pc::Ending::Kind::quit);
+    EXPECT_NE(refusal.find(" \"5-0\" is not odds: the second number is 0 "), std::string::npos)
+        << refusal;
+    EXPECT_EQ(field, "5-0   ");
+    EXPECT_EQ(board.odds, (std::vector<std::string>{"5-2", "", "9-2"}));
+    EXPECT_EQ(last, "39.2  3-2        ");
 }
 
 }  // namespace

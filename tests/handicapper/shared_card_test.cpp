@@ -141,7 +141,8 @@ TEST_F(SharedCardTest, TwoProgramsAddingADogEachKeepBoth) {
     first.pc.onWait([&](pc::Duration) { notices.push_back(first.pc.row(25)); });
     EXPECT_EQ(first.run().kind, pc::Ending::Kind::scriptEnd);
     ASSERT_TRUE(ran);
-    EXPECT_EQ(dir.read(kCard), Lines({kHeader, Dog("1 FLASH"), Dog("3 BETA"), Dog("2 ALPHA")}));
+    // The first program's dog keeps its place in its card; the second's comes after it.
+    EXPECT_EQ(dir.read(kCard), Lines({kHeader, Dog("1 FLASH"), Dog("2 ALPHA"), Dog("3 BETA")}));
     EXPECT_EQ(cards(), (std::vector<std::string>{".lock", "2026-12-24 SARATOGA.csv"}));
     EXPECT_NE(std::find_if(notices.begin(), notices.end(),
                            [](const std::string& row) {
@@ -153,6 +154,42 @@ TEST_F(SharedCardTest, TwoProgramsAddingADogEachKeepBoth) {
     // Each ranks its own race.
     EXPECT_EQ(first.pc.text(5, 3, 7), "2 ALPHA");
     EXPECT_EQ(first.pc.text(6, 3, 6), std::string(6, ' '));
+}
+
+// The odds typed on the rating screen go to this program's dogs in the card, after another
+// program added a dog between them and results were typed into the card in an editor.
+TEST_F(SharedCardTest, OddsOnTheRatingScreenGoToThisProgramsDogs) {
+    dir.write(kCard, Lines({kHeader, Dog("1 FLASH")}));
+    first.beginRace();
+    first.pc.key(kEnter);  // the card
+    first.pc.key(kEsc);    // FLASH as it is
+    first.pc.type("YY");
+    first.pc.type("YY");  // listed; another dog
+    first.typeDog("2 ALPHA");
+    first.pc.type("YN");  // listed; no other dog: the rating screen
+    first.pc.type("O5-2\r3-1\x1bN");
+    second.beginRace();
+    second.pc.key(kEnter);
+    second.confirmCardDog();
+    second.pc.type("Y");
+    second.typeDog("3 BETA");
+    second.pc.type("YN");
+    bool ran = false, typed = false;
+    first.pc.onKeyWait([&] {
+        if (!ran && first.asksToAdd("1 FLASH")) {
+            ran = true;
+            EXPECT_EQ(second.run().kind, pc::Ending::Kind::scriptEnd);
+        }
+        if (!typed && first.pc.text(5, 3, 7) == "2 ALPHA") {
+            typed = true;
+            dir.write(kCard,
+                      Lines({kHeader, Dog("1 FLASH"), Dog("3 BETA", 1, "1,9.80"), Dog("2 ALPHA")}));
+        }
+    });
+    EXPECT_EQ(first.run().kind, pc::Ending::Kind::scriptEnd);
+    ASSERT_TRUE(ran && typed);
+    EXPECT_EQ(dir.read(kCard), Lines({kHeader + ",odds", Dog("1 FLASH") + ",5-2",
+                                      Dog("3 BETA", 1, "1,9.80") + ",", Dog("2 ALPHA") + ",3-1"}));
 }
 
 // The results and a column of the user's own, typed into the card in an editor while it is

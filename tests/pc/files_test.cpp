@@ -205,3 +205,26 @@ TEST_F(FilesTest, AFolderIsMadeListedAndWrittenInto) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FilesTest, EveryNameOfOneFileHasItsIdentityAndAnotherFileAnother) {
+    std::string why;
+    ASSERT_TRUE(files.makeFolder("races", why)) << why;
+    dir.write("races/x.csv", "x");
+    dir.write("races/y.csv", "x");
+    fs::create_hard_link(dir / "races/x.csv", dir / "hard.csv");
+    const auto x = files.identity("races/x.csv");
+    ASSERT_TRUE(x);
+    for (const char* name : {"./races/x.csv", "races/../races/x.csv", "races//x.csv", "hard.csv"})
+        EXPECT_EQ(files.identity(name), x) << name;
+    EXPECT_EQ(files.identity((dir / "races/x.csv").string()), x) << "named in full";
+#ifndef _WIN32
+    fs::create_symlink("races/x.csv", dir / "link.csv");
+    EXPECT_EQ(files.identity("link.csv"), x);
+#endif
+    EXPECT_NE(files.identity("races/y.csv"), x);
+    EXPECT_FALSE(files.identity("races/missing.csv"));
+}
+
+}  // namespace

@@ -33,6 +33,20 @@ std::string Quoted(const std::string& s) {
     return q + "'";
 }
 
+// Ghostscript writes a PDF under its own name as it goes, so a file that is there may still
+// be half written: it is finished once its end-of-file marker stands in its last lines.
+bool Finished(const std::filesystem::path& pdf) {
+    std::ifstream in(pdf, std::ios::binary);
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return false;
+    const std::streamoff tail = std::min<std::streamoff>(size, 64);
+    in.seekg(size - tail);
+    std::string end(static_cast<std::size_t>(tail), '\0');
+    in.read(end.data(), tail);
+    return in && end.find("%%EOF") != std::string::npos;
+}
+
 }  // namespace
 
 PrintServer::~PrintServer() {
@@ -140,8 +154,7 @@ std::vector<std::filesystem::path> PrintServer::pdfs(std::size_t count,
     for (;;) {
         std::vector<std::filesystem::path> files;
         for (const auto& e : std::filesystem::directory_iterator(dir_ / "pdf"))
-            if (e.path().extension() == ".pdf") files.push_back(e.path());
-        // cups-pdf writes a file under its name only once it is complete.
+            if (e.path().extension() == ".pdf" && Finished(e.path())) files.push_back(e.path());
         if (files.size() >= count || std::chrono::steady_clock::now() > until) {
             std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
                 return std::filesystem::last_write_time(a) < std::filesystem::last_write_time(b);

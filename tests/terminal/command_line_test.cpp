@@ -43,6 +43,7 @@ TEST(CommandLine, HelpAndVersionOnStandardOutput) {
     }
     // Both asked for: the help, which names the version's option too.
     EXPECT_TRUE(RunHandicapper({"-V", "--help"}).out.starts_with("Usage:"));
+    EXPECT_TRUE(RunHandicapper({"-hV"}).out.starts_with("Usage:"));
 
     // The calculator's help is its own, with the machine's part after it.
     const auto calculator = RunProgram("oddcal", {"--help"});
@@ -74,7 +75,9 @@ TEST(CommandLine, AnythingElseIsRefused) {
              {{"cap.cfg"}, "cap.cfg"},
              {{"--help", "extra"}, "extra"},
              {{"--quiet", "extra"}, "extra"},
-             {{"-hV"}, "-hV"},
+             {{"-hx"}, "-x"},
+             {{"--", "--help"}, "--help"},
+             {{"--csv"}, "--csv"},
              {{"-v"}, "-v"},
              {{"-H"}, "-H"},
              {{""}, ""}}) {
@@ -85,11 +88,29 @@ TEST(CommandLine, AnythingElseIsRefused) {
     }
 }
 
+TEST(CommandLine, TheCalculatorTakesOnlyTheSharedOptions) {
+    for (const auto& [args, unknown] :
+         std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--rate", "x.csv"}, "--rate"},
+             {{"x", "--quiet"}, "x"},
+             {{"--quiet", "--", "-h"}, "-h"}}) {
+        const auto r = RunProgram("oddcal", args);
+        EXPECT_EQ(r.status, 2) << unknown;
+        EXPECT_EQ(r.err, "oddcal: unknown argument \"" + unknown + "\"\nTry \"oddcal --help\".\n");
+    }
+    EXPECT_TRUE(RunProgram("oddcal", {"--quiet", "-h"}).out.starts_with("Usage: oddcal"));
+}
+
 TEST(CommandLine, WithoutATerminalItSaysSoInsteadOfStarting) {
-    const auto r = RunHandicapper({});  // its input and output are pipes here
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("needs a terminal"), std::string::npos) << r.err;
-    EXPECT_EQ(r.out, "");
+    // Its input and output are pipes here; "--" alone ends options that are not there.
+    for (const auto& args : {std::vector<std::string>{}, {"--"}, {"--quiet", "--"}}) {
+        for (const char* program : {"DOGRUN2", "oddcal"}) {
+            const auto r = RunProgram(program, args);
+            EXPECT_EQ(r.status, 1) << program << " " << args.size();
+            EXPECT_NE(r.err.find("needs a terminal"), std::string::npos) << r.err;
+            EXPECT_EQ(r.out, "");
+        }
+    }
 }
 
 // DOGRUN2 itself, in a directory of its own with its input and output pipes: no terminal
@@ -120,8 +141,9 @@ TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
 
     const auto csv = run({"--rate", "--csv", "race.csv"});
     EXPECT_EQ(csv.status, 0);
-    EXPECT_NE(csv.out.find("race.csv,1,1 FLASH,121,50,7,10,5,26,18,0,5,10,D,N\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        csv.out.find("race.csv,1,1 FLASH,121,50,7,10,5,26,18,0,5,10,D,N,1.0000,0-1,2.00,,,\r\n"),
+        std::string::npos)
         << csv.out;
 
     const auto score = run({"--score", "race.csv", "bad.csv"});
@@ -132,6 +154,11 @@ TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
         std::string::npos)
         << score.out;
 
+    // One race is too few to keep a fitted beta: odds.cfg is not written.
+    const auto fit = run({"--fit", "--save", "race.csv"});
+    EXPECT_EQ(fit.status, 4) << fit.err;
+    EXPECT_NE(fit.out.find("Fewer than 30 races with a winner"), std::string::npos) << fit.out;
+
     // Standard output that takes nothing: a status of its own, and the reason.
     const auto full = testing_support::RunCommand(
         "/bin/sh",
@@ -140,6 +167,17 @@ TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
         "");
     EXPECT_EQ(full.status, 3);
     EXPECT_EQ(full.err, "DOGRUN2: the output could not be written: No space left on device\n");
+
+    // The options in any order, among the cards or after them; "--" before a card.
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--csv", "--rate", "race.csv"},
+                                               {"--quiet", "--rate", "--csv", "race.csv"},
+                                               {"race.csv", "--csv", "--rate"},
+                                               {"--rate", "--csv", "--", "race.csv"}}) {
+        const auto r = run(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, csv.out) << args.front();
+    }
 
     const auto usage = run({"--score"});
     EXPECT_EQ(usage.status, 2);

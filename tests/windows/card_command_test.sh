@@ -1,7 +1,8 @@
 #!/bin/sh
 # DOGRUN2.exe --rate under Wine, its standard output to a file: the CSV byte for byte (each
-# line ended by one CR LF), and the plain text the same bytes as the Linux build writes; a
-# card at fault told on standard error with the status of a skipped card.
+# line ended by one CR LF), and the plain text the same bytes as the Linux build writes; the
+# options read in any order; a card at fault told on standard error with the status of a
+# skipped card.
 #   card_command_test.sh PREFIX WINDOWS-BIN-FOLDER LINUX-DOGRUN2
 set -eu
 prefix=$1 exe=$2/DOGRUN2.exe linux=$3
@@ -31,6 +32,17 @@ printf 'track\n' > bad.csv
 "$run" "$prefix" "$exe" --rate --csv race.csv > got.csv || fail "--rate --csv: status $?"
 cmp expected.csv got.csv || { od -c got.csv | head -20 >&2; fail "--csv is not byte for byte"; }
 
+# The options in any order, "--" before a card, as getopt_long of mingw-w64 reads them.
+for order in "--csv --rate race.csv" "race.csv --csv --rate" "--rate --csv -- race.csv"; do
+  # shellcheck disable=SC2086 # the words of the order are the arguments
+  "$run" "$prefix" "$exe" $order > got.csv || fail "$order: status $?"
+  cmp expected.csv got.csv || fail "$order: not the table of --rate --csv race.csv"
+done
+status=0
+"$run" "$prefix" "$exe" --score --csv race.csv 2> err.txt || status=$?
+[ "$status" = 2 ] || fail "--score --csv: status $status, not 2"
+grep -q '^DOGRUN2: unknown option "--csv" for --score' err.txt || fail "$(cat err.txt)"
+
 "$run" "$prefix" "$exe" --rate race.csv > got.txt || fail "--rate: status $?"
 "$linux" --rate race.csv > linux.txt
 cmp linux.txt got.txt || { od -c got.txt | head -20 >&2; fail "--rate differs from Linux's"; }
@@ -39,4 +51,4 @@ status=0
 "$run" "$prefix" "$exe" --rate bad.csv race.csv > /dev/null 2> err.txt || status=$?
 [ "$status" = 1 ] || fail "a card skipped: status $status, not 1"
 grep -q '^bad.csv:1: column date: missing' err.txt || fail "no fault told: $(cat err.txt)"
-echo "--rate --csv and --rate under Wine: the bytes of Linux"
+echo "--rate --csv and --rate under Wine: the bytes of Linux, the options in any order"

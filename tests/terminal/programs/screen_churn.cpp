@@ -47,8 +47,8 @@ void Churn(pc::Pc& pc) {
 constexpr std::string_view kHelp = "Usage: screen_churn\n\n";
 
 int main(int argc, char** argv) {
-    return app::RunProgram(argc, argv, pc::Program::handicapper, kHelp, [](pc::Pc& pc) {
-        Churn(pc);
-        pc.quit();
-    });
+    return app::RunProgram(argc, argv, {pc::Program::handicapper, kHelp, [](pc::Pc& pc) {
+                                            Churn(pc);
+                                            pc.quit();
+                                        }});
 }

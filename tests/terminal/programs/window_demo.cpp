@@ -9,17 +9,20 @@
 constexpr std::string_view kHelp = "Usage: window_demo\n\n";
 
 int main(int argc, char** argv) {
-    return app::RunProgram(argc, argv, pc::Program::handicapper, kHelp, [](pc::Pc& pc) {
-        pc.console().color(15, 1, 1);
-        pc.console().cls();
-        screen::DirectScreen q(pc);
-        q.QFILL(2, 1, 24, 80, 176, common::MKATTR(3, 1));  // light shade, cyan on blue
-        q.QPRINTC(1, 1, 80, "WINDOW DEMO", common::MKATTR(14, 1));
-        screen::WindowStack windows(pc);
-        windows.WOPEN(8, 20, 9, 40, common::MKATTR(14, 4), screen::kDouble, screen::kShadowLeft, 1);
-        windows.WCENTER(2, "A framed window with a shadow");
-        windows.WCENTER(4, "Press any key");
-        pc.keyboard().waitKey();
-        pc.quit();
-    });
+    return app::RunProgram(argc, argv,
+                           {pc::Program::handicapper, kHelp, [](pc::Pc& pc) {
+                                pc.console().color(15, 1, 1);
+                                pc.console().cls();
+                                screen::DirectScreen q(pc);
+                                q.QFILL(2, 1, 24, 80, 176,
+                                        common::MKATTR(3, 1));  // light shade, cyan on blue
+                                q.QPRINTC(1, 1, 80, "WINDOW DEMO", common::MKATTR(14, 1));
+                                screen::WindowStack windows(pc);
+                                windows.WOPEN(8, 20, 9, 40, common::MKATTR(14, 4), screen::kDouble,
+                                              screen::kShadowLeft, 1);
+                                windows.WCENTER(2, "A framed window with a shadow");
+                                windows.WCENTER(4, "Press any key");
+                                pc.keyboard().waitKey();
+                                pc.quit();
+                            }});
 }
