@@ -207,17 +207,27 @@ Files::Made Files::create(std::string_view name, std::string_view content, std::
     return made;
 }
 
+namespace {
+
+// Closes the lock file, which lets its lock go. The handle is kept as the integer of the
+// header that every machine shares.
+void CloseLockFile(std::intptr_t handle) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): a handle kept as an integer, made back
+    CloseHandle(reinterpret_cast<HANDLE>(handle));
+}
+
+}  // namespace
+
 Files::Lock& Files::Lock::operator=(Lock&& other) noexcept {
     if (this != &other) {
-        if (handle_ != kNone) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+        if (handle_ != kNone) CloseLockFile(handle_);
         handle_ = std::exchange(other.handle_, kNone);
     }
     return *this;
 }
 
 Files::Lock::~Lock() {
-    // Closing the file lets its lock go.
-    if (handle_ != kNone) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+    if (handle_ != kNone) CloseLockFile(handle_);
 }
 
 bool Files::lock(std::string_view name, Lock& lock, std::string& why) const {

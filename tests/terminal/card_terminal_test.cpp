@@ -1,10 +1,9 @@
 // A race card in a real terminal: a race of three dogs typed as a user types it, the terminal
 // closed while the third dog's form is on the screen; the card holds the race and the two
 // finished dogs, whole, and the next run takes it up with the first dog's form filled in.
-#include <signal.h>
-
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -179,7 +178,7 @@ TEST_F(CardTerminalTest, ASignalEndsTheScanOfTheDaysCardsAtOnce) {
         "track,date,description,dog,last_time,last_class,class_tonight,box,rail,wide,turn1,"
         "turn2,turn3,turn4,beaten_favorite,top_kennel,last_raced,first_at_track,listed,rating,"
         "fin,paid\r\n";
-    for (int n = 1; card.size() < 1000000; ++n)
+    for (int n = 1; card.size() < 1'000'000; ++n)
         card += "SHORELINE PARK,2026-12-24,FIFTH RACE 5/16 MILE," + std::to_string(n) +
                 " DOG,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,N,121,,\r\n";
     dir.write("big.csv", card);
@@ -197,7 +196,7 @@ TEST_F(CardTerminalTest, ASignalEndsTheScanOfTheDaysCardsAtOnce) {
         tmux().sendKeys({"y"});
         ASSERT_TRUE(tmux().waitUntil(
             [&](const std::string& screen) {
-                return BytesRead(pid) > before + 2 * 1000000 ||
+                return BytesRead(pid) > before + 2'000'000 ||
                        screen.find("DOG'S NUMBER AND NAME") != std::string::npos;
             },
             kLimit))
