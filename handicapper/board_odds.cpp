@@ -12,8 +12,9 @@
 namespace handicapper {
 namespace {
 
-// The columns, right of the shipper mark at 59, under the screen's headings.
-constexpr int kChanceColumn = 63, kFairColumn = 68, kBoardColumn = 73, kMarkColumn = 79;
+// The columns, right of the shipper mark at 59, under the screen's headings: the chance at 63,
+// the fair odds at 68, the board's odds at 73 and the mark at 79, written in one go.
+constexpr int kChanceColumn = 63, kBoardColumn = 73, kMarkColumn = 79;
 constexpr int kBoardWidth = 6;
 constexpr std::string_view kBoardPicture = "UUUUUU";
 static_assert(kBoardPicture.size() == kBoardWidth);

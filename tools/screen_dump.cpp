@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
         Dog(pc, "6 LADY LUCK", "3176336031342NN120326N", false);
         Dog(pc, "8 MOON DANCER", "3122438021124NY120926Y", false);
         Dog(pc, "2 GOLDEN GLORY", "3190223201233YY120626N", true);
+        pc.type("O5-2\r2-1\r7-2\r9-2\r12-1\x1b");  // the board's odds of the five
     });
     Shot(out, "calculator-menu", "C\r\n", calculator, [](HeadlessPc&) {});
     Shot(out, "standard-payoffs", "C\r\n", calculator, [](HeadlessPc& pc) { pc.type("1"); });

@@ -103,7 +103,7 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
             skipped = true;
         }
         beta = cfg.settings;
-        if (options.beta) beta = BetaInForce{*options.beta, 0, "", true};
+        if (options.beta) beta = BetaInForce{*options.beta, 0, true};
     }
     const double overlayPercent = options.overlayPercent.value_or(wagering::kDefaultOverlayPercent);
 

@@ -52,8 +52,8 @@ void AddFitRace(FitRaces& fit, const RaceResults& results) {
 std::string FitText(const FitRaces& fit, const statistics::LogitFit& result,
                     const statistics::CalibrationTable& calibration) {
     std::string text = Printed(
-        "Races with a winner: %zu; races without one or of one dog: %zu; "
-        "cards without results: %zu\n",
+        "Races with a winner: %zu; without one or of one dog: %zu\n"
+        "Cards without results: %zu\n",
         result.racesUsed, result.racesSkipped, fit.withoutResults);
     if (!fit.namedAgain.empty())
         text += "Cards named more than once, read once: " + std::to_string(fit.namedAgain.size()) +
@@ -72,7 +72,7 @@ std::string FitText(const FitRaces& fit, const statistics::LogitFit& result,
         return text;
     }
     const statistics::Interval& interval = result.intervals.front();
-    const double races = static_cast<double>(result.racesUsed);
+    const auto races = static_cast<double>(result.racesUsed);
     text += Printed("%-24s %s (default %s)\n", "beta", BetaText(result.theta.front()).c_str(),
                     BetaText(wagering::kDefaultBeta).c_str());
     text += Printed("%-24s %s to %s\n", "95% confidence interval", BetaText(interval.low).c_str(),

@@ -11,7 +11,7 @@ namespace handicapper {
 namespace {
 
 // More than the file is meant to hold; a file of junk is read no further.
-constexpr std::size_t kReadLimit = 64 * 1024;
+constexpr std::size_t kReadLimit = std::size_t{64} * 1024;
 
 std::vector<std::string> Lines(std::string_view text) {
     std::vector<std::string> lines;
@@ -46,8 +46,8 @@ bool Parse(std::string_view text, T& value) {
 
 bool IsIsoDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (text[i] < '0' || text[i] > '9') return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != 4 && i != 7 && (text[i] < '0' || text[i] > '9')) return false;
     return true;
 }
 
@@ -91,11 +91,12 @@ OddsCfgRead ReadOddsCfg(const pc::Files& files) {
                 return read;
             }
         } else if (name == "date") {
+            // The day of the fit is for the user to read; one malformed tells of a file
+            // edited by hand, whose beta may be wrong too.
             if (!IsIsoDate(value)) {
                 fault("is not a date YYYY-MM-DD");
                 return read;
             }
-            found.date = value;
         }
     }
     if (haveBeta) read.settings = found;

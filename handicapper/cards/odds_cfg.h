@@ -22,7 +22,6 @@ inline constexpr std::string_view kOddsCfg = "odds.cfg";
 struct BetaInForce {
     double beta = wagering::kDefaultBeta;
     std::size_t races = 0;  // the races it was fitted on; 0 for the default
-    std::string date;       // YYYY-MM-DD of the fit, as the file has it
     bool given = false;     // given on the command line for this run
 };
 

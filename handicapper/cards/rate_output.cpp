@@ -44,7 +44,7 @@ std::string EdgeText(const wagering::DogValue& value) {
 }  // namespace
 
 std::string RateBetaLine(const BetaInForce& beta, double overlayPercent) {
-    return "Win chances at " + BetaInForceText(beta) + "; * marks an overlay, an edge of " +
+    return "Win chances at " + BetaInForceText(beta) + "\nOverlay (*): an edge of " +
            Printed("%g", overlayPercent) + "% or more at the board's odds\n\n";
 }
 

@@ -14,7 +14,7 @@
 
 namespace handicapper {
 
-// The line before the cards: the beta in force and what the mark means.
+// The lines before the cards: the beta in force and what the mark means.
 std::string RateBetaLine(const BetaInForce& beta, double overlayPercent);
 
 // Aligned plain text, ended by an empty line; `values` those of the ranked dogs, the first

@@ -25,8 +25,8 @@ TEST_F(CardCommandTest, RateShowsEveryPartOfEachRatingAndTheListedDogsRanked) {
     // .1360, summing to 1.3038: chances .7670, .1287 and .1043, fair odds .30, 6.77 and 8.59
     // to 1 (1-5, 6-1 and 8-1 on the board's steps), fair $2 prices 2 / p.
     EXPECT_EQ(out,
-              "Win chances at beta 0.035, default; * marks an overlay, an edge of 20% or more "
-              "at the board's odds\n"
+              "Win chances at beta 0.035, default\n"
+              "Overlay (*): an edge of 20% or more at the board's odds\n"
               "\n"
               "race.csv\n"
               "TRACK: SARATOGA   DATE: 12/24/26\n"
@@ -186,9 +186,9 @@ TEST_F(CardCommandTest, UsageErrors) {
         EXPECT_EQ(out, "");
     }
     // An option of the other command.
-    EXPECT_EQ(pc::ParseCommandLine({"--rate", "--verbose", "c.csv"}, handicapper::kCardOptions)
-                  .fault,
-              "unknown option \"--verbose\" for --rate");
+    EXPECT_EQ(
+        pc::ParseCommandLine({"--rate", "--verbose", "c.csv"}, handicapper::kCardOptions).fault,
+        "unknown option \"--verbose\" for --rate");
     EXPECT_EQ(pc::ParseCommandLine({"c.csv", "--csv", "--score"}, handicapper::kCardOptions).fault,
               "unknown option \"--csv\" for --score");
     // After "--" a name is a card even when it looks like an option.
@@ -213,17 +213,17 @@ TEST_F(CardCommandTest, RateShowsTheBoardsOddsTheEdgeAndTheOverlays) {
         std::string beta, flash, railer, wideBoy;
     } cases[] = {
         {{},
-         "beta 0.035, default; * marks an overlay, an edge of 20%",
+         "beta 0.035, default\nOverlay (*): an edge of 20%",
          "76.7   1-5     2.61  1/5        -8%",
          "12.9   6-1    15.54  8-1       +16%",
          "10.4   8-1    19.17  12-1      +36% *"},
         {{"--overlay", "15"},
-         "beta 0.035, default; * marks an overlay, an edge of 15%",
+         "beta 0.035, default\nOverlay (*): an edge of 15%",
          "76.7   1-5     2.61  1/5        -8%",
          "12.9   6-1    15.54  8-1       +16% *",
          "10.4   8-1    19.17  12-1      +36% *"},
         {{"--beta=0", "--overlay=12.5"},
-         "beta 0, given; * marks an overlay, an edge of 12.5%",
+         "beta 0, given\nOverlay (*): an edge of 12.5%",
          "33.3   2-1     6.00  1/5       -60%",
          "33.3   2-1     6.00  8-1      +200% *",
          "33.3   2-1     6.00  12-1     +333% *"},
@@ -231,7 +231,7 @@ TEST_F(CardCommandTest, RateShowsTheBoardsOddsTheEdgeAndTheOverlays) {
     for (const auto& c : cases) {
         std::vector<std::string> arguments{"--rate"};
         arguments.insert(arguments.end(), c.options.begin(), c.options.end());
-        arguments.push_back("race.csv");
+        arguments.emplace_back("race.csv");
         EXPECT_EQ(run(arguments), 0) << err;
         EXPECT_NE(out.find("Win chances at " + c.beta), std::string::npos) << out;
         EXPECT_NE(out.find("1 FLASH                         " + c.flash + "\n"), std::string::npos)
@@ -292,8 +292,8 @@ TEST_F(CardCommandTest, FitFindsTheBetaTheWinnersWereDrawnAtAndSavesIt) {
     const auto cards = cards_testing::WriteGeneratedCards(dir, 23, 400, 8, .05);
     ASSERT_EQ(run(FitArguments({"--fit"}, cards)), 0) << err;
     EXPECT_TRUE(
-        out.starts_with("Races with a winner: 400; races without one or of one dog: 0; "
-                        "cards without results: 0\n\n"))
+        out.starts_with("Races with a winner: 400; without one or of one dog: 0\n"
+                        "Cards without results: 0\n\n"))
         << out;
     const FitFigures fit = FiguresOf(out);
     EXPECT_LE(fit.low, .05) << out;
@@ -321,7 +321,7 @@ TEST_F(CardCommandTest, FitFindsTheBetaTheWinnersWereDrawnAtAndSavesIt) {
 
     ASSERT_EQ(run({"--rate", cards[0]}), 0) << err;
     char line[96];
-    std::snprintf(line, sizeof line, "Win chances at beta %.4g, fitted on 400 races;", beta);
+    std::snprintf(line, sizeof line, "Win chances at beta %.4g, fitted on 400 races\n", beta);
     EXPECT_TRUE(out.starts_with(line)) << out;
 }
 
@@ -373,14 +373,14 @@ TEST_F(CardCommandTest, AnOddsCfgAtFaultIsToldAndTheDefaultUsed) {
         dir.write("odds.cfg", c.cfg);
         EXPECT_EQ(run({"--rate", "c.csv"}), handicapper::kCardSkipped);
         EXPECT_EQ(err, "DOGRUN2: " + c.fault + "; the default beta is used\n");
-        EXPECT_TRUE(out.starts_with("Win chances at beta 0.035, default;")) << out;
+        EXPECT_TRUE(out.starts_with("Win chances at beta 0.035, default\n")) << out;
         EXPECT_EQ(run({"--rate", "--beta", "0.02", "c.csv"}), 0) << err;
-        EXPECT_TRUE(out.starts_with("Win chances at beta 0.02, given;")) << out;
+        EXPECT_TRUE(out.starts_with("Win chances at beta 0.02, given\n")) << out;
     }
     // Lines it does not know, and a file without a beta, leave the default in force.
     dir.write("odds.cfg", "theme=dark\n\nraces=12\n");
     EXPECT_EQ(run({"--rate", "c.csv"}), 0) << err;
-    EXPECT_TRUE(out.starts_with("Win chances at beta 0.035, default;")) << out;
+    EXPECT_TRUE(out.starts_with("Win chances at beta 0.035, default\n")) << out;
 }
 
 // --fit reads the results as --score does: a listed dog without a finish did not run and is
@@ -395,8 +395,8 @@ TEST_F(CardCommandTest, FitReadsTheResultsAsScoreDoes) {
     EXPECT_EQ(run(cards), handicapper::kCardSkipped);
     const std::string fitErr = err;
     EXPECT_TRUE(
-        out.starts_with("Races with a winner: 1; races without one or of one dog: 0; "
-                        "cards without results: 1\n"
+        out.starts_with("Races with a winner: 1; without one or of one dog: 0\n"
+                        "Cards without results: 1\n"
                         "Cards named more than once, read once: 1\n"))
         << out;
     std::vector<std::string> score = cards;

@@ -505,4 +505,17 @@ TEST_F(CardRaceTest, BoardOddsAreKeptInTheCardAndShownWhenItIsTakenUp) {
     EXPECT_NE(pc.row(22).find(" beta 0.05, fitted on 312 races "), std::string::npos) << pc.row(22);
 }
 
+// An odds.cfg the program cannot use does not stop the screen: the default is in force, and
+// the screen says the file was not read.
+TEST_F(CardRaceTest, AnOddsCfgAtFaultLeavesTheDefaultOnTheScreen) {
+    dir.write("odds.cfg", "beta=fast\r\n");
+    beginRace();
+    typedDog("1 FLASH", 'Y');
+    pc.type("N");
+    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
+    EXPECT_EQ(pc.text(4, 63, 9), " 100  0-1") << "a dog alone is sure to win";
+    EXPECT_NE(pc.row(22).find(" beta 0.035, default (odds.cfg not read) "), std::string::npos)
+        << pc.row(22);
+}
+
 }  // namespace
