@@ -1,9 +1,8 @@
-#include "app/run_program.h"
-
 #include <unistd.h>
 
 #include <chrono>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -12,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/run_program.h"
 #include "pc/command_line.h"
 #include "pc/help_text.h"
 #include "pc/say.h"
+#include "pc/shown_name.h"
 #include "pc/terminal/last_screen.h"
 #include "pc/terminal/machine_notes.h"
 #include "pc/terminal/program_switch.h"
@@ -80,7 +81,12 @@ int RunInTerminal(int argc, char** argv, const ProgramEntry& entry) {
         ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), entry.options);
     if (const auto status = AnswerCommandLine(line, self, entry.help, kMachineNotes))
         return *status;
-    if (!line.command.empty()) return entry.command(line);
+    if (!line.command.empty()) {
+        // A command ends as any Unix filter does when its reader goes away (| head): quietly,
+        // by SIGPIPE, even where whoever started it left the signal ignored.
+        std::signal(SIGPIPE, SIG_DFL);
+        return entry.command(line);
+    }
     if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
         Say(stderr, name + ": runs full screen and needs a terminal for its input and output\n");
         return 1;
@@ -144,7 +150,8 @@ int RunInTerminal(int argc, char** argv, const ProgramEntry& entry) {
         case Ending::Kind::switchProgram: {
             const std::filesystem::path next = ProgramBesideSelf(ending.next);
             if (!CanStart(next, why))
-                return Stopped(*session, name, "cannot start " + next.string() + ": " + why);
+                return Stopped(*session, name,
+                               "cannot start " + ShownName(next.string()) + ": " + why);
             pc.show();
             // The other program opens the sound device for itself.
             pc.releaseSound();
@@ -152,7 +159,7 @@ int RunInTerminal(int argc, char** argv, const ProgramEntry& entry) {
             session->releaseForExec();
             oldSize.handOn();
             why = StartInPlace(next, pc.screenManager().loadedLibrary(), line.quiet);
-            return Stopped(*session, name, "cannot start " + next.string() + ": " + why);
+            return Stopped(*session, name, "cannot start " + ShownName(next.string()) + ": " + why);
         }
     }
     return 0;

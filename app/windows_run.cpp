@@ -15,6 +15,7 @@
 #include "pc/command_line.h"
 #include "pc/help_text.h"
 #include "pc/say.h"
+#include "pc/shown_name.h"
 #include "pc/windows/console_events.h"
 #include "pc/windows/console_session.h"
 #include "pc/windows/handback.h"
@@ -120,14 +121,15 @@ int RunInConsole(int argc, char** argv, const ProgramEntry& entry) {
 
         const std::filesystem::path next = ProgramBesideSelf(ending.next);
         if (!CanStart(next, why))
-            return Stopped(*session, name, "cannot start " + next.string() + ": " + why);
+            return Stopped(*session, name, "cannot start " + ShownName(next.string()) + ": " + why);
         // The screen stays as it is while the other program starts, so that the prompt never
         // shows in between.
         // The other program opens the sound device for itself, quiet as this one.
         pc.releaseSound();
         const SwitchedRun run = RunSwitched(next, pc.screenManager().loadedLibrary(), line.quiet);
         if (!run.started)
-            return Stopped(*session, name, "cannot start " + next.string() + ": " + run.why);
+            return Stopped(*session, name,
+                           "cannot start " + ShownName(next.string()) + ": " + run.why);
         const std::string other(ProgramFile(ending.next));
         if (!run.handback)
             return Stopped(*session, other,

@@ -3,6 +3,7 @@
 #include "calculator/screens.h"
 #include "common/bar_menu.h"
 #include "common/screen_command.h"
+#include "pc/shown_name.h"
 
 namespace calculator {
 namespace {
@@ -68,7 +69,7 @@ void Calculator::startUp() {
 void Calculator::readConfiguration() {
     // The handicapper creates and writes cap.cfg; the calculator only reads it.
     const pc::Files::ReadResult file = pc_.files().read(kConfigFile, kConfigReadLimit);
-    const std::string path = (pc_.files().dir() / kConfigFile).string();
+    const std::string path = pc::ShownName((pc_.files().dir() / kConfigFile).string());
     using Status = pc::Files::ReadResult::Status;
     if (file.status == Status::missing)
         pc_.fatal("The Stakewise calculator cannot start: " + path +

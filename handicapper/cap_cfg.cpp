@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "pc/shown_name.h"
 #include "screen/file_probe.h"
 
 namespace handicapper {
@@ -17,7 +18,7 @@ constexpr std::string_view kSetItAgain =
     "Delete it and start DOGRUN2 again, then choose SET MONITOR TYPE to set the monitor type.";
 
 std::string PathOf(const pc::Pc& pc) {
-    return (pc.files().dir() / kCapCfg).lexically_normal().string();
+    return pc::ShownName((pc.files().dir() / kCapCfg).lexically_normal().string());
 }
 
 bool Write(const pc::Pc& pc, char letter, std::string& why) {

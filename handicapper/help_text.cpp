@@ -41,6 +41,8 @@ std::string_view HelpText() {
            "               the likelihood-ratio test against equal chances, the log\n"
            "               loss per race and a calibration table; --save keeps it in\n"
            "               odds.cfg (a converged fit on 30 races or more only).\n"
+           "  A spreadsheet's lock file (~$NAME, .~lock.NAME#) is skipped, with a note\n"
+           "  under --verbose.\n"
            "  Options may stand in any order, before or after the cards; -- ends them.\n"
            "  They run without the full screen and write nothing but --save's odds.cfg.\n"
            "  A card at fault is told as FILE:LINE: column NAME: what is wrong, and\n"

@@ -11,6 +11,7 @@
 #include "handicapper/handicapper.h"
 #include "pc/cp437.h"
 #include "pc/file_message.h"
+#include "pc/shown_name.h"
 
 namespace handicapper {
 namespace {
@@ -74,7 +75,8 @@ void Handicapper::tellUnreadCards(const std::vector<std::string>& unread) {
     // Such a card is not offered; DOGRUN2 --rate on it tells why.
     for (std::size_t i = 0; i < unread.size(); ++i) {
         const std::string name = unread[i].substr(kCardFolder.size() + 1);
-        if (common::ShowNotice(pc_, colors, "Race card not read: " + pc::Cp437Text(name)) ||
+        if (common::ShowNotice(pc_, colors,
+                               "Race card not read: " + pc::Cp437Text(pc::ShownName(name))) ||
             i + 1 == unread.size())
             continue;
         common::ShowNotice(pc_, colors,

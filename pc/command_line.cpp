@@ -60,6 +60,7 @@ Reading Read(const std::vector<std::string>& args, std::span<const Option> own) 
     std::vector<std::string> texts{"program"};
     texts.insert(texts.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(texts.size() + 1);
     for (std::string& t : texts) argv.push_back(t.data());
     argv.push_back(nullptr);
     const int argc = static_cast<int>(texts.size());

@@ -1,11 +1,13 @@
 #include "pc/file_message.h"
 
+#include "pc/shown_name.h"
+
 namespace pc {
 
 std::string FileMessage(std::string_view before, const std::filesystem::path& file,
                         std::string_view after, std::size_t width) {
     constexpr std::string_view kCut = "...";
-    const std::string path = file.string();
+    const std::string path = ShownName(file.string());
     std::string_view shown = path;
     const std::size_t fixed = before.size() + after.size();
     if (fixed + shown.size() > width) {

@@ -20,9 +20,10 @@ package=(dpkg-dev fakeroot file lintian groff-base)
 # groff-base: the manual pages set as text for the ZIP.
 windows=(mingw-w64 groff-base)
 # wine: the commands of Wine (wine, wineboot, wineserver), which wine64 only recommends.
+# gnumeric: its ssconvert opens and saves cards as a spreadsheet does, headless.
 test=(libgtest-dev googletest libbenchmark-dev tmux valgrind clang libclang-rt-dev
       cups printer-driver-cups-pdf poppler-utils tesseract-ocr tesseract-ocr-eng alsa-utils
-      wine wine64 xterm xvfb xauth xdotool)
+      wine wine64 xterm xvfb xauth xdotool gnumeric)
 # clang-tidy: with run-clang-tidy, which runs it over many files at once.
 lint=(clang-tidy)
 fresh=(debootstrap git)

@@ -13,6 +13,7 @@
 #include "handicapper/cards/rate_output.h"
 #include "handicapper/cards/rated_card.h"
 #include "handicapper/cards/score_output.h"
+#include "pc/shown_name.h"
 
 namespace handicapper {
 namespace {
@@ -115,6 +116,11 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
     if (!rate) cards = EachFileOnce(files, cards, fit ? fitRaces.namedAgain : score.namedAgain);
     for (const std::string& file : cards) {
         if (!printed) break;
+        if (IsLockFile(file)) {
+            if (options.verbose)
+                output.err(pc::ShownName(file) + ": a spreadsheet's lock file, skipped\n");
+            continue;
+        }
         RaceCard card;
         CardFault fault;
         bool read = ReadCardFile(files, file, card, fault);
@@ -132,6 +138,7 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
         if (!read) {
             output.err(FaultMessage(file, fault) + "\n");
             skipped = true;
+            ++score.atFault;
         } else if (rate) {
             const RatedCard rated = RateCard(card);
             const std::vector<wagering::DogValue> values = DogValues(

@@ -6,6 +6,7 @@
 //   DOGRUN2 --score [--verbose] CARD...  how the first three by rating did
 //   DOGRUN2 --fit [--save] CARD...       beta fitted on the results; with --save kept in
 //                                        odds.cfg, the one file a card command writes
+// A spreadsheet's lock file among the cards is skipped, with a note under --verbose.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ inline constexpr pc::Option kCardOptions[] = {
     {"--rate"},
     {"--score"},
     {"--csv", "--rate"},
-    {"--verbose", "--score"},
+    {"--verbose", "--rate --score --fit"},
     {"--fit"},
     {"--save", "--fit"},
     {"--beta", "--rate", "VALUE"},

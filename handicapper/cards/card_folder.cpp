@@ -1,6 +1,7 @@
 #include "handicapper/cards/card_folder.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "common/blanks.h"
 #include "forms/field_checks.h"
@@ -91,6 +92,11 @@ bool CreateCard(const pc::Files& files, const forms::RaceInfo& race, std::string
         }
         name = InFolder(base + " " + std::to_string(n) + ".csv");
     }
+}
+
+bool IsLockFile(std::string_view name) {
+    const std::string file = std::filesystem::path(name).filename().string();
+    return file.starts_with("~$") || file.starts_with(".~lock.");
 }
 
 bool SameRace(const forms::RaceInfo& a, const forms::RaceInfo& b) {

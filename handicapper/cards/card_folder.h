@@ -50,6 +50,11 @@ bool SameRace(const forms::RaceInfo& a, const forms::RaceInfo& b);
 bool ReadCardText(const pc::Files& files, std::string_view name, std::string& text,
                   CardFault& fault);
 
+// Whether the file of this name is a spreadsheet's lock file beside a card it has open
+// ("~$2026-12-24 SHORELINE PARK.csv", ".~lock.2026-12-24 SHORELINE PARK.csv#"), which a
+// pattern such as races/*.csv names too.
+bool IsLockFile(std::string_view name);
+
 // Reads a card file; false with the fault.
 bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card, CardFault& fault);
 

@@ -87,6 +87,18 @@ CsvRead ReadCsv(std::string_view text) {
     return read;
 }
 
+std::string TextCell(std::string_view text) {
+    const std::size_t start = text.find_first_not_of('\'');
+    const bool formula = start != std::string_view::npos &&
+                         std::string_view("=+-@\t\r").find(text[start]) != std::string_view::npos;
+    return formula ? "'" + std::string(text) : std::string(text);
+}
+
+std::string TextOfCell(std::string_view cell) {
+    if (cell.starts_with('\'') && TextCell(cell.substr(1)) != cell.substr(1)) cell.remove_prefix(1);
+    return std::string(cell);
+}
+
 std::string CsvLine(const std::vector<std::string>& fields) {
     std::string line;
     for (std::size_t k = 0; k < fields.size(); ++k) {

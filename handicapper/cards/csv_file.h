@@ -26,4 +26,15 @@ CsvRead ReadCsv(std::string_view text);
 // One record as a line of the file, ended by CR LF.
 std::string CsvLine(const std::vector<std::string>& fields);
 
+// A text the program writes as a cell that a spreadsheet shows as text, never runs as a
+// formula: one that begins with =, +, -, @, a tab or a carriage return gets a leading
+// apostrophe, the spreadsheets' mark of a text, and so does one whose apostrophes at its start
+// stand before such a character ("'-5" is written "''-5"). Numbers are no texts: a negative
+// number is written as it is.
+std::string TextCell(std::string_view text);
+
+// The text of a cell of a card: the apostrophe that TextCell put before it taken off. An
+// apostrophe before any other character ("'O'BRIEN") is the text's own and kept.
+std::string TextOfCell(std::string_view cell);
+
 }  // namespace handicapper

@@ -6,16 +6,17 @@
 #include <optional>
 
 #include "common/blanks.h"
-#include "common/calendar.h"
 #include "common/number_form.h"
 #include "forms/field_checks.h"
 #include "forms/record_fields.h"
 #include "forms/screen_catalogue.h"
+#include "handicapper/cards/card_date.h"
 #include "handicapper/cards/csv_file.h"
 #include "handicapper/race/day_number.h"
 #include "handicapper/race/dog_list.h"
 #include "handicapper/race/rating.h"
 #include "pc/cp437.h"
+#include "pc/shown_name.h"
 #include "wagering/odds.h"
 
 namespace handicapper {
@@ -119,32 +120,6 @@ std::string Refusal(forms::ValueFault fault, const forms::FieldDef& def, std::st
     return "";
 }
 
-// A card's YYYY-MM-DD as the form's MM/DD/YY; empty gives the empty date.
-bool FormDate(std::string_view cell, std::string& date, std::string& what) {
-    if (cell.empty()) {
-        date = "  /  /  ";
-        return true;
-    }
-    const bool shaped = cell.size() == 10 && cell[4] == '-' && cell[7] == '-' &&
-                        AllDigits(cell.substr(0, 4)) && AllDigits(cell.substr(5, 2)) &&
-                        AllDigits(cell.substr(8, 2));
-    if (!shaped) {
-        what = Quoted(cell) + " is not a date YYYY-MM-DD";
-        return false;
-    }
-    const int year = std::stoi(std::string(cell.substr(0, 4)));
-    if (year < common::kFirstYear || year > common::kLastYear) {
-        what = Quoted(cell) + " is outside the years " + std::to_string(common::kFirstYear) +
-               " to " + std::to_string(common::kLastYear) + " that two-digit years name";
-        return false;
-    }
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2s/%.2s/%02d", cell.data() + 5, cell.data() + 8,
-                  year % 100);
-    date = text;
-    return true;
-}
-
 // A Y/N cell in either case as "Y" or "N"; false with what is wrong.
 bool YesNoOf(std::string_view cell, std::string& value, std::string& what) {
     if (cell != "Y" && cell != "y" && cell != "N" && cell != "n") {
@@ -159,7 +134,8 @@ bool YesNoOf(std::string_view cell, std::string& value, std::string& what) {
 bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string& value,
                   std::string& what) {
     if (def.typeCode == 'C') {
-        if (!Cp437Of(common::TrimEnd(cell), value, what)) return false;
+        const std::string text = TextOfCell(cell);
+        if (!Cp437Of(common::TrimEnd(text), value, what)) return false;
         if (value.size() > static_cast<std::size_t>(def.length)) {
             what = "is longer than the form's " + std::to_string(def.length) + " characters";
             return false;
@@ -187,7 +163,7 @@ bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string
             return false;
         }
         value = cell;
-    } else if (!FormDate(cell, value, what)) {
+    } else if (!CardDate(cell, value, what)) {
         return false;
     }
     // The value as it would stand in the field when the user leaves it, before the field
@@ -205,7 +181,7 @@ bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string
 std::string CellOf(const forms::FieldDef& def, const std::string& value) {
     switch (def.typeCode) {
         case 'C':
-            return pc::Utf8Text(common::TrimEnd(value));
+            return TextCell(pc::Utf8Text(common::TrimEnd(value)));
         case 'N':
             return std::string(common::Trim(forms::FieldAsShown(def, value)));
         case 'D':
@@ -272,7 +248,6 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
     }
     for (std::size_t c = 0; c < kCardColumns.size(); ++c)
         if (!at[c] && c != kOdds) return fail(header.line, std::string(kCardColumns[c]), "missing");
-    if (csv.records.size() == 1) return fail(header.line + 1, "", "no row holds the race");
 
     card = RaceCard{};
     card.columns = header.fields;
@@ -281,6 +256,11 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
     std::string what;
     for (std::size_t r = 1; r < csv.records.size(); ++r) {
         const CsvRecord& row = csv.records[r];
+        // A spreadsheet saves the empty rows of its sheet below the card (",,,,"), as many
+        // cells as the sheet's columns.
+        if (std::all_of(row.fields.begin(), row.fields.end(),
+                        [](const std::string& f) { return common::Trim(f).empty(); }))
+            continue;
         if (row.fields.size() != header.fields.size())
             return fail(row.line, "",
                         std::to_string(row.fields.size()) + " fields where the header has " +
@@ -351,6 +331,7 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
         dog.line = row.line;
         card.dogs.push_back(std::move(dog));
     }
+    if (!first) return fail(header.line + 1, "", "no row holds the race");
     return true;
 }
 
@@ -416,7 +397,7 @@ std::optional<long> PayoffCents(std::string_view paid) {
 }
 
 std::string FaultMessage(std::string_view file, const CardFault& fault) {
-    std::string message(file);
+    std::string message = pc::ShownName(file);
     if (fault.line) message += ":" + std::to_string(fault.line);
     message += ": ";
     if (!fault.column.empty()) message += "column " + fault.column + ": ";

@@ -7,6 +7,7 @@
 #include "handicapper/cards/csv_file.h"
 #include "handicapper/race/race_heading.h"
 #include "pc/cp437.h"
+#include "pc/shown_name.h"
 #include "wagering/money.h"
 #include "wagering/tote_board.h"
 
@@ -50,7 +51,7 @@ std::string RateBetaLine(const BetaInForce& beta, double overlayPercent) {
 
 std::string RateText(std::string_view file, const RaceCard& card, const RatedCard& rated,
                      const std::vector<wagering::DogValue>& values) {
-    std::string text = std::string(file) + "\n";
+    std::string text = pc::ShownName(file) + "\n";
     text += pc::Utf8Text(RaceHeading(card.race)) + "\n";
     const std::string description = Utf8Padded(card.race.raceDescription);
     if (!description.empty()) text += description + "\n";
@@ -116,9 +117,9 @@ std::string RateCsvRows(std::string_view file, const RatedCard& rated,
         const DogEntry& dog = rated.dogs.dog(rank);
         const RatingParts& p = rated.partsOf(dog);
         const wagering::DogValue& value = values[static_cast<std::size_t>(rank - 1)];
-        rows += CsvLine({std::string(file),
+        rows += CsvLine({TextCell(pc::ShownName(file)),
                          std::to_string(rank),
-                         Utf8Padded(dog.name),
+                         TextCell(Utf8Padded(dog.name)),
                          std::to_string(dog.rating),
                          std::to_string(p.base),
                          std::to_string(p.speed),

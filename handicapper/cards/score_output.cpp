@@ -4,6 +4,7 @@
 
 #include "common/blanks.h"
 #include "pc/cp437.h"
+#include "pc/shown_name.h"
 
 namespace handicapper {
 namespace {
@@ -30,7 +31,7 @@ std::string Percent(long part, long whole, bool sign) {
 void ScoreRace(Score& score, std::string_view file, const RaceResults& results) {
     ++score.races;
     for (const CardDog* dog : results.nonRunners)
-        score.nonRunners.push_back(std::string(file) + ":" + std::to_string(dog->line) + " " +
+        score.nonRunners.push_back(pc::ShownName(file) + ":" + std::to_string(dog->line) + " " +
                                    pc::Utf8Text(common::TrimEnd(dog->form.dogName)));
     for (int rank = 1; rank <= 3 && rank <= results.runners.dogs.dogCount; ++rank) {
         const Finish& finish = results.finish(rank);
@@ -47,7 +48,8 @@ void ScoreRace(Score& score, std::string_view file, const RaceResults& results) 
 std::string ScoreText(const Score& score, bool verbose) {
     std::string text =
         "Races with results: " + std::to_string(score.races) +
-        "; cards without results, skipped: " + std::to_string(score.withoutResults.size()) + "\n";
+        "; cards without results, skipped: " + std::to_string(score.withoutResults.size()) +
+        (score.atFault ? "; cards at fault, skipped: " + std::to_string(score.atFault) : "") + "\n";
     if (!score.nonRunners.empty())
         text += "Listed dogs that did not run, left out and their bets given back: " +
                 std::to_string(score.nonRunners.size()) + "\n";
@@ -69,11 +71,12 @@ std::string ScoreText(const Score& score, bool verbose) {
     }
     if (!verbose) return text;
     for (const std::string& name : score.withoutResults)
-        text += "No results, skipped: " + name + "\n";
+        text += "No results, skipped: " + pc::ShownName(name) + "\n";
     for (const std::string& dog : score.nonRunners)
         text += "Did not run, bet given back: " + dog + "\n";
     for (const NamedAgain& again : score.namedAgain)
-        text += "Named again, read once: " + again.name + " (as " + again.firstName + ")\n";
+        text += "Named again, read once: " + pc::ShownName(again.name) + " (as " +
+                pc::ShownName(again.firstName) + ")\n";
     return text;
 }
 

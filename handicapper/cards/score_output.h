@@ -21,6 +21,7 @@ struct Score {
     std::array<RankScore, 3> ranks;
     int races = 0;
     std::vector<std::string> withoutResults;  // the cards passed over
+    int atFault = 0;  // cards that could not be read or scored, each told on standard error
     // "FILE:LINE DOG" of each listed dog that did not run, its bet given back.
     std::vector<std::string> nonRunners;
     std::vector<NamedAgain> namedAgain;  // cards named more than once, read once

@@ -130,7 +130,8 @@ TEST_F(CardCommandTest, ScoreOfTheFirstThreeByRating) {
     // Rank 2: third, second, won race 3 (7.40): 1 in 3, 3 in the first three, +1.40, +23.3%.
     // Rank 3: second in race 1, won race 2 (12.60): 1 in 2, $4 staked, +8.60, +215%.
     EXPECT_EQ(out,
-              "Races with results: 3; cards without results, skipped: 1\n"
+              "Races with results: 3; cards without results, skipped: 1; cards at fault, skipped: "
+              "1\n"
               "\n"
               "RANK  RACES  WINS  STRIKE  FIRST 3  STAKE $  BACK $   NET $   RETURN\n"
               "   1      3     1   33.3%        3     6.00    4.20   -1.80   -30.0%\n"
@@ -155,6 +156,44 @@ TEST_F(CardCommandTest, ACardAtFaultIsToldInItsPlaceAndSkippedAndTheOthersRated)
                   "err: bad.csv:2: column box: \"10\" is above the maximum of 9\n"
                   "err: missing.csv: cannot be read: No such file or directory\n" +
                   row);
+}
+
+// With every card refused the summary says so, rather than a table of zeros alone.
+TEST_F(CardCommandTest, ScoreCountsTheCardsThatCouldNotBeRead) {
+    dir.write("bad.csv", "track\n");
+    dir.write("won.csv", kHeader + Flash("Y", "1", "4.20"));
+    EXPECT_EQ(run({"--score", "bad.csv", "missing.csv"}), 1);
+    EXPECT_TRUE(out.starts_with(
+        "Races with results: 0; cards without results, skipped: 0; cards at fault, skipped: 2\n"))
+        << out;
+    EXPECT_EQ(run({"--score", "won.csv"}), 0);
+    EXPECT_TRUE(out.starts_with("Races with results: 1; cards without results, skipped: 0\n"))
+        << out;
+}
+
+// A spreadsheet's lock file beside an open card, which races/*.csv names too.
+TEST_F(CardCommandTest, LockFilesOfASpreadsheetAreSkippedWithANoteUnderVerbose) {
+    const std::string card = kHeader + Flash("Y", "1", "4.20");
+    dir.write("2026-12-24 SARATOGA.csv", card);
+    dir.write("~$2026-12-24 SARATOGA.csv", "\x01binary");
+    dir.write(".~lock.2026-12-24 SARATOGA.csv#", ",ann,host,24.12.2026 20:00,file:///x;");
+    const std::vector<std::string> names = {"~$2026-12-24 SARATOGA.csv", "2026-12-24 SARATOGA.csv",
+                                            ".~lock.2026-12-24 SARATOGA.csv#"};
+    for (const char* command : {"--rate", "--score"}) {
+        std::vector<std::string> args = names;
+        args.insert(args.begin(), command);
+        EXPECT_EQ(run(args), 0) << command;
+        EXPECT_EQ(err, "") << command;
+        const std::string quiet = out;
+        args.emplace_back("--verbose");
+        EXPECT_EQ(run(args), 0) << command;
+        EXPECT_EQ(err,
+                  "~$2026-12-24 SARATOGA.csv: a spreadsheet's lock file, skipped\n"
+                  ".~lock.2026-12-24 SARATOGA.csv#: a spreadsheet's lock file, skipped\n");
+        EXPECT_EQ(out, quiet) << command;
+    }
+    EXPECT_EQ(run({"--score", "races/~$x.csv", "2026-12-24 SARATOGA.csv"}), 0) << "in a folder";
+    EXPECT_TRUE(out.starts_with("Races with results: 1; cards without results, skipped: 0\n"));
 }
 
 TEST_F(CardCommandTest, OutputThatCannotBeWrittenStopsTheCommandWithItsOwnStatus) {
@@ -186,9 +225,6 @@ TEST_F(CardCommandTest, UsageErrors) {
         EXPECT_EQ(out, "");
     }
     // An option of the other command.
-    EXPECT_EQ(
-        pc::ParseCommandLine({"--rate", "--verbose", "c.csv"}, handicapper::kCardOptions).fault,
-        "unknown option \"--verbose\" for --rate");
     EXPECT_EQ(pc::ParseCommandLine({"c.csv", "--csv", "--score"}, handicapper::kCardOptions).fault,
               "unknown option \"--csv\" for --score");
     // After "--" a name is a card even when it looks like an option.

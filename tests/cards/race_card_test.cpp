@@ -119,6 +119,56 @@ TEST(CardTest, ARaceWithoutDogsIsOneRowOfTheRace) {
     EXPECT_EQ(Read(handicapper::CardText(card)).race.raceDate, "  /  /  ");
 }
 
+// A spreadsheet saves the empty rows of its sheet, as many cells as its columns.
+TEST(CardTest, RowsWhoseEveryCellIsEmptyAreSkipped) {
+    const std::string empty22(21, ',');
+    const RaceCard card =
+        Read(Lines({kHeader, kFlash, ",,,,", empty22, kSlow, empty22 + ",,,", " , ,"}));
+    ASSERT_EQ(card.dogs.size(), 2u);
+    EXPECT_EQ(card.dogs[1].line, 5);
+    EXPECT_EQ(handicapper::CardText(card), Lines({kHeader, kFlash, kSlow}));
+    // Only empty rows: still no race.
+    CardFault fault;
+    RaceCard none;
+    EXPECT_FALSE(ReadCard(Lines({kHeader, empty22, ",,"}), none, fault));
+    EXPECT_EQ(handicapper::FaultMessage("x.csv", fault), "x.csv:2: no row holds the race");
+}
+
+// A text a spreadsheet would run as a formula is written with an apostrophe before it, and
+// read back as typed; a typed apostrophe before such a text is kept by a second one.
+TEST(CardTest, TextsThatASpreadsheetWouldRunAreGuardedAndReadBackAsTyped) {
+    const struct {
+        std::string typed, cell;
+    } cases[] = {
+        {"=2+3", "'=2+3"},
+        {"+1 FLASH", "'+1 FLASH"},
+        {"-5 WIDE", "'-5 WIDE"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"'=2+3", "''=2+3"},
+        {"''-1", "'''-1"},
+        {"O'BRIEN", "O'BRIEN"},
+        {"'O'BRIEN", "'O'BRIEN"},
+        {"'", "'"},
+        {"1 =FLASH", "1 =FLASH"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(handicapper::TextCell(c.typed), c.cell) << c.typed;
+        EXPECT_EQ(handicapper::TextOfCell(c.cell), c.typed) << c.cell;
+        if (c.typed.empty()) continue;
+        // Through a card: the dog's name in the file and on the form.
+        RaceCard card = Read(Lines({kHeader, kFlash}));
+        card.dogs[0].form.dogName = c.typed + std::string(29 - c.typed.size(), ' ');
+        const std::string text = handicapper::CardText(card);
+        EXPECT_NE(text.find(",FIFTH RACE 5/16 MILE," + c.cell + ",31.50,"), std::string::npos)
+            << text;
+        EXPECT_EQ(Read(text).dogs[0].form.dogName.substr(0, c.typed.size()), c.typed);
+    }
+    // A tab or a carriage return would be guarded too, where a text holds one (a file's name).
+    EXPECT_EQ(handicapper::TextCell("\tx"), "'\tx");
+    EXPECT_EQ(handicapper::TextCell("\rx"), "'\rx");
+}
+
 TEST(CardTest, ColumnsTheProgramDoesNotKnowAreKeptInTheirPlaces) {
     std::string header = kHeader;
     header.insert(header.find(",last_time"), ",notes");
@@ -231,8 +281,9 @@ TEST(CardTest, BadCardsAreToldByLineAndColumn) {
          "x.csv:2: column last_raced: \"2025-02-29\" has no such day in its month"},
         {WithCell(1, "last_raced", "2026-13-01"),
          "x.csv:2: column last_raced: \"2026-13-01\" has no such month"},
-        {WithCell(1, "last_raced", "12/14/26"),
-         "x.csv:2: column last_raced: \"12/14/26\" is not a date YYYY-MM-DD"},
+        {WithCell(1, "last_raced", "14.12.26"),
+         "x.csv:2: column last_raced: \"14.12.26\" is not a date of the forms YYYY-MM-DD, "
+         "YYYY/MM/DD, MM/DD/YYYY or MM/DD/YY"},
         {WithCell(1, "last_raced", "1986-12-31"),
          "x.csv:2: column last_raced: \"1986-12-31\" is outside the years 1987 to 2086 that "
          "two-digit years name"},

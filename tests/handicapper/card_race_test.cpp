@@ -471,6 +471,35 @@ TEST_F(CardRaceTest, ACardThatCannotBeWrittenIsToldAndTheRaceGoesOn) {
     EXPECT_EQ(dir.read("races"), "not a folder");
 }
 
+#ifndef _WIN32  // Windows allows no control character in a file's name
+// The bottom row names a file as ls names it: the escape of its name shown, not its PC glyph.
+// No card of the race has one in its name (the name is made from the track, which the form
+// holds to the PC's characters), but the folder it is written in may: its name's end shows.
+TEST(CardNameTest, AFolderNamedWithAnEscapeIsNamedAsLsNamesIt) {
+    testing_support::TempDir top;
+    const std::filesystem::path dir = top / "\x1b";
+    std::filesystem::create_directory(dir);
+    top.write("\x1b/cap.cfg", "C\r\n");
+    top.write("\x1b/races", "not a folder");
+    pc::headless::HeadlessPc pc{dir};
+    handicapper::Handicapper program{pc};
+    std::string message;
+    pc.onKeyWait([&] {
+        if (pc.row(25).find("not written") != std::string::npos) message = pc.row(25);
+    });
+    pc.type("1SARATOGA");
+    pc.key(kEnter);
+    pc.type("122426");
+    pc.key(kEsc);
+    pc.type("YY");
+    EXPECT_EQ(pc.run([&](pc::Pc&) { program.run(); }).kind, pc::Ending::Kind::scriptEnd);
+    EXPECT_NE(message.find(" Race card not written: ...033''/races'/: it is not a folder. "),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(message.find('\x1b'), std::string::npos) << "no escape on the screen";
+}
+#endif
+
 // The board's odds typed on the rating screen are kept in the card, after the columns the
 // program knows and before the user's own; the card taken up again shows them, and the beta
 // of odds.cfg is the one in force.

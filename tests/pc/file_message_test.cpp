@@ -25,6 +25,9 @@ TEST(FileMessage, NamesTheFileWithItsDirectoryCutFromTheLeftToFit) {
          ".../printout.txt: x"},
         {"no room for the path", "", deep, " is in use by another program (30 seconds)", 40,
          "... is in use by another program (30 sec"},
+        // A directory named with an escape sequence, shown as ls shows it.
+        {"an escape in the path", "cannot open ", "/tmp/\x1b[2J/printout.txt", ": x", 76,
+         "cannot open '/tmp/'$'\\033''[2J/printout.txt': x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

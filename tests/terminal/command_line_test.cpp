@@ -192,4 +192,55 @@ TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
     EXPECT_EQ(dir.read("race.csv"), card);
 }
 
+// DOGRUN2 --rate races/*.csv | head -1: the reader goes away after its line, and the command
+// ends quietly by SIGPIPE, as any filter does, also where the shell had the signal ignored.
+TEST(CommandLine, AClosedPipeEndsACardCommandQuietly) {
+    testing_support::TempDir dir;
+    dir.write(
+        "c.csv",
+        "track,date,description,dog,last_time,last_class,class_tonight,box,rail,wide,turn1,"
+        "turn2,turn3,turn4,beaten_favorite,top_kennel,last_raced,first_at_track,listed,"
+        "rating,fin,paid\nSARATOGA,2026-12-24,,1 FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,,N,Y,,,\n");
+    // Some 2 MB of output, far more than a pipe holds.
+    std::string cards;
+    for (int i = 0; i < 5000; ++i) cards += " c.csv";
+    for (const std::string trap : {"", "trap '' PIPE; "}) {
+        std::string script = "cd \"$1\" && " + trap;
+        script += "\"$0\" --rate" + cards + " | head -1; echo \"${PIPESTATUS[0]}\"";
+        const auto r = testing_support::RunCommand(
+            "/bin/bash", {"-c", script, DOGRUN_BIN_DIR "/DOGRUN2", dir.path().string()}, "");
+        // The first line (the beta in force), then the command's status.
+        EXPECT_TRUE(r.out.starts_with("Win chances at ")) << r.out;
+        EXPECT_TRUE(r.out.ends_with("\n141\n")) << trap;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2) << r.out;
+        EXPECT_EQ(r.err, "") << trap;
+    }
+}
+
+// DOGRUN2 --rate races/* with a card named with escape sequences: the names on standard output
+// and in the messages on standard error are shown as ls shows them, never sent raw to the
+// terminal to set its title or colours.
+TEST(CommandLine, NamesWithEscapesArePrintedAsLsShowsThem) {
+    testing_support::TempDir dir;
+    const std::string title = "x\x1b]0;pwned\x07.csv", colours = "\x1b[31mred.csv";
+    dir.write(
+        title,
+        "track,date,description,dog,last_time,last_class,class_tonight,box,rail,wide,turn1,"
+        "turn2,turn3,turn4,beaten_favorite,top_kennel,last_raced,first_at_track,listed,"
+        "rating,fin,paid\nSARATOGA,2026-12-24,,1 FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,,N,Y,,,\n");
+    dir.write(colours, "track\n");
+    const auto r = testing_support::RunCommand(
+        "/bin/sh",
+        {"-c", R"(cd "$1" && exec "$0" --rate "$2" "$3" "$4")", std::string(DOGRUN_BIN_DIR) + "/DOGRUN2",
+         dir.path().string(), title, colours, "\x1b[2Jmissing.csv"},
+        "");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("\n'x'$'\\033'']0;pwned'$'\\a''.csv'\nTRACK: SARATOGA"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.err,
+              "''$'\\033''[31mred.csv':1: column date: missing\n"
+              "''$'\\033''[2Jmissing.csv': cannot be read: No such file or directory\n");
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos);
+}
+
 }  // namespace

@@ -26,6 +26,7 @@ printf 'track\n' > bad.csv
   printf 'card,rank,dog,rating,base,speed,class,box,style,early_speed,beaten_favorite,'
   printf 'top_kennel,layoff,class_change,shipper,win_chance,fair_odds,fair_price,odds,edge,'
   printf 'overlay\r\n'
+  # Ratings 121 and 64 at the default beta 0.035: 1 / (1 + e^(-0.035 * 57)) is 0.8803.
   printf 'race.csv,1,1 \303\211CLAIR,121,50,7,10,5,26,18,0,5,10,D,N,0.8803,1-9,2.27,,,\r\n'
   printf 'race.csv,2,2 WIDE BOY,64,50,-1,-10,5,10,5,5,0,30,U,Y,0.1197,7-1,16.70,,,\r\n'
 } > expected.csv
