@@ -140,7 +140,7 @@ TEST_F(CardCommandTest, ACardNamedTwiceIsReadOnceHoweverItsPathIsWritten) {
                                        (dir / "races/x.csv").string()};
 #ifndef _WIN32
     std::filesystem::create_symlink("races/x.csv", dir / "link.csv");
-    arguments.push_back("link.csv");
+    arguments.emplace_back("link.csv");
 #endif
     EXPECT_EQ(run(arguments), 0) << err;
     const std::size_t again = arguments.size() - 3;
