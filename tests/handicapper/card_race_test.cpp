@@ -90,8 +90,11 @@ TEST_F(CardRaceTest, ATypedRaceIsKeptWhenBegunAndAfterEveryDog) {
     for (const Seen& s : seen) one |= s.card == Lines({kHeader, flash});
     EXPECT_TRUE(one);
     EXPECT_EQ(dir.read(kCard), Lines({kHeader, flash, alsoRan}));
-    EXPECT_EQ(std::filesystem::directory_iterator(dir / "races")->path().filename(),
-              "2026-12-24 SARATOGA.csv")
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir / "races"))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".lock", "2026-12-24 SARATOGA.csv"}))
         << "no temporary file is left";
 }
 

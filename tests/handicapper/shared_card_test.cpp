@@ -4,8 +4,10 @@
 // same moment.
 #include <gtest/gtest.h>
 
-#include <barrier>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -86,20 +88,30 @@ struct SharedCardTest : ::testing::Test {
 TEST_F(SharedCardTest, TwoNewRacesBegunAtOnceGetACardEach) {
     for (int round = 0; round < 20; ++round) {
         testing_support::TempDir shared;
+        shared.write("cap.cfg", "C\r\n");
         Program a(shared.path()), b(shared.path());
-        std::barrier atBegin(2);
+        // Both hold at the question until both are there, then answer it together.
+        std::mutex m;
+        std::condition_variable bothThere;
+        int there = 0;
+        auto meet = [&] {
+            std::unique_lock<std::mutex> lock(m);
+            ++there;
+            bothThere.notify_all();
+            // A program that never came leaves the other to fail, not to wait for good.
+            bothThere.wait_for(lock, std::chrono::seconds(60), [&] { return there == 2; });
+        };
         for (Program* p : {&a, &b}) {
             p->pc.type("1SARATOGA");
             p->pc.key(kEnter);
             p->pc.type("122426");
             p->pc.key(kEsc);
             p->pc.type("YY");  // correct, begin: the race's card is made
-            // Both hold at the question, and answer it together.
             bool held = false;
-            p->pc.onKeyWait([p, &atBegin, held]() mutable {
+            p->pc.onKeyWait([p, &meet, held]() mutable {
                 if (held || p->pc.row(25).find("Begin handicapping") == std::string::npos) return;
                 held = true;
-                atBegin.arrive_and_wait();
+                meet();
             });
         }
         std::thread other([&] { b.run(); });
