@@ -346,12 +346,46 @@ BENCHMARK(BytesToTheFirstScreen)
     ->Unit(benchmark::kMillisecond);
 
 // The instructions a subject runs from its start to its menu (nano: its editor), counted by
-// callgrind: the program is ended by a signal once the menu is there, which callgrind counts
-// to the end. The handicapper's title is a wait and costs no instructions of its own. Our
-// programs' sound child, which callgrind follows into its own file, is counted apart: it runs
-// beside the program, on a processor of its own where there is one.
+// callgrind in both terminal types: the program is ended by a signal once the menu is there,
+// which callgrind counts to the end. The handicapper's title is a wait and costs no
+// instructions of its own, but where its window's growing falls between the flushes moves with
+// the machine's pace: the median of five runs is taken. Our programs' sound child, which
+// callgrind follows into its own file, is counted apart: it runs beside the program, on a
+// processor of its own where there is one.
+struct Instructions {
+    double program = 0, child = 0;
+};
+
+std::optional<Instructions> CountInstructions(const std::string& valgrind,
+                                              const FirstScreen& first, const std::string& term) {
+    testing_support::TempDir dir;
+    dir.write("cap.cfg", "C\r\n");
+    std::vector<std::string> argv = {valgrind, "--tool=callgrind", "--log-file=/dev/null",
+                                     "--callgrind-out-file=" + (dir / "counts.%p").string()};
+    argv.insert(argv.end(), first.argv.begin(), first.argv.end());
+    PtyProgram p(argv, dir.path(), term);
+    if (!p.waitFor(first.shows, 60s)) return std::nullopt;
+    p.settle(kQuiet);
+    const std::string own = "counts." + std::to_string(p.pid());
+    p.stop(SIGTERM);
+    Instructions counted;
+    for (const auto& file : std::filesystem::directory_iterator(dir.path())) {
+        const std::string name = file.path().filename().string();
+        if (name.rfind("counts.", 0) != 0) continue;
+        // The counts file sums its events on a line "summary: <instructions>".
+        const std::string counts = dir.read(name);
+        const std::size_t at = counts.find("\nsummary: ");
+        if (at == std::string::npos) continue;
+        (name == own ? counted.program : counted.child) +=
+            std::strtod(counts.c_str() + at + 10, nullptr);
+    }
+    if (counted.program == 0) return std::nullopt;
+    return counted;
+}
+
 void InstructionsToTheMenu(benchmark::State& state) {
     const auto s = static_cast<Subject>(state.range(0));
+    const std::string term = kTerms[state.range(1)];
     auto first = FirstScreenOf(s);
     const auto valgrind = OnPath("valgrind");
     if (!first || !valgrind) {
@@ -359,48 +393,29 @@ void InstructionsToTheMenu(benchmark::State& state) {
         return;
     }
     if (s == ours) first->shows = "QUIT THE PROGRAM";
-    double instructions = 0, childInstructions = 0;
+    constexpr std::size_t kRuns = 5;
+    std::vector<Instructions> runs;
     for (auto _ : state) {
-        testing_support::TempDir dir;
-        dir.write("cap.cfg", "C\r\n");
-        std::vector<std::string> argv = {*valgrind, "--tool=callgrind", "--log-file=/dev/null",
-                                         "--callgrind-out-file=" + (dir / "counts.%p").string()};
-        argv.insert(argv.end(), first->argv.begin(), first->argv.end());
-        PtyProgram p(argv, dir.path());
-        if (!p.waitFor(first->shows, 60s)) {
-            state.SkipWithError("the menu did not come under callgrind");
-            return;
-        }
-        p.settle(kQuiet);
-        const std::string own = "counts." + std::to_string(p.pid());
-        p.stop(SIGTERM);
-        instructions = 0;
-        childInstructions = 0;
-        for (const auto& file : std::filesystem::directory_iterator(dir.path())) {
-            const std::string name = file.path().filename().string();
-            if (name.rfind("counts.", 0) != 0) continue;
-            // The counts file sums its events on a line "summary: <instructions>".
-            const std::string counts = dir.read(name);
-            const std::size_t at = counts.find("\nsummary: ");
-            if (at == std::string::npos) continue;
-            (name == own ? instructions : childInstructions) +=
-                std::strtod(counts.c_str() + at + 10, nullptr);
-        }
-        if (instructions == 0) {
-            state.SkipWithError("callgrind wrote no summary");
-            return;
+        runs.clear();
+        for (std::size_t n = 0; n < kRuns; ++n) {
+            const auto counted = CountInstructions(*valgrind, *first, term);
+            if (!counted) {
+                state.SkipWithError("the menu did not come under callgrind, or no counts");
+                return;
+            }
+            runs.push_back(*counted);
         }
         state.SetIterationTime(1);
     }
-    state.SetLabel(kNames[s]);
-    state.counters["instructions_M"] = instructions / 1e6;
-    if (childInstructions > 0) state.counters["sound_child_M"] = childInstructions / 1e6;
+    std::ranges::sort(runs, {}, &Instructions::program);
+    state.SetLabel(std::string(kNames[s]) + " " + term);
+    state.counters["instructions_M"] = runs[kRuns / 2].program / 1e6;
+    state.counters["fewest_M"] = runs.front().program / 1e6;
+    state.counters["most_M"] = runs.back().program / 1e6;
+    if (runs[kRuns / 2].child > 0) state.counters["sound_child_M"] = runs[kRuns / 2].child / 1e6;
 }
 BENCHMARK(InstructionsToTheMenu)
-    ->Arg(ours)
-    ->Arg(calculator)
-    ->Arg(nano)
-    ->Arg(dialog)
+    ->ArgsProduct({{ours, calculator, nano, dialog}, {0, 1}})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

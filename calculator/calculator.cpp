@@ -1,5 +1,10 @@
 #include "calculator/calculator.h"
 
+#include <iterator>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "calculator/screens.h"
 #include "common/bar_menu.h"
 #include "common/screen_command.h"
@@ -15,33 +20,37 @@ constexpr std::size_t kConfigReadLimit = 4096;
 
 constexpr char kDoubleLine = '\xCD';
 
+using Screen = void (*)(pc::Pc&, CalculatorState&);
+
+// The Stakewise menu, item 1 first; no screen is the way back to the handicapper. Items 1 to
+// 7 keep their numbers and texts; the calculations added later come after them.
+constexpr struct MenuItem {
+    std::string_view text;
+    Screen screen;
+} kMenu[] = {
+    {"STANDARD PAYOFFS", ShowStandardPayoffs},
+    {"RETURN PER SPECIFIC WAGER", [](pc::Pc& pc, CalculatorState& s) { ReturnPerWager(pc, s); }},
+    {"RETURN PER SPECIFIC ODDS", [](pc::Pc& pc, CalculatorState& s) { ReturnPerOdds(pc, s); }},
+    {"DAILY DOUBLE WAGERS", [](pc::Pc& pc, CalculatorState& s) { DailyDouble(pc, s); }},
+    {"PERFECTA, EXACTA TYPE WAGERS", [](pc::Pc& pc, CalculatorState& s) { Perfecta(pc, s); }},
+    {"TRIFECTA, TRIPLE TYPE WAGERS", [](pc::Pc& pc, CalculatorState& s) { Trifecta(pc, s); }},
+    {"RETURN TO HANDICAPPER", nullptr},
+    {"EXOTIC TICKET COSTS", [](pc::Pc& pc, CalculatorState& s) { ExoticTickets(pc, s); }},
+    {"ODDS IN EVERY FORM", [](pc::Pc& pc, CalculatorState& s) { OddsInEveryForm(pc, s); }},
+    {"DUTCHING AND KELLY STAKES", [](pc::Pc& pc, CalculatorState& s) { Stakes(pc, s); }},
+};
+
 }  // namespace
 
 void Calculator::run() {
     startUp();
     for (;;) {
         const int menuChoice = menu();
-        if (menuChoice == 7) returnToHandicapper();
-        switch (menuChoice) {
-            case 2:
-                ReturnPerWager(pc_, state_);
-                break;
-            case 3:
-                ReturnPerOdds(pc_, state_);
-                break;
-            case 4:
-                DailyDouble(pc_, state_);
-                break;
-            case 5:
-                Perfecta(pc_, state_);
-                break;
-            case 6:
-                Trifecta(pc_, state_);
-                break;
-            default:  // item 1; the bar menu gives nothing outside 1 to 7
-                ShowStandardPayoffs(pc_, state_);
-                break;
-        }
+        // The bar menu gives nothing outside its items; anything else would be item 1.
+        const bool known = menuChoice >= 1 && menuChoice <= static_cast<int>(std::size(kMenu));
+        const Screen screen = kMenu[known ? static_cast<std::size_t>(menuChoice - 1) : 0].screen;
+        if (screen == nullptr) returnToHandicapper();
+        screen(pc_, state_);
     }
 }
 
@@ -98,12 +107,10 @@ int Calculator::menu() {
     pc_.speaker().tone(1100, pc::Ticks(5));
     con.color(colors.textFore, colors.textBack, colors.borderColor);
 
-    const common::BarMenuSetup menu = common::MainMenuSetup(
-        " THE STAKEWISE MENU ",
-        {"STANDARD PAYOFFS", "RETURN PER SPECIFIC WAGER", "RETURN PER SPECIFIC ODDS",
-         "DAILY DOUBLE WAGERS", "PERFECTA, EXACTA TYPE WAGERS", "TRIFECTA, TRIPLE TYPE WAGERS",
-         "RETURN TO HANDICAPPER"},
-        colors);
+    std::vector<std::string> items;
+    for (const MenuItem& item : kMenu) items.emplace_back(item.text);
+    const common::BarMenuSetup menu =
+        common::MainMenuSetup(" THE STAKEWISE MENU ", std::move(items), colors);
     const int menuChoice = common::BarMenu(pc_, menu);
     con.cls();
     return menuChoice;

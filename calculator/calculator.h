@@ -1,5 +1,5 @@
 #pragma once
-// The wager calculator oddcal: start-up from cap.cfg, the Stakewise menu with its six screens,
+// The wager calculator oddcal: start-up from cap.cfg, the Stakewise menu with its screens,
 // and the way back to the handicapper, which takes this program's place.
 #include "calculator/calculator_state.h"
 #include "pc/pc.h"

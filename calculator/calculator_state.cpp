@@ -26,4 +26,17 @@ void WriteTitleFrame(pc::Pc& pc, const CalculatorState& state, int top, int titl
     WriteAt(pc, top + 2, 1, state.frameBottom);
 }
 
+void WriteAccentFrame(pc::Pc& pc, const CalculatorState& state, int top, int titleCol,
+                      std::string_view title) {
+    AccentOnGrey(pc, state);
+    WriteAt(pc, top, 1, state.frameTop);
+    WriteAt(pc, top + 1, 1, std::string(1, kFrameSide));
+    ReverseColors(pc, state);
+    WriteAt(pc, top + 1, titleCol, title);
+    AccentOnGrey(pc, state);
+    WriteAt(pc, top + 1, 80, std::string(1, kFrameSide));
+    WriteAt(pc, top + 2, 1, state.frameBottom);
+    ReverseColors(pc, state);
+}
+
 }  // namespace calculator

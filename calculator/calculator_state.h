@@ -30,6 +30,11 @@ inline constexpr char kFrameSide = '\xBA';  // a double vertical line
 void WriteTitleFrame(pc::Pc& pc, const CalculatorState& state, int top, int titleCol,
                      std::string_view title);
 
+// The framed title of a screen in the reverse colours: the frame's lines in the accent on grey,
+// the title between them in the reverse colours, which are set again afterwards.
+void WriteAccentFrame(pc::Pc& pc, const CalculatorState& state, int top, int titleCol,
+                      std::string_view title);
+
 // The three colour pairs of the calculator screens.
 void NormalColors(pc::Pc& pc, const CalculatorState& state);
 void ReverseColors(pc::Pc& pc, const CalculatorState& state);

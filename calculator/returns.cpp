@@ -27,15 +27,7 @@ void DrawOddsScreen(pc::Pc& pc, const CalculatorState& state, int top, int title
                     std::string_view title) {
     ReverseColors(pc, state);
     pc.console().cls();
-    AccentOnGrey(pc, state);
-    WriteAt(pc, top, 1, state.frameTop);
-    WriteAt(pc, top + 1, 1, std::string(1, kFrameSide));
-    ReverseColors(pc, state);
-    WriteAt(pc, top + 1, titleCol, title);
-    AccentOnGrey(pc, state);
-    WriteAt(pc, top + 1, 80, std::string(1, kFrameSide));
-    WriteAt(pc, top + 2, 1, state.frameBottom);
-    ReverseColors(pc, state);
+    WriteAccentFrame(pc, state, top, titleCol, title);
 
     WriteAt(pc, top + 3, 26, "SELECT ANTICIPATED ODDS:");
     WriteAt(pc, top + 4, 26, std::string(24, '_'));
@@ -67,14 +59,6 @@ OddsChoice OddsEntry(pc::Pc& pc, const CalculatorState& state, std::string_view 
     }
 }
 
-// "<A>nother" or "<M>enu"; on another the results are blanked and the odds list stays.
-bool Another(pc::Pc& pc, int row) {
-    WriteAt(pc, row, 2, "<A>nother  <M>enu");
-    if (WaitForKey(pc, "AM") == 'M') return false;
-    for (int r = 15; r <= 23; ++r) WriteAt(pc, r, 1, std::string(80, ' '));
-    return true;
-}
-
 }  // namespace
 
 void ReturnPerWager(pc::Pc& pc, const CalculatorState& state) {
@@ -103,7 +87,7 @@ void ReturnPerWager(pc::Pc& pc, const CalculatorState& state) {
         WriteAt(pc, 22, 35, MoneyPicture("TOTAL  $######.##", total));
         // The total stake already stands on row 16, so no line of its own repeats it here.
         WriteAt(pc, 23, 35, MoneyPicture("PROFIT $######.##", total - totalStake));
-    } while (Another(pc, 23));
+    } while (AnotherOrMenu(pc, 23));
 }
 
 void ReturnPerOdds(pc::Pc& pc, const CalculatorState& state) {
@@ -132,7 +116,7 @@ void ReturnPerOdds(pc::Pc& pc, const CalculatorState& state) {
         for (const auto& line : kStakes)
             WriteAt(pc, row++, 30,
                     MoneyPicture(std::string(line.text) + "$####.##", line.stake * winRate));
-    } while (Another(pc, 21));
+    } while (AnotherOrMenu(pc, 21));
 }
 
 }  // namespace calculator

@@ -99,6 +99,13 @@ char WaitForKey(pc::Pc& pc, std::string_view letters) {
     }
 }
 
+bool AnotherOrMenu(pc::Pc& pc, int row) {
+    WriteAt(pc, row, 2, "<A>nother  <M>enu");
+    if (WaitForKey(pc, "AM") == 'M') return false;
+    for (int r = 15; r <= 23; ++r) WriteAt(pc, r, 1, std::string(80, ' '));
+    return true;
+}
+
 float DogNumberEntry(pc::Pc& pc, const std::string& blankLine, int row, int col,
                      std::string_view prompt) {
     for (;;) {

@@ -36,6 +36,10 @@ float ReadSingle(std::string_view text);
 // in upper case. Other keys are not shown and change nothing.
 char WaitForKey(pc::Pc& pc, std::string_view letters);
 
+// "<A>nother  <M>enu" at the row, column 2, and the wait for A or M: true for another, after
+// rows 15 to 23, where the odds screens show their results, have been blanked.
+bool AnotherOrMenu(pc::Pc& pc, int row);
+
 // A dog number by line entry at the row and column. A number below 1 is refused: a short
 // high tone, the row wiped with `blankLine` from column 1, and the same entry again.
 float DogNumberEntry(pc::Pc& pc, const std::string& blankLine, int row, int col,

@@ -124,7 +124,9 @@ int BarMenu(pc::Pc& pc, const BarMenuSetup& menu) {
             if (down) choice = choice == n ? 1 : choice + 1;
             if (pageUp) choice = std::max(1, choice - rows);
             if (pageDown) choice = std::min(n, choice + rows);
-            if (key.size() == 1 && code >= '1' && code <= '9' && code - '0' <= n) return code - '0';
+            // A digit chooses its item at once; 0, the key after 9, the tenth of a longer menu.
+            const int digit = code == '0' ? 10 : code - '0';
+            if (key.size() == 1 && code >= '0' && code <= '9' && digit <= n) return digit;
             if (code == '\r') return choice;
             if (!up && !down && !pageUp && !pageDown) {
                 const int v = code - '0';

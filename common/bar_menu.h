@@ -1,7 +1,7 @@
 #pragma once
 // The moving-bar menu of both programs: a title, an instruction line and numbered items, one
 // of them highlighted as a bar that the arrow keys move. Enter chooses the highlighted item,
-// a digit chooses its item at once.
+// a digit chooses its item at once (0 the tenth, in a menu that has one).
 #include <string>
 #include <vector>
 

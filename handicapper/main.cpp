@@ -1,8 +1,5 @@
 // DOGRUN2, the Tallbrook Handicapper, full screen; or, given --rate or --score, the race cards
 // on the command line without the full screen.
-#include <cstdio>
-#include <string_view>
-
 #include "app/run_program.h"
 #include "handicapper/cards/card_command.h"
 #include "handicapper/handicapper.h"
@@ -12,10 +9,7 @@
 namespace {
 
 int RunCards(const pc::CommandLine& line) {
-    const handicapper::CommandOutput output{pc::WriteStandardOutput, [](std::string_view text) {
-                                                std::fwrite(text.data(), 1, text.size(), stderr);
-                                            }};
-    return handicapper::RunCardCommand(line, pc::Files("."), output);
+    return handicapper::RunCardCommand(line, pc::Files("."), pc::StandardCommandOutput());
 }
 
 }  // namespace

@@ -125,24 +125,33 @@ std::optional<std::uint8_t> TypedCp437(char32_t ch) {
     return code;
 }
 
-std::string Utf8(char32_t ch) {
-    std::string s;
+std::size_t Utf8Into(char32_t ch, char* out) {
+    const auto byte = [](char32_t b) { return static_cast<char>(b); };
     if (ch < 0x80) {
-        s += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        s += static_cast<char>(0xC0 | (ch >> 6));
-        s += static_cast<char>(0x80 | (ch & 0x3F));
-    } else if (ch < 0x10000) {
-        s += static_cast<char>(0xE0 | (ch >> 12));
-        s += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (ch >> 18));
-        s += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (ch & 0x3F));
+        out[0] = byte(ch);
+        return 1;
     }
-    return s;
+    if (ch < 0x800) {
+        out[0] = byte(0xC0 | (ch >> 6));
+        out[1] = byte(0x80 | (ch & 0x3F));
+        return 2;
+    }
+    if (ch < 0x10000) {
+        out[0] = byte(0xE0 | (ch >> 12));
+        out[1] = byte(0x80 | ((ch >> 6) & 0x3F));
+        out[2] = byte(0x80 | (ch & 0x3F));
+        return 3;
+    }
+    out[0] = byte(0xF0 | (ch >> 18));
+    out[1] = byte(0x80 | ((ch >> 12) & 0x3F));
+    out[2] = byte(0x80 | ((ch >> 6) & 0x3F));
+    out[3] = byte(0x80 | (ch & 0x3F));
+    return 4;
+}
+
+std::string Utf8(char32_t ch) {
+    char bytes[4];
+    return {bytes, Utf8Into(ch, bytes)};
 }
 
 std::string Utf8Text(std::string_view cp437) {

@@ -1,6 +1,7 @@
 #pragma once
 // Code page 437, the PC's character set, and the Unicode characters that look the same.
 // Codes 1-31 and 127 have glyphs of their own (smileys, arrows, the house), as on the screen.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@ std::optional<std::uint8_t> TypedCp437(char32_t ch);
 
 // The UTF-8 encoding of one code point.
 std::string Utf8(char32_t ch);
+// The same into `out`, which has room for four bytes; how many it took.
+std::size_t Utf8Into(char32_t ch, char* out);
 // A text of code page 437 characters in UTF-8, and back; a character that the code page
 // lacks, or a malformed sequence, comes back as "?".
 std::string Utf8Text(std::string_view cp437);

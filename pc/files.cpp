@@ -161,10 +161,11 @@ Files::ReadResult Files::read(std::string_view name, std::size_t limit) const {
         ::close(fd);
         return r;
     }
-    r.content.resize(limit);
+    r.content.resize(FirstRoom(static_cast<std::uintmax_t>(st.st_size), limit));
     std::size_t got = 0;
     while (got < limit) {
-        const ssize_t n = ::read(fd, r.content.data() + got, limit - got);
+        if (got == r.content.size()) r.content.resize(MoreRoom(got, limit));
+        const ssize_t n = ::read(fd, r.content.data() + got, r.content.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             r.why = SystemError(errno);

@@ -1,5 +1,6 @@
 #pragma once
 // Text files in the program's directory (the current directory when a user runs it).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -26,6 +27,8 @@ public:
         std::string content;  // at most the limit asked for
         std::string why;      // for failed: what the system said
     };
+    // The file's content, or its first `limit` bytes. A file that grows while it is read is
+    // read on to its new end, within the limit.
     ReadResult read(std::string_view name, std::size_t limit) const;
 
     // Writes the file anew with exactly `content`. The new text goes to a temporary file
@@ -78,6 +81,16 @@ public:
     std::vector<std::string> list(std::string_view folder) const;
 
 private:
+    // The room a file is read into: its own size and a byte more, to find its end in one read
+    // without filling a buffer of the limit; then, should it have grown meanwhile, twice what
+    // it had. Never more than the limit.
+    static std::size_t FirstRoom(std::uintmax_t size, std::size_t limit) {
+        return size < limit ? static_cast<std::size_t>(size) + 1 : limit;
+    }
+    static std::size_t MoreRoom(std::size_t room, std::size_t limit) {
+        return room < limit / 2 ? std::min(limit, std::max<std::size_t>(2 * room, 4096)) : limit;
+    }
+
     std::filesystem::path dir_;
 };
 

@@ -24,4 +24,9 @@ bool WriteStandardOutput(std::string_view bytes, std::string& why) {
     return false;
 }
 
+CommandOutput StandardCommandOutput() {
+    return {WriteStandardOutput,
+            [](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }};
+}
+
 }  // namespace pc

@@ -39,6 +39,9 @@ public:
     // `count` cells from `index` on, all `c`: a run past column 80 goes on in the next row.
     void fill(int index, int count, Cell c);
 
+    // Every cell, row by row.
+    const std::array<Cell, kCells>& cells() const { return cells_; }
+
     // 1-based row and column.
     Cell at(int row, int col) const { return cell((row - 1) * kCols + (col - 1)); }
     void set(int row, int col, Cell c) { setCell((row - 1) * kCols + (col - 1), c); }

@@ -119,5 +119,10 @@ int main(int argc, char** argv) {
     Shot(out, "return-per-wager", "C\r\n", calculator,
          [](HeadlessPc& pc) { pc.type("25\r2\r2\r2\r"); });
     Shot(out, "trifecta", "C\r\n", calculator, [](HeadlessPc& pc) { pc.type("65\r3\r7\r1\r"); });
+    Shot(out, "exotic-tickets", "C\r\n", calculator,
+         [](HeadlessPc& pc) { pc.type("83\r2\r1 2 3 4 5\r\r20\r245.60\r"); });
+    Shot(out, "odds", "C\r\n", calculator, [](HeadlessPc& pc) { pc.type("911/8\r"); });
+    Shot(out, "stakes", "C\r\n", calculator,
+         [](HeadlessPc& pc) { pc.type("0d3/1\r5/1\r7/1\r\r100\r"); });
     return 0;
 }

@@ -11,7 +11,7 @@ std::int64_t FlexiHundredths(std::int64_t spendCents, std::int64_t costCents) {
 }
 
 std::string FlexiText(std::int64_t flexiHundredths) {
-    return CentsText(flexiHundredths) + "%";
+    return PercentText(flexiHundredths);
 }
 
 std::int64_t FlexiReturnCents(std::int64_t dividendCents, std::int64_t flexiHundredths) {

@@ -34,4 +34,8 @@ std::string CentsText(std::int64_t cents) {
     return text;
 }
 
+std::string PercentText(std::int64_t hundredths) {
+    return CentsText(hundredths) + "%";
+}
+
 }  // namespace wagering

@@ -22,4 +22,7 @@ Reading<std::int64_t> ReadAmount(std::string_view text);
 // -350 is "-3.50".
 std::string CentsText(std::int64_t cents);
 
+// Hundredths of a percent as a percentage with two places: 3333 is "33.33%", 625 "6.25%".
+std::string PercentText(std::int64_t hundredths);
+
 }  // namespace wagering

@@ -33,7 +33,7 @@ std::int64_t ChanceHundredths(const Odds& odds) {
 }
 
 std::string ChanceText(const Odds& odds) {
-    return CentsText(ChanceHundredths(odds)) + "%";
+    return PercentText(ChanceHundredths(odds));
 }
 
 double ImpliedChance(const Odds& odds) {

@@ -15,10 +15,6 @@ constexpr Style kLegStyles[] = {Style::kWheel, Style::kStraight};
 constexpr Style kStraightOnly[] = {Style::kStraight};
 constexpr Style kBoxOnly[] = {Style::kBox};
 
-bool IsBritish(Bet bet) {
-    return bet >= Bet::kStraightForecast;
-}
-
 bool Holds(const std::vector<int>& set, int dog) {
     return std::find(set.begin(), set.end(), dog) != set.end();
 }
@@ -171,6 +167,10 @@ int PlacesOf(Bet bet) {
             return 4;
     }
     return 2;
+}
+
+bool IsBritish(Bet bet) {
+    return bet >= Bet::kStraightForecast;
 }
 
 bool IsMultiRace(Bet bet) {

@@ -44,6 +44,8 @@ inline constexpr std::int64_t kMinimumBaseCents = 10;
 
 // The places a bet names (2 to 4), or for a daily double and a pick-N its races.
 int PlacesOf(Bet bet);
+// A bet of the British names: a forecast or a tricast, settled in the unit of its stake.
+bool IsBritish(Bet bet);
 // A daily double or a pick-N: its legs are different races, so one dog may be in each.
 bool IsMultiRace(Bet bet);
 // The bet's name as the screens show it: "TRIFECTA", "DAILY DOUBLE", "COMBINATION TRICAST".

@@ -178,6 +178,18 @@ Reading<Ticket> ReadTicket(std::string_view line) {
     return Reading<Ticket>::Of(ticket);
 }
 
+Reading<std::vector<int>> ReadDogs(std::string_view text) {
+    const Words words = WordsOf(text);
+    if (words.empty()) return Reading<std::vector<int>>::Fault("no dogs typed");
+    std::vector<int> dogs;
+    for (const std::string& word : words) {
+        const std::optional<int> dog = DogNumber(word);
+        if (!dog) return Reading<std::vector<int>>::Fault(Quoted(word) + " is not a dog number");
+        dogs.push_back(*dog);
+    }
+    return Reading<std::vector<int>>::Of(std::move(dogs));
+}
+
 std::string TicketText(const Ticket& ticket) {
     std::string text = Lowered(BetName(ticket.bet));
     if (StylesOf(ticket.bet).size() > 1) {

@@ -25,6 +25,7 @@
 // British bet's own style (a combination tricast is a box).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "wagering/reading.h"
 #include "wagering/ticket.h"
@@ -34,6 +35,12 @@ namespace wagering {
 // The ticket of the line, checked as TicketFault checks it; faults name what is wrong, for
 // example "xyz" is not a bet: try trifecta, exacta, pick3 or tricast
 Reading<Ticket> ReadTicket(std::string_view line);
+
+// The dogs of one set as typed, in the words of the grammar: dog numbers separated by blanks,
+// commas or hyphens ("1 2 5", "1,2,5"), as a screen asks for the set of one place or leg. Only
+// the words are read here; TicketFault checks the dogs with the rest of the ticket. Faults
+// read, for example, "x" is not a dog number
+Reading<std::vector<int>> ReadDogs(std::string_view text);
 
 // The ticket in the words of the grammar, lower case, which ReadTicket reads back as the same
 // ticket: "trifecta box 1 2 3 4 5", "trifecta wheel 1,2 / 1,2,5 / 1,2,5,6,7",

@@ -7,12 +7,12 @@
 //   DOGRUN2 --fit [--save] CARD...       beta fitted on the results; with --save kept in
 //                                        odds.cfg, the one file a card command writes
 // A spreadsheet's lock file among the cards is skipped, with a note under --verbose.
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "pc/command_line.h"
 #include "pc/files.h"
+#include "pc/standard_output.h"
 
 namespace handicapper {
 
@@ -30,13 +30,8 @@ inline constexpr pc::Option kCardOptions[] = {
 };
 
 // Where the command's text goes as it is made, so that a card's fault is told between the
-// output of the cards before it and after it: `out` takes what the command prints, and is
-// false with the reason when that could not be written; `err` takes the faults of cards and
-// of usage.
-struct CommandOutput {
-    std::function<bool(std::string_view text, std::string& why)> out;
-    std::function<void(std::string_view text)> err;
-};
+// output of the cards before it and after it.
+using CommandOutput = pc::CommandOutput;
 
 // The exit statuses of the commands.
 enum CardCommandStatus {

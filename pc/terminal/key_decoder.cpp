@@ -289,11 +289,10 @@ void KeyDecoder::timeOut(const KeySink& key) {
 }
 
 void KeyDecoder::keyOfCode(int code, const KeySink& key) const {
-    for (const auto& [namedCode, scan] : namedCodes_)
-        if (namedCode == code) {
-            key(ExtendedKey(scan));
-            return;
-        }
+    if (const auto scan = named_ ? named_(code) : std::nullopt) {
+        key(ExtendedKey(*scan));
+        return;
+    }
     if (auto k = KeyFromCurses(code)) key(std::move(*k));
 }
 

@@ -8,10 +8,10 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace pc::terminal {
 
@@ -19,16 +19,17 @@ namespace pc::terminal {
 // curses code of the key it is (> 0), the beginning of a longer key (< 0), or nothing (0).
 using KeyLookup = std::function<int(const char* sequence)>;
 
+// The PC's scan code of a key with Ctrl or Alt that the terminal names for itself (kLFT5), by
+// the curses code the key table gave it; nullopt for the other codes.
+using NamedKeyLookup = std::function<std::optional<std::uint8_t>(int code)>;
+
 // Receives each key as it is completed.
 using KeySink = std::function<void(std::string key)>;
 
 class KeyDecoder {
 public:
-    // `namedCodes` are the curses codes this terminal gave its named keys, with their scan
-    // codes.
-    KeyDecoder(bool utf8, KeyLookup lookup,
-               std::vector<std::pair<int, std::uint8_t>> namedCodes = {})
-        : utf8_(utf8), lookup_(std::move(lookup)), namedCodes_(std::move(namedCodes)) {}
+    KeyDecoder(bool utf8, KeyLookup lookup, NamedKeyLookup named = nullptr)
+        : utf8_(utf8), lookup_(std::move(lookup)), named_(std::move(named)) {}
 
     // Takes bytes as they were read; a sequence may be split anywhere between reads.
     void take(std::string_view bytes, const KeySink& key);
@@ -74,7 +75,7 @@ private:
 
     bool utf8_;
     KeyLookup lookup_;
-    std::vector<std::pair<int, std::uint8_t>> namedCodes_;
+    NamedKeyLookup named_;
 
     State state_ = State::ground;
     std::string sequence_;       // in its 7-bit form, as the key table has it

@@ -2,6 +2,8 @@
 
 #include <curses.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string_view>
 
 #include "pc/cp437.h"
@@ -56,6 +58,25 @@ constexpr CursesScan kScanCodes[] = {
     {KEY_SPREVIOUS, scan::kPgUp},
     {KEY_SNEXT, scan::kPgDn},
 };
+
+// The standard key capabilities with a fixed curses code, but the function keys, for the keys
+// that mean something here.
+struct CapabilityCode {
+    std::string_view capability;
+    int cursesKey;
+};
+// By name, for looking up by halves.
+constexpr CapabilityCode kStandardKeys[] = {
+    {"kDC", KEY_SDC},    {"kEND", KEY_SEND},   {"kHOM", KEY_SHOME},     {"kIC", KEY_SIC},
+    {"kLFT", KEY_SLEFT}, {"kNXT", KEY_SNEXT},  {"kPRV", KEY_SPREVIOUS}, {"kRIT", KEY_SRIGHT},
+    {"ka1", KEY_A1},     {"ka3", KEY_A3},      {"kb2", KEY_B2},         {"kbs", KEY_BACKSPACE},
+    {"kc1", KEY_C1},     {"kc3", KEY_C3},      {"kcbt", KEY_BTAB},      {"kcub1", KEY_LEFT},
+    {"kcud1", KEY_DOWN}, {"kcuf1", KEY_RIGHT}, {"kcuu1", KEY_UP},       {"kdch1", KEY_DC},
+    {"kend", KEY_END},   {"kent", KEY_ENTER},  {"khome", KEY_HOME},     {"kich1", KEY_IC},
+    {"kind", KEY_SF},    {"kmous", KEY_MOUSE}, {"knp", KEY_NPAGE},      {"kpp", KEY_PPAGE},
+    {"kri", KEY_SR},
+};
+static_assert(std::ranges::is_sorted(kStandardKeys, {}, &CapabilityCode::capability));
 
 // The function keys with Shift, Ctrl and Alt, which terminal descriptions number on from F12
 // in blocks of twelve (F13 is Shift-F1, F25 Ctrl-F1, F49 Alt-F1), with the PC's codes for F1
@@ -129,6 +150,24 @@ std::optional<std::uint8_t> ScanCodeFor(int cursesKey) {
         if (n >= 0 && n < 10) return static_cast<std::uint8_t>(b.f1 + n);
         if (n >= 10 && n < 12) return static_cast<std::uint8_t>(b.f11 + n - 10);
     }
+    return std::nullopt;
+}
+
+std::optional<int> StandardKeyCode(std::string_view capability) {
+    // kf0 to kf63, the most of them.
+    if (capability.size() >= 3 && capability[0] == 'k' && capability[1] == 'f') {
+        if (capability.size() > 4 || (capability.size() == 4 && capability[2] == '0'))
+            return std::nullopt;
+        int n = 0;
+        for (const char c : capability.substr(2)) {
+            if (c < '0' || c > '9') return std::nullopt;
+            n = n * 10 + (c - '0');
+        }
+        return n <= 63 ? std::optional<int>(KEY_F(n)) : std::nullopt;
+    }
+    const auto* at =
+        std::ranges::lower_bound(kStandardKeys, capability, {}, &CapabilityCode::capability);
+    if (at != std::end(kStandardKeys) && at->capability == capability) return at->cursesKey;
     return std::nullopt;
 }
 

@@ -5,12 +5,18 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace pc::terminal {
 
 // The PC scan code of a curses key code (KEY_UP, KEY_F(1), ...), or nullopt for a key the PC
 // has no scan code for.
 std::optional<std::uint8_t> ScanCodeFor(int cursesKey);
+
+// The curses code of a key of terminal descriptions' standard set by its capability (kcuu1,
+// kf1, kLFT...), for the keys the PC has and those the key decoder knows besides (the mouse,
+// keypad 5, Enter, Backspace); nullopt for the others, which the PC has no key for.
+std::optional<int> StandardKeyCode(std::string_view capability);
 
 // Keys with Ctrl or Alt (Ctrl-Left, Alt-Home) that curses has no fixed code for: terminal
 // descriptions name them for themselves (kLFT5, kHOM3), and curses gives each a code of its

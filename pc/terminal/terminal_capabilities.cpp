@@ -8,43 +8,45 @@
 namespace pc::terminal {
 
 TerminalCapabilities LoadedCapabilities() {
+    // The standard capabilities by the variable names curses gives them, which read its table
+    // at once; the name of one of the description's own is looked up.
     TerminalCapabilities c;
-    c.cup = TerminalCapability("cup");
-    c.hpa = TerminalCapability("hpa");
-    c.vpa = TerminalCapability("vpa");
-    c.cuf = TerminalCapability("cuf");
-    c.cub1 = TerminalCapability("cub1");
-    c.cuf1 = TerminalCapability("cuf1");
-    c.cr = TerminalCapability("cr");
-    c.cud1 = TerminalCapability("cud1");
-    c.clear = TerminalCapability("clear");
-    c.el = TerminalCapability("el");
-    c.ech = TerminalCapability("ech");
-    c.rep = TerminalCapability("rep");
-    c.ich = TerminalCapability("ich");
-    c.ich1 = TerminalCapability("ich1");
-    c.rmam = TerminalCapability("rmam");
-    c.smam = TerminalCapability("smam");
-    c.smcup = TerminalCapability("smcup");
-    c.sgr0 = TerminalCapability("sgr0");
-    c.bold = TerminalCapability("bold");
-    c.blink = TerminalCapability("blink");
-    c.smul = TerminalCapability("smul");
-    c.rev = TerminalCapability("rev");
-    c.setaf = TerminalCapability("setaf");
-    c.setab = TerminalCapability("setab");
-    c.op = TerminalCapability("op");
-    c.civis = TerminalCapability("civis");
-    c.cnorm = TerminalCapability("cnorm");
-    c.cvvis = TerminalCapability("cvvis");
+    c.cup = WithoutPadding(cursor_address);
+    c.hpa = WithoutPadding(column_address);
+    c.vpa = WithoutPadding(row_address);
+    c.cuf = WithoutPadding(parm_right_cursor);
+    c.cub1 = WithoutPadding(cursor_left);
+    c.cuf1 = WithoutPadding(cursor_right);
+    c.cr = WithoutPadding(carriage_return);
+    c.cud1 = WithoutPadding(cursor_down);
+    c.clear = WithoutPadding(clear_screen);
+    c.el = WithoutPadding(clr_eol);
+    c.ech = WithoutPadding(erase_chars);
+    c.rep = WithoutPadding(repeat_char);
+    c.ich = WithoutPadding(parm_ich);
+    c.ich1 = WithoutPadding(insert_character);
+    c.rmam = WithoutPadding(exit_am_mode);
+    c.smam = WithoutPadding(enter_am_mode);
+    c.smcup = WithoutPadding(enter_ca_mode);
+    c.sgr0 = WithoutPadding(exit_attribute_mode);
+    c.bold = WithoutPadding(enter_bold_mode);
+    c.blink = WithoutPadding(enter_blink_mode);
+    c.smul = WithoutPadding(enter_underline_mode);
+    c.rev = WithoutPadding(enter_reverse_mode);
+    c.setaf = WithoutPadding(set_a_foreground);
+    c.setab = WithoutPadding(set_a_background);
+    c.op = WithoutPadding(orig_pair);
+    c.civis = WithoutPadding(cursor_invisible);
+    c.cnorm = WithoutPadding(cursor_normal);
+    c.cvvis = WithoutPadding(cursor_visible);
     c.ss = TerminalCapability("Ss");
-    c.bce = tigetflag("bce") > 0;
-    c.am = tigetflag("am") > 0;
-    c.xenl = tigetflag("xenl") > 0;
-    c.msgr = tigetflag("msgr") > 0;
+    c.bce = back_color_erase > 0;
+    c.am = auto_right_margin > 0;
+    c.xenl = eat_newline_glitch > 0;
+    c.msgr = move_standout_mode > 0;
     // Colours are written with setaf and setab alone; a terminal without them is shown as the
     // monochrome adapter would show it.
-    c.level = LevelFor(!c.setaf.empty() && !c.setab.empty(), tigetnum("colors"));
+    c.level = LevelFor(!c.setaf.empty() && !c.setab.empty(), max_colors);
     if (LINES > 0 && COLS > 0) {
         c.rows = LINES;
         c.cols = COLS;

@@ -1,6 +1,5 @@
 #include "pc/terminal/terminal_pc.h"
 
-#include <curses.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -32,8 +31,9 @@ Devices::Devices(TerminalSession& session, const std::filesystem::path& dir, Spe
                                               : nullptr),
       bell_(speaker != SpeakerOutput::silent),
       decoder_(
-          session.utf8(), [](const char* sequence) { return key_defined(sequence); },
-          session.namedKeyCodes()) {}
+          session.utf8(),
+          [&session](const char* sequence) { return session.keys().lookup(sequence); },
+          [&session](int code) { return session.keys().namedScan(code); }) {}
 
 void Devices::show() {
     view_.flush(pc_->video());
@@ -152,7 +152,7 @@ void Devices::beep() {
     // Until the device is known to be open the bell stands in for it.
     if (heedSound() == SoundChild::State::open || !bell_) return tone(kBeepHz, kBeepLength);
     show();
-    ::beep();
+    session_.ringBell();
     sleepUntil(std::chrono::steady_clock::now() + kBeepLength);
 }
 

@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -10,20 +11,20 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "pc/terminal/key_table.h"
 #include "pc/terminal/signals.h"
+#include "pc/terminal/window_size.h"
 
 namespace pc::terminal {
 
-struct CursesScreen {
-    SCREEN* screen;
-};
-
 std::string TerminalCapability(const char* name) {
-    const char* s = tigetstr(name);
-    // (char*)-1 is how curses says the name is not one of a string capability.
+    return WithoutPadding(tigetstr(name));
+}
+
+std::string WithoutPadding(const char* s) {
+    // (char*)-1 is how curses marks a capability cancelled, and how tigetstr says a name is not
+    // one of a string capability.
     // NOLINTNEXTLINE(performance-no-int-to-ptr): curses' own mark, compared and never followed
-    if (s == nullptr || s == reinterpret_cast<char*>(-1)) return "";
+    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return "";
     std::string text;
     for (const char* p = s; *p != '\0'; ++p) {
         // $<5>, $<2*>, $<1.5/>: digits, a point, then * and / in any order, then the close.
@@ -61,17 +62,18 @@ void WriteToTerminal(int fd, std::string_view bytes) {
 
 std::unique_ptr<TerminalSession> TerminalSession::Open(const char* type, std::FILE* out,
                                                        std::FILE* in, std::string& why) {
-    // The shell's modes, before curses changes any.
-    termios shellModes{};
-    const bool haveShellModes = ::tcgetattr(fileno(in), &shellModes) == 0;
-    SCREEN* s = newterm(type, out, in);
-    if (s == nullptr) {
+    // The description alone, with the size of the terminal on `out`; a curses screen would
+    // cost a screen of its own, painted once and thrown away.
+    TERMINAL* const before = cur_term;
+    int error = 0;
+    if (setupterm(type, fileno(out), &error) != OK) {
+        set_curterm(before);
         const char* name = type ? type : std::getenv("TERM");
         why = name ? "the terminal type \"" + std::string(name) + "\" is not known here"
                    : "TERM is not set, so the terminal type is not known";
         return nullptr;
     }
-    set_term(s);
+    TERMINAL* const description = cur_term;
     // The screen is written with the terminal's own sequences, which need cursor addressing;
     // without it (TERM=dumb, an editor's shell window) nothing of a full screen would show
     // while the program ran on unseen.
@@ -79,104 +81,110 @@ std::unique_ptr<TerminalSession> TerminalSession::Open(const char* type, std::FI
         const char* name = type ? type : std::getenv("TERM");
         why = "the terminal type \"" + std::string(name ? name : "") +
               "\" cannot place its cursor, which a full screen needs";
-        endwin();
-        delscreen(s);
+        del_curterm(description);
+        set_curterm(before);
         return nullptr;
     }
-    cbreak();
-    noecho();
-    nonl();
-    // Ctrl-S and Ctrl-Q are keys like any other, not a stop and start of the output that
-    // would leave the screen frozen for a user who does not know them.
-    if (termios modes{}; ::tcgetattr(fileno(in), &modes) == 0) {
-        modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
-        ::tcsetattr(fileno(in), TCSANOW, &modes);
-        def_prog_mode();
-    }
-    intrflush(stdscr, FALSE);
-    // Keys are read past curses, as bytes, and looked up in its table of this terminal's keys;
-    // keypad mode has the terminal send them as its description says.
-    keypad(stdscr, TRUE);
-    meta(stdscr, TRUE);  // all eight bits of every byte, for UTF-8
-    // The screen is brought up to date in one go even while keys are waiting.
-    typeahead(-1);
-    for (const KeySequence& k : CommonKeySequences())
-        if (key_defined(k.bytes) == 0) define_key(k.bytes, k.cursesKey);
-    std::vector<std::pair<int, std::uint8_t>> named;
-    for (const NamedKey& k : NamedKeys()) {
-        const std::string bytes = TerminalCapability(k.capability);
-        if (const int code = bytes.empty() ? 0 : key_defined(bytes.c_str()); code > 0)
-            named.emplace_back(code, k.scan);
-    }
-    // Curses paints its own idea of the screen once, now. The screen is written past it from
-    // here on and its window is never touched again, so reading a key never repaints it.
-    wrefresh(stdscr);
-
     const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     std::unique_ptr<TerminalSession> session(
-        new TerminalSession(std::make_unique<CursesScreen>(CursesScreen{s}), LoadedCapabilities(),
-                            utf8, fileno(in), fileno(out), std::move(named)));
-    session->keepKeypadNumeric();
+        new TerminalSession(description, LoadedCapabilities(), utf8, fileno(in), fileno(out)));
+    session->takeOver();
     // Should the program itself fault, the terminal is given back as restore() would: plain
     // colours, the cursor, the keypad, the normal screen, the cursor's own shape, the modes.
-    if (haveShellModes)
-        KeepForFault(fileno(in), fileno(out), shellModes,
+    if (session->haveModes_)
+        KeepForFault(fileno(in), fileno(out), session->shellModes_,
                      TerminalCapability("sgr0") + TerminalCapability("cnorm") +
                          TerminalCapability("rmkx") + TerminalCapability("rmcup") +
                          TerminalCapability("Se"));
     return session;
 }
 
-TerminalSession::TerminalSession(std::unique_ptr<CursesScreen> s,
-                                 TerminalCapabilities capabilities, bool utf8, int inputFd,
-                                 int outputFd,
-                                 std::vector<std::pair<int, std::uint8_t>> namedKeyCodes)
-    : screen_(std::move(s)),
+TerminalSession::TerminalSession(term* description, TerminalCapabilities capabilities, bool utf8,
+                                 int inputFd, int outputFd)
+    : description_(description),
       capabilities_(std::move(capabilities)),
       utf8_(utf8),
       inputFd_(inputFd),
-      outputFd_(outputFd),
-      namedKeyCodes_(std::move(namedKeyCodes)) {}
+      outputFd_(outputFd) {
+    // The shell's modes, and the program's: a key at a time, no echo, no CR made of LF on the
+    // way out or LF of CR on the way in, Ctrl-C still a signal that leaves the output alone.
+    // Ctrl-S and Ctrl-Q are keys like any other, not a stop and start of the output that
+    // would leave the screen frozen for a user who does not know them.
+    haveModes_ = ::tcgetattr(inputFd_, &shellModes_) == 0;
+    programModes_ = shellModes_;
+    programModes_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+    programModes_.c_lflag |= ISIG | NOFLSH;
+    programModes_.c_iflag &= ~static_cast<tcflag_t>(ICRNL | IXON | IXOFF);
+    programModes_.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
+    programModes_.c_cc[VMIN] = 1;
+    programModes_.c_cc[VTIME] = 0;
 
-void TerminalSession::keepKeypadNumeric() const {
-    // The key descriptions are those of the terminal's keypad-transmit mode, which curses turns
-    // on. Where that mode also puts the numeric keypad in application mode (ESC =), the keypad
-    // would send codes of its own for its digits, which many terminals do whatever Num Lock
-    // says: as on the PC, the keypad sends its digits, or the editing keys with Num Lock off.
-    if (TerminalCapability("smkx").find("\x1b=") != std::string::npos)
-        WriteToTerminal(outputFd_, "\x1b>");
+    // The full screen: its own screen where the terminal has one, the ASCII character set, the
+    // whole screen to scroll in, no insert mode and wrapping at the last column on, as the
+    // writer takes them; the keypad in the mode whose keys the description gives, but for its
+    // digits: where that mode also puts the numeric keypad in application mode (ESC =), the
+    // keypad would send codes of its own for its digits, which many terminals do whatever Num
+    // Lock says, so that part is left out: as on the PC, the keypad sends its digits, or the
+    // editing keys with Num Lock off. All eight bits of each key, for UTF-8.
+    std::string keypad = TerminalCapability("smkx");
+    for (std::size_t at; (at = keypad.find("\x1b=")) != std::string::npos;) keypad.erase(at, 2);
+    const std::string csr = TerminalCapability("csr");
+    const char* whole = csr.empty() ? nullptr : tiparm(csr.c_str(), 0, capabilities_.rows - 1);
+    takeOver_ = TerminalCapability("enacs") + capabilities_.smcup + (whole ? whole : "") +
+                TerminalCapability("rmir") + TerminalCapability("smam") + keypad +
+                TerminalCapability("smm");
+    leave_ =
+        TerminalCapability("rmcup") + "\r" + TerminalCapability("rmkx") + TerminalCapability("Se");
+    bell_ = TerminalCapability("bel");
+    if (bell_.empty()) bell_ = TerminalCapability("flash");
 }
 
 TerminalSession::~TerminalSession() {
     restore();
-    delscreen(screen_->screen);
+    del_curterm(description_);
+}
+
+void TerminalSession::takeOver() const {
+    if (haveModes_) ::tcsetattr(inputFd_, TCSANOW, &programModes_);
+    WriteToTerminal(outputFd_, takeOver_);
+}
+
+void TerminalSession::giveBack() const {
+    // The screen is written with the terminal's own sequences: plain colours and a cursor that
+    // shows, then the cursor at the start of the bottom row of the terminal as it is now, the
+    // normal screen, the keypad's own mode and the cursor's own shape.
+    const int rows = TerminalSize(outputFd_).value_or(WindowSize{0, capabilities_.rows}).rows;
+    const char* bottom = tiparm(capabilities_.cup.c_str(), rows - 1, 0);
+    WriteToTerminal(outputFd_,
+                    capabilities_.sgr0 + capabilities_.cnorm + (bottom ? bottom : "") + leave_);
+    if (haveModes_) ::tcsetattr(inputFd_, TCSANOW, &shellModes_);
+}
+
+const TerminalKeys& TerminalSession::keys() const {
+    if (!keys_) keys_ = TerminalKeys::Of(description_);
+    return *keys_;
+}
+
+void TerminalSession::ringBell() const {
+    WriteToTerminal(outputFd_, bell_);
 }
 
 void TerminalSession::restore() {
     if (restored_) return;
     restored_ = true;
     ForgetForFault();
-    // The screen is written past curses, which knows nothing of the colours and the cursor
-    // left set: plain colours and a cursor that shows come back before curses lets go.
-    WriteToTerminal(outputFd_, TerminalCapability("sgr0") + TerminalCapability("cnorm"));
-    endwin();
-    // The cursor shape may have been set for the PC's cursor; the terminal's own comes back.
-    WriteToTerminal(outputFd_, TerminalCapability("Se"));
+    giveBack();
 }
 
 void TerminalSession::suspend() {
     if (restored_) return;
-    WriteToTerminal(outputFd_, TerminalCapability("sgr0") + TerminalCapability("cnorm"));
-    endwin();
-    WriteToTerminal(outputFd_, TerminalCapability("Se"));
+    giveBack();
     StopUntilContinued();
-    // Curses takes up its modes again, the full screen and the keypad, at its next refresh.
-    wrefresh(stdscr);
-    keepKeypadNumeric();
+    takeOver();
 }
 
 void TerminalSession::releaseForExec() {
-    reset_shell_mode();
+    if (haveModes_) ::tcsetattr(inputFd_, TCSANOW, &shellModes_);
     std::fflush(nullptr);
 }
 

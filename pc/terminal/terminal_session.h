@@ -1,28 +1,33 @@
 #pragma once
 // The terminal taken over by a program: full screen on the alternate screen, keys one at a
 // time without echo (Ctrl-C still interrupts), the keypad sending its keys as the terminal's
-// description has them, and that description's keys in curses' table for the key decoder.
+// description has them, and that description's keys in a table for the key decoder. The
+// description is read without a curses screen: the screen is written by the program's own
+// writer, and what a curses screen would send to set the terminal up is sent here once.
+#include <termios.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "pc/terminal/terminal_capabilities.h"
+#include "pc/terminal/terminal_keys.h"
+
+struct term;  // curses' TERMINAL, the description loaded, kept out of this header with its macros
 
 namespace pc::terminal {
-
-struct CursesScreen;  // curses' SCREEN, kept out of this header with curses' macros
 
 // A string capability of the terminal's description ("Ss", "setaf"), empty when it has none.
 // Its padding ("$<2>") is taken out: the delays were for terminals on slow serial lines, and
 // the padding is not part of what a terminal understands.
 std::string TerminalCapability(const char* name);
-// Sends bytes of the terminal's own that curses has no call for, after curses' own output. A
-// terminal in non-blocking mode that takes no more for now is waited for, unless the program
-// is to stop.
+// The same of a capability's value as the description holds it (absent, cancelled, or text).
+std::string WithoutPadding(const char* value);
+// Sends bytes to the terminal. A terminal in non-blocking mode that takes no more for now is
+// waited for, unless the program is to stop.
 void WriteToTerminal(int fd, std::string_view bytes);
 
 class TerminalSession {
@@ -41,10 +46,11 @@ public:
     bool utf8() const { return utf8_; }
     int inputFd() const { return inputFd_; }
     int outputFd() const { return outputFd_; }
-    // The curses codes of this terminal's named keys, with their scan codes.
-    const std::vector<std::pair<int, std::uint8_t>>& namedKeyCodes() const {
-        return namedKeyCodes_;
-    }
+    // Its keys, for the key decoder, read from its description when first asked for: they are
+    // not needed before the terminal sends something.
+    const TerminalKeys& keys() const;
+    // Rings the terminal's bell, or flashes its screen where it has no bell.
+    void ringBell() const;
 
     // Gives the terminal back as it was: line editing, echo, the cursor in its own shape,
     // plain colours, the normal screen.
@@ -53,22 +59,29 @@ public:
     // started in this one's place; restore() is still there should it fail to start.
     void releaseForExec();
     // Gives the terminal back as restore() does and stops the program (Ctrl-Z); once it is
-    // continued, takes the terminal over again, cleared, for the screen to be painted anew.
+    // continued, takes the terminal over again, for the screen to be painted anew.
     void suspend();
 
 private:
-    TerminalSession(std::unique_ptr<CursesScreen> s, TerminalCapabilities capabilities, bool utf8,
-                    int inputFd, int outputFd,
-                    std::vector<std::pair<int, std::uint8_t>> namedKeyCodes);
-    // Puts the keypad back to sending its digits after curses has set the terminal's keys up.
-    void keepKeypadNumeric() const;
+    TerminalSession(term* description, TerminalCapabilities capabilities, bool utf8, int inputFd,
+                    int outputFd);
+    // Sets the terminal up for the program: its modes and the full screen.
+    void takeOver() const;
+    // Gives back the full screen, the colours, the cursor and the modes, for the shell.
+    void giveBack() const;
 
-    std::unique_ptr<CursesScreen> screen_;
+    term* description_;
     TerminalCapabilities capabilities_;
+    mutable std::optional<TerminalKeys> keys_;
     bool utf8_;
     int inputFd_;
     int outputFd_;
-    std::vector<std::pair<int, std::uint8_t>> namedKeyCodes_;
+    // The terminal's modes as the shell had them, and as the program wants them; not known
+    // where the input is no terminal.
+    bool haveModes_ = false;
+    termios shellModes_{}, programModes_{};
+    // What sets the terminal up for a full screen, what leaves it again, and its bell.
+    std::string takeOver_, leave_, bell_;
     bool restored_ = false;
 };
 

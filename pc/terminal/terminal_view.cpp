@@ -2,6 +2,7 @@
 
 #include <sys/ioctl.h>
 
+#include <algorithm>
 #include <numeric>
 #include <optional>
 
@@ -32,7 +33,10 @@ TerminalView::TerminalView(const TerminalCapabilities& capabilities, bool utf8, 
     for (std::size_t i = 0; i < styles_.size(); ++i) {
         const auto code = static_cast<std::uint8_t>(i);
         styles_[i] = StyleFor(code, level_);
-        glyphs_[i] = utf8_ ? Utf8(Cp437ToUnicode(code)) : std::string(1, AsciiFallback(code));
+        Glyph& g = glyphs_[i];
+        g.text[0] = AsciiFallback(code);
+        g.size = utf8_ ? static_cast<std::uint8_t>(Utf8Into(Cp437ToUnicode(code), g.text)) : 1;
+        blankGlyph_[i] = g.bytes() == " ";
     }
     if (!takeSize()) {
         showNotice();
@@ -50,9 +54,9 @@ void TerminalView::flush(VideoMemory& video) {
         send();
         return;
     }
-    std::vector<int> indexes;
-    indexes.reserve(changes->cells.size());
-    for (const ScreenDiff::Update& u : changes->cells) indexes.push_back(u.index);
+    std::vector<int> indexes(changes->cells.size());
+    std::ranges::transform(changes->cells, indexes.begin(),
+                           [](const ScreenDiff::Update& u) { return u.index; });
     // Where much has changed, clearing first and writing only what is not blank may be the
     // shorter way to the new screen: both ways are tried and the shorter is sent.
     std::optional<TerminalWriter> cleared;
@@ -107,12 +111,20 @@ void TerminalView::paintAll() {
 }
 
 std::vector<int> TerminalView::notBlank() const {
+    // By attribute first: which show a blank as the border's, and which show nothing at all.
     const TerminalStyle blank = borderBlank();
+    std::array<bool, 256> blankBack{}, hidden{};
+    for (std::size_t a = 0; a < styles_.size(); ++a) {
+        const TerminalStyle& s = styles_[a];
+        blankBack[a] = !s.reverse && !s.underline && s.back == blank.back;
+        hidden[a] = s.hidden;
+    }
     std::vector<int> indexes;
+    indexes.reserve(kCells);
+    const auto& cells = diff_.shown();
     for (int i = 0; i < kCells; ++i) {
-        const Cell cell = diff_.shown()[static_cast<std::size_t>(i)];
-        const TerminalStyle& s = styles_[cell.attr];
-        if (glyph(cell, s) != " " || s.reverse || s.underline || s.back != blank.back)
+        const Cell cell = cells[static_cast<std::size_t>(i)];
+        if (!blankBack[cell.attr] || (!hidden[cell.attr] && !blankGlyph_[cell.ch]))
             indexes.push_back(i);
     }
     return indexes;
@@ -219,13 +231,9 @@ TerminalStyle TerminalView::borderBlank() const {
     return s;
 }
 
-const std::string& TerminalView::glyph(Cell c, const TerminalStyle& s) const {
-    static const std::string kBlank = " ";
-    return s.hidden ? kBlank : glyphs_[c.ch];
-}
-
 void TerminalView::send() {
-    WriteToTerminal(terminalFd_, writer_.take());
+    WriteToTerminal(terminalFd_, writer_.output());
+    writer_.sent();
 }
 
 }  // namespace pc::terminal

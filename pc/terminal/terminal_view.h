@@ -5,10 +5,11 @@
 // sent, and nothing at all while the display is switched off.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "pc/terminal/colour_map.h"
 #include "pc/screen_diff.h"
+#include "pc/terminal/colour_map.h"
 #include "pc/terminal/terminal_capabilities.h"
 #include "pc/terminal/terminal_writer.h"
 #include "pc/video_memory.h"
@@ -46,7 +47,10 @@ private:
     void advanceTo(TerminalWriter& writer, int row, int col);
     // A blank of the border colour.
     TerminalStyle borderBlank() const;
-    const std::string& glyph(Cell c, const TerminalStyle& s) const;
+    // How the cell's character shows in its style: a hidden one as a blank.
+    std::string_view glyph(Cell c, const TerminalStyle& s) const {
+        return glyphs_[s.hidden ? ' ' : c.ch].bytes();
+    }
     void send();
 
     ScreenDiff diff_;
@@ -54,7 +58,14 @@ private:
     bool utf8_;
     // How each attribute and each character show on this terminal, worked out once.
     std::array<TerminalStyle, 256> styles_;
-    std::array<std::string, 256> glyphs_;
+    // A character as it is sent: UTF-8, or ASCII.
+    struct Glyph {
+        char text[4];
+        std::uint8_t size;
+        std::string_view bytes() const { return {text, size}; }
+    };
+    std::array<Glyph, 256> glyphs_;
+    std::array<bool, 256> blankGlyph_{};  // shown as a blank
     int terminalFd_;
     TerminalWriter writer_;
     int rows_, cols_;

@@ -4,13 +4,14 @@
 // video attributes are set from one update to the next, so that a character typed into a field
 // costs that character and not a round of colours set and reset. It is a plain value over the
 // capabilities it is given: it reads nothing of the terminal and writes nowhere itself.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "pc/terminal/colour_map.h"
+#include "pc/terminal/parameterized_string.h"
 #include "pc/terminal/terminal_capabilities.h"
 
 namespace pc::terminal {
@@ -45,27 +46,12 @@ public:
     // Whether `glyph` in `style` goes out as that one byte alone, in what is set already.
     bool writesAsIs(const TerminalStyle& style, std::string_view glyph) const;
 
-    // What is to be sent, leaving the writer empty.
-    std::string take();
+    // What is to be sent, until sent() empties it; its room is kept for the next.
+    const std::string& output() const { return out_; }
+    void sent() { out_.clear(); }
     std::size_t pending() const { return out_.size(); }
 
 private:
-    // A capability with a number, formatted once for each number it is given: moves and
-    // colours recur, and moves are chosen by their length. The number is its first parameter,
-    // or its second with 0 as the first.
-    class Formatted {
-    public:
-        Formatted(std::string capability, bool second = false)
-            : capability_(std::move(capability)), second_(second) {}
-        bool empty() const { return capability_.empty(); }
-        const std::string& operator()(int n);
-
-    private:
-        std::string capability_;
-        bool second_;
-        std::vector<std::optional<std::string>> done_;
-    };
-
     void moveTo(int row, int col);
     // Sets what nearest() gives.
     void setStyle(const TerminalStyle& want);
@@ -78,13 +64,18 @@ private:
     void repeat(std::string_view glyph, int count);
     void setCursorMode(CursorMode mode);
 
-    TerminalCapabilities caps_;
-    Formatted hpa_, vpa_, cuf_, ech_, setaf_, setab_;
-    // The move to a row and column, by its parts: the row's with the first column and the
-    // column's with the first row, beside the move to the top left. Its length is taken as the
-    // sum of theirs, which it is where the numbers are written as digits or characters.
-    Formatted cupRow_, cupCol_;
-    std::size_t cupHome_;
+    // What is written to the terminal, worked out once and shared by every copy of the writer
+    // (a copy tries another way to the same screen).
+    struct Sequences {
+        explicit Sequences(TerminalCapabilities capabilities);
+        TerminalCapabilities caps;
+        ParameterizedString cup, hpa, vpa, cuf, ech, rep, ich, setaf, setab, ss;
+        std::string crDown;  // to the start of the next row, where the terminal has both moves
+    };
+
+    const TerminalCapabilities& caps() const { return sequences_->caps; }
+
+    std::shared_ptr<const Sequences> sequences_;
 
     int rows_, cols_;
     std::string out_;

@@ -151,11 +151,15 @@ Files::ReadResult Files::read(std::string_view name, std::size_t limit) const {
         r.why = "it is not an ordinary file";
         return r;
     }
-    r.content.resize(limit);
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.h, &size)) size.QuadPart = 0;
+    r.content.resize(FirstRoom(static_cast<std::uintmax_t>(size.QuadPart), limit));
     std::size_t got = 0;
     while (got < limit) {
+        if (got == r.content.size()) r.content.resize(MoreRoom(got, limit));
         DWORD n = 0;
-        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(limit - got, 1 << 20));
+        const DWORD want =
+            static_cast<DWORD>(std::min<std::size_t>(r.content.size() - got, 1 << 20));
         if (!ReadFile(file.h, r.content.data() + got, want, &n, nullptr)) {
             r.why = LastSystemMessage();
             return r;

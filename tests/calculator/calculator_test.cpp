@@ -90,19 +90,23 @@ TEST(CalculatorStartUp, UnusableCapCfgStopsWithAMessageAndIsNotCreated) {
     }
 }
 
-TEST(CalculatorMenu, SevenItemsOnABlankBackgroundWithoutTheScreenLibrary) {
+// Items 1 to 7 keep their numbers, texts, rows and columns; the calculations added later
+// follow them, in the same column.
+TEST(CalculatorMenu, TenItemsOnABlankBackgroundWithoutTheScreenLibrary) {
     CalculatorRun calc;
     calc.runToEndOfScript();
     EXPECT_EQ(calc.pc.screenManager().loadedLibrary(), "");
     const std::string blank(80, ' ');
-    for (int r : {1, 7, 10, 18, 25}) EXPECT_EQ(calc.pc.row(r), blank) << r;
+    for (int r : {1, 7, 10, 21, 25}) EXPECT_EQ(calc.pc.row(r), blank) << r;
     EXPECT_EQ(calc.pc.row(8), Row({{28, " THE STAKEWISE MENU "}}));
     EXPECT_EQ(calc.pc.row(9), Row({{20, "Use <ARROWS> to select <ENTER> to Choose"}}));
-    const char* items[] = {" 1  STANDARD PAYOFFS             ", " 2  RETURN PER SPECIFIC WAGER    ",
-                           " 3  RETURN PER SPECIFIC ODDS     ", " 4  DAILY DOUBLE WAGERS          ",
-                           " 5  PERFECTA, EXACTA TYPE WAGERS ", " 6  TRIFECTA, TRIPLE TYPE WAGERS ",
-                           " 7  RETURN TO HANDICAPPER        "};
-    for (int k = 0; k < 7; ++k) EXPECT_EQ(calc.pc.row(11 + k), Row({{22, items[k]}})) << k + 1;
+    const char* items[] = {
+        " 1  STANDARD PAYOFFS             ", " 2  RETURN PER SPECIFIC WAGER    ",
+        " 3  RETURN PER SPECIFIC ODDS     ", " 4  DAILY DOUBLE WAGERS          ",
+        " 5  PERFECTA, EXACTA TYPE WAGERS ", " 6  TRIFECTA, TRIPLE TYPE WAGERS ",
+        " 7  RETURN TO HANDICAPPER        ", " 8  EXOTIC TICKET COSTS          ",
+        " 9  ODDS IN EVERY FORM           ", "10  DUTCHING AND KELLY STAKES    "};
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(calc.pc.row(11 + k), Row({{22, items[k]}})) << k + 1;
     EXPECT_EQ(calc.menuBarRow(), 11);
     EXPECT_FALSE(calc.pc.video().cursor().visible);
 }
@@ -117,8 +121,15 @@ TEST(CalculatorMenu, EveryScreenReturnsToTheMenuWithItemOneSelected) {
         int item;
         std::string entries;
     } cases[] = {
-        {1, ""},          {2, "5\r2\r2\r2\r"}, {3, "5\r"}, {4, "5\r6\r3\r4\r"},
-        {5, "5\r3\r7\r"}, {6, "5\r3\r7\r1\r"},
+        {1, ""},
+        {2, "5\r2\r2\r2\r"},
+        {3, "5\r"},
+        {4, "5\r6\r3\r4\r"},
+        {5, "5\r3\r7\r"},
+        {6, "5\r3\r7\r1\r"},
+        {8, "3\r2\r1 2 3\r\r\r"},
+        {9, "5/2\r"},
+        {10, ""},
     };
     for (const Case& c : cases) {
         CalculatorRun calc;
@@ -141,8 +152,9 @@ TEST(CalculatorMenu, EveryScreenReturnsToTheMenuWithItemOneSelected) {
 }
 
 TEST(CalculatorMenu, ItemSevenClearsTheScreenAndSwitchesToTheHandicapper) {
+    const std::string up = ExtendedKey(pc::scan::kUp);
     for (const std::vector<std::string>& keys :
-         {std::vector<std::string>{"7"}, {ExtendedKey(pc::scan::kUp), "\r"}}) {
+         {std::vector<std::string>{"7"}, {up, up, up, up, "\r"}}) {
         CalculatorRun calc;
         for (const auto& k : keys) calc.pc.key(k);
         const pc::Ending e = calc.run();

@@ -196,6 +196,28 @@ TEST_F(CardCommandTest, LockFilesOfASpreadsheetAreSkippedWithANoteUnderVerbose) 
     EXPECT_TRUE(out.starts_with("Races with results: 1; cards without results, skipped: 0\n"));
 }
 
+// A card of 1 MiB is a card; a byte more is no race card of ours, whatever it holds.
+TEST_F(CardCommandTest, ACardOfTheSizeLimitIsRatedAndOneByteMoreIsRefused) {
+    const std::string header = kHeader.substr(0, kHeader.size() - 1) + ",notes\n";
+    const std::string dog = Flash("Y", "", "");
+    const std::string start = header + dog.substr(0, dog.size() - 1) + ",";
+    struct Case {
+        std::size_t size;
+        int status;
+        std::string told;
+    } cases[] = {
+        {std::size_t{1} << 20, 0,
+         "RANK  DOG                            RATING  LAYOFF  CLASS  SHIP\n"
+         "   1  1 FLASH                           121      10      D\n"},
+        {(std::size_t{1} << 20) + 1, 1, "err: card.csv: is larger than any race card (1 MiB)\n"},
+    };
+    for (const Case& c : cases) {
+        dir.write("card.csv", start + std::string(c.size - start.size() - 1, 'x') + "\n");
+        EXPECT_EQ(run({"--rate", "card.csv"}), c.status) << c.size;
+        EXPECT_NE(both.find(c.told), std::string::npos) << c.size << ":\n" << both;
+    }
+}
+
 TEST_F(CardCommandTest, OutputThatCannotBeWrittenStopsTheCommandWithItsOwnStatus) {
     dir.write("good.csv", kHeader + Flash("Y", "", ""));
     dir.write("bad.csv", "track\n");

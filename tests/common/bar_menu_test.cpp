@@ -97,6 +97,37 @@ TEST_F(BarMenuTest, SevenItemsOfTheCalculator) {
     EXPECT_EQ(highlightedRow(), 17);
 }
 
+// A menu of ten items: the tenth is numbered 10 in the same two places, Up from the first
+// goes round to it, and 0 chooses it as a digit chooses the others; 1 to 9 are as before.
+TEST(BarMenuTenItems, ZeroChoosesTheTenth) {
+    common::BarMenuSetup m = HandicapperMenu();
+    m.items.clear();
+    for (int k = 1; k <= 10; ++k) m.items.push_back("ITEM " + std::string(1, char('A' + k - 1)));
+    const std::string up = ExtendedKey(pc::scan::kUp);
+    struct Case {
+        std::vector<std::string> keys;
+        int choice;
+        int bar;
+    } cases[] = {
+        {{"0"}, 10, 11},      {{"9"}, 9, 11},        {{"1"}, 1, 11},
+        {{up, "\r"}, 10, 20}, {{":", "\r"}, 10, 20},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempDir d;
+        pc::headless::HeadlessPc p(d.path());
+        for (const auto& k : c.keys) p.key(k);
+        int got = 0;
+        p.run([&](pc::Pc& x) { got = common::BarMenu(x, m); });
+        int bar = 0;
+        for (int r = 11; r <= 20; ++r)
+            if (p.attr(r, 33) == pc::ClippedAttribute(1, 15)) bar = r;
+        EXPECT_EQ(got, c.choice) << ::testing::PrintToString(c.keys);
+        EXPECT_EQ(bar, c.bar) << ::testing::PrintToString(c.keys);
+        EXPECT_EQ(p.text(20, 32, 11), "10  ITEM J ") << ::testing::PrintToString(c.keys);
+        EXPECT_EQ(p.text(19, 32, 11), " 9  ITEM I ");
+    }
+}
+
 TEST_F(BarMenuTest, KeyRules) {
     const std::string up = ExtendedKey(pc::scan::kUp), down = ExtendedKey(pc::scan::kDown);
     struct Case {

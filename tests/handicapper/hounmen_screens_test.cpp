@@ -9,14 +9,22 @@ namespace {
 using common::MonitorKind;
 
 // Both programs draw their bar menus on these screens: the handicapper's four items and the
-// calculator's seven, from row 8 to 17 and column 20 to 60. The area must be blank in the menu
-// colours of its monitor kind, or remnants of the background would show between the items.
+// calculator's ten, from row 8 to 20 and column 20 to 60. The area must be blank in the menu
+// colours of its monitor kind, or remnants of the background would show between the items,
+// and the panel's frame goes round it: its corners on rows 7 and 21, columns 18 and 62.
 TEST(MainMenuScreens, LeaveTheMenuAreaBlankInTheMenuColours) {
     for (const MonitorKind kind : {MonitorKind::monochrome, MonitorKind::colour}) {
         const screen_manager::Screen s = testing_support::MenuBackground(kind);
         const common::ColorSet c = common::ColorSetFor(kind);
         const pc::Cell blank{' ', pc::ClippedAttribute(c.textFore, c.textBack)};
-        for (int r = 8; r <= 17; ++r)
+        const auto at = [&](int r, int col) {
+            return s.cells[static_cast<std::size_t>((r - 1) * pc::kCols + col - 1)].ch;
+        };
+        EXPECT_EQ(at(7, 18), 0xC9) << s.name;
+        EXPECT_EQ(at(7, 62), 0xBB) << s.name;
+        EXPECT_EQ(at(21, 18), 0xC8) << s.name;
+        EXPECT_EQ(at(21, 62), 0xBC) << s.name;
+        for (int r = 8; r <= 20; ++r)
             for (int col = 20; col <= 60; ++col)
                 EXPECT_EQ(s.cells[static_cast<std::size_t>((r - 1) * pc::kCols + col - 1)], blank)
                     << s.name << " row " << r << " column " << col;

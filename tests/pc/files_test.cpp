@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -174,6 +175,55 @@ TEST_F(FilesTest, ReplaceKeepsTheRightsTheUserGaveTheFile) {
     ASSERT_TRUE(written) << why;
     EXPECT_EQ(rights("new.csv"),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A file that holds more than its size said when it was opened, as one that grows while it is
+// read: the files of /proc tell a size of 0. Here the command line of a shell that waits for
+// its input, as long as the test makes it.
+TEST(FilesOfGrowingSize, AFileLongerThanItsSizeIsReadToItsEndOrToTheLimit) {
+    std::vector<std::string> args = {"sh", "-c", "echo started; read line"};
+    for (char c = 'a'; c <= 't'; ++c) args.emplace_back(1000, c);
+    std::string content;
+    for (const std::string& a : args) content += a + '\0';
+    std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int input[2], output[2];
+    ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+    const pid_t shell = ::fork();
+    if (shell == 0) {
+        ::dup2(input[0], 0);
+        ::dup2(output[1], 1);
+        ::execv("/bin/sh", argv.data());
+        ::_exit(127);
+    }
+    ::close(input[0]);
+    ::close(output[1]);
+    char line[16];
+    ASSERT_GT(::read(output[0], line, sizeof line), 0) << "the shell did not start";
+    const fs::path proc = "/proc/" + std::to_string(shell);
+    ASSERT_EQ(fs::file_size(proc / "cmdline"), 0u);
+
+    struct Case {
+        std::size_t limit, read;
+    } cases[] = {
+        {std::size_t{1} << 20, content.size()},
+        {content.size(), content.size()},
+        {content.size() - 1, content.size() - 1},
+        {5000, 5000},
+        {1, 1},
+    };
+    for (const Case& c : cases) {
+        const auto r = pc::Files(proc).read("cmdline", c.limit);
+        EXPECT_EQ(r.status, Status::ok) << c.limit << ": " << r.why;
+        EXPECT_TRUE(r.content == content.substr(0, c.read))
+            << "limit " << c.limit << ": " << r.content.size() << " bytes read";
+    }
+    ::close(input[1]);  // the shell's read ends, and so does the shell
+    ::close(output[0]);
+    ::waitpid(shell, nullptr, 0);
 }
 #endif
 

@@ -84,7 +84,8 @@ TEST(KeySoakReach, TheToursTogetherReachEveryScreenOfBothPrograms) {
           "handicapper: rating report", "handicapper: monitor type",
           "handicapper: the Stakewise question", "calculator: menu", "calculator: standard payoffs",
           "calculator: return per wager", "calculator: return per odds", "calculator: daily double",
-          "calculator: perfecta", "calculator: trifecta"})
+          "calculator: perfecta", "calculator: trifecta", "calculator: exotic tickets",
+          "calculator: odds in every form", "calculator: stakes"})
         EXPECT_GT(all.screens[screen], 0u) << screen;
 }
 

@@ -50,6 +50,9 @@ std::string ScreenName(const pc::headless::HeadlessPc& pc, const std::string& la
     if (has(2, "The DAILY DOUBLE Selection")) return "calculator: daily double";
     if (has(2, "PERFECTA / EXACTA COMBINATIONS")) return "calculator: perfecta";
     if (has(2, "TRIPLE / TRIFECTA COMBINATIONS")) return "calculator: trifecta";
+    if (has(2, "EXOTIC TICKETS: COMBINATIONS AND COST")) return "calculator: exotic tickets";
+    if (has(2, "ODDS IN EVERY FORM")) return "calculator: odds in every form";
+    if (has(2, "DUTCHING AND KELLY STAKES")) return "calculator: stakes";
     if (has(8, " THE STAKEWISE MENU ")) return "calculator: menu";
     if (has(8, " THE HANDICAPPER MENU ")) return "handicapper: menu";
     if (has(10, "Do you have a (C)olor")) return "handicapper: monitor type";

@@ -164,8 +164,8 @@ TEST_F(SoundTest, WithoutADeviceTheProgramRunsAsBeforeWithNoMessage) {
     }
 }
 
-// ALSA's library, and the maths library it needs, are loaded by the sound's child alone: the
-// program keeps its memory. The child of each program goes with it, at the switch (the device
+// ALSA's library and its configuration are loaded by the sound's child alone: the program
+// keeps its memory. The child of each program goes with it, at the switch (the device
 // let go for the next one) and when the program is killed outright.
 TEST_F(SoundTest, OnlyTheSoundsChildLoadsAlsaAndItNeverOutlivesItsProgram) {
     configure();
@@ -175,12 +175,9 @@ TEST_F(SoundTest, OnlyTheSoundsChildLoadsAlsaAndItNeverOutlivesItsProgram) {
     const pid_t first = soundChild();
     const auto expectAlsaInTheChildAlone = [&](pid_t child) {
         const std::string own = testing_support::MapsOf(program);
+        // The maths library is the program's own as well now (its win chances), so only
+        // ALSA's library tells the child's part from the program's.
         EXPECT_EQ(own.find("libasound"), std::string::npos) << own;
-        // The shared libstdc++ needs libm itself: so where the programs are not given their
-        // own runtime (the sanitizer build) libm is the runtime's, not the sound's.
-        if (own.find("libstdc++") == std::string::npos) {
-            EXPECT_EQ(own.find("/libm.so"), std::string::npos) << own;
-        }
         EXPECT_NE(testing_support::MapsOf(child).find("libasound"), std::string::npos);
     };
     expectAlsaInTheChildAlone(first);

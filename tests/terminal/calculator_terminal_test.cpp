@@ -65,7 +65,7 @@ TEST_F(CalculatorTerminalTest, FromTheHandicapperReturnPerWagerTrifectaAndBack) 
     int differing = 0;
     for (int r = 1; r <= 25; ++r)
         for (int c = 1; c <= 80; ++c) {
-            if (r >= 8 && r <= 17 && c >= 20 && c <= 60) continue;  // the menu itself
+            if (r >= 8 && r <= 20 && c >= 20 && c <= 60) continue;  // the menu itself
             const StyledCell &was = At(handicapperMenu, r, c), &is = At(cells, r, c);
             // A blank shows only its background, so its foreground may be any.
             differing += was.glyph != is.glyph || was.back != is.back ||
@@ -136,7 +136,7 @@ TEST_F(CalculatorTerminalTest, FromTheHandicapperReturnPerWagerTrifectaAndBack) 
     ASSERT_TRUE(AtCalculatorMenu());
     EXPECT_EQ(printout(), Golden("calculator/golden/trifecta.txt"));
 
-    // The last item: the handicapper again from its title, in colour as cap.cfg says.
+    // Item 7: the handicapper again from its title, in colour as cap.cfg says.
     tmux().sendKeys(kReturnToHandicapper);
     ASSERT_TRUE(SwitchedTo("Proudly Presents..."));
     cells = tmux().cells();

@@ -51,8 +51,12 @@ TEST(CommandLine, HelpAndVersionOnStandardOutput) {
     EXPECT_TRUE(
         calculator.out.starts_with("Usage: oddcal [--quiet] [-h | --help | -V | --version]\n"))
         << calculator.out;
-    for (const char* topic : {"RETURN TO HANDICAPPER", "cap.cfg", "Exit status", "128+N"})
+    for (const char* topic : {"RETURN TO HANDICAPPER", "cap.cfg", "Exit status", "128+N",
+                              "--ticket", "--odds", "--dutch", "--kelly", "EXOTIC TICKET COSTS"})
         EXPECT_NE(calculator.out.find(topic), std::string::npos) << topic;
+    std::istringstream calculatorLines(calculator.out);
+    for (std::string line; std::getline(calculatorLines, line);)
+        EXPECT_LE(line.size(), 80u) << "wider than a terminal of 80 columns: " << line;
     EXPECT_EQ(calculator.out.find("--rate"), std::string::npos) << "the handicapper's own";
 }
 
@@ -190,6 +194,52 @@ TEST(CommandLine, RaceCardsAreRatedAndScoredWithoutATerminal) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"bad.csv", "race.csv"})) << "nothing written";
     EXPECT_EQ(dir.read("race.csv"), card);
+}
+
+// oddcal's figures in a directory of its own, with its input and output pipes: no terminal and
+// no cap.cfg needed, nothing written; bad input and output that cannot be written have their
+// own statuses.
+TEST(CommandLine, CalculatorFiguresWithoutATerminal) {
+    testing_support::TempDir dir;
+    auto run = [&](const std::string& redirect, const std::vector<std::string>& args) {
+        std::vector<std::string> shell{"-c", R"(cd "$1" && shift && exec "$@")" + redirect, "sh",
+                                       dir.path().string(),
+                                       std::string(DOGRUN_BIN_DIR) + "/oddcal"};
+        shell.insert(shell.end(), args.begin(), args.end());
+        return testing_support::RunCommand("/bin/sh", shell, "");
+    };
+    struct Case {
+        std::vector<std::string> args;
+        std::string line;  // a line of what it prints
+    } cases[] = {
+        {{"--ticket", "trifecta box 1 2 3 4 5", "--spend", "20", "--dividend", "245.60"},
+         "A $245.60 DIVIDEND PAYS $81.85\n"},
+        {{"--odds", "5.5333"}, "TOTE BOARD                 9-2\n"},
+        {{"--dutch", "3/1", "5/1", "7/1", "--stake", "100"},
+         "BOOK 54.17%   RETURNS $184.60 TO $184.64   PROFIT $84.60\n"},
+        {{"--bank", "500", "--quiet", "--kelly", "25%", "4/1"},
+         "FULL KELLY     6.25% OF THE BANK      $31.25\n"},
+    };
+    for (const Case& c : cases) {
+        const auto r = run("", c.args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << "no terminal sequences";
+        EXPECT_EQ(r.err, "");
+    }
+
+    const auto bad = run("", {"--odds", "5-0"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err,
+              "oddcal: --odds: \"5-0\" is not odds: the second number is 0\n"
+              "Try \"oddcal --help\".\n");
+    EXPECT_EQ(bad.out, "");
+
+    const auto full = run(" >/dev/full", {"--odds", "5/2"});
+    EXPECT_EQ(full.status, 3);
+    EXPECT_EQ(full.err, "oddcal: the output could not be written: No space left on device\n");
+
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "nothing written";
 }
 
 // DOGRUN2 --rate races/*.csv | head -1: the reader goes away after its line, and the command

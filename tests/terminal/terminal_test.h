@@ -17,11 +17,11 @@
 namespace terminal_testing {
 
 // What each program's menu shows once it is drawn whole, its last item without its number, and
-// the keys that choose the calculator's last item from its first (the bar goes round): a new
-// item of a menu changes no test of the screens before it.
+// the key that chooses the calculator's RETURN TO HANDICAPPER, which keeps its number 7 with
+// items after it: a new item of a menu changes no test of the screens before it.
 inline constexpr std::string_view kHandicapperMenuDrawn = "QUIT THE PROGRAM";
-inline constexpr std::string_view kCalculatorMenuDrawn = "RETURN TO HANDICAPPER";
-inline const std::vector<std::string> kReturnToHandicapper = {"Up", "Enter"};
+inline constexpr std::string_view kCalculatorMenuDrawn = "DUTCHING AND KELLY STAKES";
+inline const std::vector<std::string> kReturnToHandicapper = {"7"};
 
 // Whether process `pid` has ended: gone, or dead and not yet reaped by whoever inherited it.
 inline bool Ended(int pid) {

@@ -184,7 +184,8 @@ void TmuxSession::sendKeys(const std::vector<std::string>& keys) {
 }
 
 void TmuxSession::sendText(std::string_view text) {
-    tmux({"send-keys", "-l", std::string(text)});
+    // "--" first, so that a text such as "-150" is typed, not read by tmux as its options.
+    tmux({"send-keys", "-l", "--", std::string(text)});
 }
 
 void TmuxSession::sendBytes(std::string_view bytes) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 #include "pc/cp437.h"
@@ -15,6 +16,29 @@ namespace terminal_testing {
 
 using pc::terminal::TerminalCapabilities;
 using pc::terminal::TerminalStyle;
+
+std::set<std::string> InstalledTypes() {
+    std::set<std::string> types;
+    for (const char* root : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"}) {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(root, ec))
+            if (e.is_regular_file(ec)) types.insert(e.path().filename().string());
+    }
+    return types;
+}
+
+std::vector<std::string> LoadedCapabilityNames() {
+    // As curses lays the table out for whoever reads it: the standard ones, then its own.
+    std::vector<std::string> names;
+    const auto* t = reinterpret_cast<const TERMTYPE*>(cur_term);
+    const int standard = t->num_Strings - t->ext_Strings;
+    names.reserve(t->num_Strings);
+    for (int i = 0; i < t->num_Strings; ++i)
+        names.emplace_back(i < standard
+                               ? strnames[i]
+                               : t->ext_Names[t->ext_Booleans + t->ext_Numbers + i - standard]);
+    return names;
+}
 
 TerminalCapabilities DescriptionOf(const char* type, int rows, int cols) {
     // The description is loaded on its own, without a screen, and the one loaded before (a

@@ -6,6 +6,7 @@
 // erasing in the background set (bce), wrapping at the last column (am) only when the next
 // character comes (xenl). For the writer's bytes in each terminal type without a terminal,
 // beside the real terminals of the tmux tests.
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +20,14 @@ namespace terminal_testing {
 
 // A capability with one parameter, or two, filled in; empty where the capability is.
 std::string Formatted(const std::string& cap, int a, int b = 0);
+
+// The names of the terminal descriptions installed here, from the folders curses reads them
+// from.
+std::set<std::string> InstalledTypes();
+
+// The names of the string capabilities of the description loaded now (setupterm), the standard
+// ones and the description's own alike.
+std::vector<std::string> LoadedCapabilityNames();
 
 // The capabilities of the installed description of `type`, for a terminal of `rows` by `cols`.
 pc::terminal::TerminalCapabilities DescriptionOf(const char* type, int rows = 25, int cols = 80);

@@ -42,7 +42,9 @@ int Lookup(const char* sequence) {
 }
 
 pc::terminal::KeyDecoder Decoder(bool utf8 = true) {
-    return pc::terminal::KeyDecoder(utf8, Lookup, {{kCtrlLeftCode, 115}});
+    return pc::terminal::KeyDecoder(utf8, Lookup, [](int code) {
+        return code == kCtrlLeftCode ? std::optional<std::uint8_t>(115) : std::nullopt;
+    });
 }
 
 // The keys of `bytes` taken in one read, or a byte a read; then nothing more comes.

@@ -110,4 +110,28 @@ TEST(ReadTicket, FaultsNameWhatIsWrong) {
     }
 }
 
+// The set of one place as a screen asks for it: the same words as a ticket's line.
+TEST(ReadDogs, NumbersSeparatedAsInATicketsLine) {
+    struct Case {
+        const char* text;
+        std::vector<int> dogs;
+        const char* fault;
+    } cases[] = {
+        {"1 2 5", {1, 2, 5}, ""},
+        {" 1,2,5 ", {1, 2, 5}, ""},
+        {"7-3", {7, 3}, ""},
+        {"12", {12}, ""},
+        {"", {}, "no dogs typed"},
+        {" , ", {}, "no dogs typed"},
+        {"1 x", {}, "\"x\" is not a dog number"},
+        {"1 / 2", {}, "\"/\" is not a dog number"},
+        {"2.5", {}, "\"2.5\" is not a dog number"},
+    };
+    for (const Case& c : cases) {
+        const wagering::Reading<std::vector<int>> read = wagering::ReadDogs(c.text);
+        EXPECT_EQ(read.value.value_or(std::vector<int>{}), c.dogs) << c.text;
+        EXPECT_EQ(read.fault, c.fault) << c.text;
+    }
+}
+
 }  // namespace

@@ -13,7 +13,8 @@ done
 grep -q "Tallbrook" "$build/DOGRUN2.txt" || { echo "DOGRUN2.txt is not the manual page" >&2; exit 1; }
 # The pages as Windows has the programs: its printer and sound, not the Linux ones.
 for page in DOGRUN2 oddcal; do
-  grep -q "default Windows printer" "$build/$page.txt" ||
+  # groff fills and justifies the lines: the words may stand apart or on two lines.
+  tr -s ' \n' '  ' < "$build/$page.txt" | grep -q "default Windows printer" ||
     { echo "$page.txt does not tell of Windows printing" >&2; exit 1; }
   if grep -n -E -i 'alsa|cups|lpoptions|128 ?\+ ?N|SSH_' "$build/$page.txt" >&2; then
     echo "$page.txt tells of the Linux programs" >&2; exit 1
