@@ -4,12 +4,15 @@
 // program's own without the screen, or sets the screen up, puts the screen manager on the PC,
 // runs the program, gives the screen back in its normal state on every way out, and starts
 // the other program when the program asks to switch.
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
 
 #include "pc/command_line.h"
 #include "pc/pc.h"
+#include "pc/printer.h"
 
 namespace app {
 
@@ -25,5 +28,9 @@ struct ProgramEntry {
 
 // Returns the process exit status.
 int RunProgram(int argc, char** argv, const ProgramEntry& entry);
+
+// The machine's printer as the full screen prints, for a command that prints without it: the
+// print system's default printer, or printout.txt in `dir` where there is none.
+std::unique_ptr<pc::Printer> MachinePrinter(const std::filesystem::path& dir);
 
 }  // namespace app

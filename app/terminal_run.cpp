@@ -20,6 +20,7 @@
 #include "pc/terminal/machine_notes.h"
 #include "pc/terminal/program_switch.h"
 #include "pc/terminal/signals.h"
+#include "pc/terminal/system_printer.h"
 #include "pc/terminal/terminal_pc.h"
 #include "pc/terminal/terminal_session.h"
 #include "pc/terminal/window_size.h"
@@ -169,6 +170,10 @@ int RunInTerminal(int argc, char** argv, const ProgramEntry& entry) {
 
 int RunProgram(int argc, char** argv, const ProgramEntry& entry) {
     return RunInTerminal(argc, argv, entry);
+}
+
+std::unique_ptr<pc::Printer> MachinePrinter(const std::filesystem::path& dir) {
+    return std::make_unique<pc::terminal::SystemPrinter>(dir);
 }
 
 }  // namespace app

@@ -1,6 +1,6 @@
-#include "app/run_program.h"
-
 #include <windows.h>
+
+#include "app/run_program.h"
 // After windows.h, whose types it uses.
 #include <timeapi.h>
 
@@ -21,6 +21,7 @@
 #include "pc/windows/handback.h"
 #include "pc/windows/machine_notes.h"
 #include "pc/windows/program_switch.h"
+#include "pc/windows/spooler_printer.h"
 #include "pc/windows/system_error.h"
 #include "pc/windows/windows_pc.h"
 #include "screen_manager/with_screen_manager.h"
@@ -145,6 +146,10 @@ int RunInConsole(int argc, char** argv, const ProgramEntry& entry) {
 
 int RunProgram(int argc, char** argv, const ProgramEntry& entry) {
     return RunInConsole(argc, argv, entry);
+}
+
+std::unique_ptr<pc::Printer> MachinePrinter(const std::filesystem::path& dir) {
+    return std::make_unique<pc::windows::SpoolerPrinter>(dir);
 }
 
 }  // namespace app

@@ -1,5 +1,7 @@
 // DOGRUN2 --score over 10,000 race cards of 8 dogs each, with their results: every card read
-// from its file, checked, rated and ranked, and the first three scored.
+// from its file, checked, rated and ranked, and the first three scored; the same with the
+// runners grouped by box (--by box); and the rating's parts fitted and cross-validated beside
+// the single beta (--fit --parts).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -45,10 +47,11 @@ std::string RaceCardText(std::mt19937& rng, int race) {
     return text;
 }
 
-void ScoreTenThousandCards(benchmark::State& state) {
+// The command on the cards, the first words of its output being `told`.
+void OnTenThousandCards(benchmark::State& state, std::vector<std::string> arguments,
+                        const std::string& told) {
     testing_support::TempDir dir;
     std::mt19937 rng(13);
-    std::vector<std::string> arguments{"--score"};
     for (int race = 1; race <= kCards; ++race) {
         const std::string name = "race" + std::to_string(race) + ".csv";
         dir.write(name, RaceCardText(rng, race));
@@ -64,8 +67,8 @@ void ScoreTenThousandCards(benchmark::State& state) {
                                                 [&](std::string_view text) { err += text; }};
         const int status = handicapper::RunCardCommand(
             pc::ParseCommandLine(arguments, handicapper::kCardOptions), files, output);
-        if (status != 0 || out.find("Races with results: 10000;") == std::string::npos) {
-            state.SkipWithError(("the cards were not all scored: " + err.substr(0, 200)).c_str());
+        if (status != 0 || !out.starts_with(told)) {
+            state.SkipWithError(("the cards were not all read: " + err.substr(0, 200)).c_str());
             return;
         }
         benchmark::DoNotOptimize(out);
@@ -74,6 +77,15 @@ void ScoreTenThousandCards(benchmark::State& state) {
     state.counters["per_card"] = benchmark::Counter(
         kCards, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(ScoreTenThousandCards)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(OnTenThousandCards, Score, {"--score"}, "Races with results: 10000;")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(OnTenThousandCards, ScoreByBox, {"--score", "--by", "box"},
+                  "Races with results: 10000;")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(OnTenThousandCards, FitParts, {"--fit", "--parts"}, "Races with a winner: 10000;")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

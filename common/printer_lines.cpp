@@ -1,6 +1,5 @@
 #include "common/printer_lines.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -46,29 +45,16 @@ bool TryAgain(pc::Pc& pc, const ColorSet& colors, const std::string& why) {
 
 }  // namespace
 
-void PrinterLines::tab(int column) {
-    const auto want = static_cast<std::size_t>(column > 1 ? column - 1 : 0);
-    if (current_.size() > want) endLine();
-    current_.resize(std::max(current_.size(), want), ' ');
-}
-
-void PrinterLines::endLine() {
-    job_ += current_ + "\r\n";
-    current_.clear();
-}
-
-void PrinterLines::endJob() {
-    if (!current_.empty()) endLine();
+void PrintCopy(pc::Pc& pc, std::string_view title, const ColorSet& colors, std::string_view bytes) {
     for (;;) {
-        const pc::PrintResult r = pc_.printer().print(title_, job_);
+        const pc::PrintResult r = pc.printer().print(title, bytes);
         if (r.printed) {
-            ShowNotice(pc_, colors_, r.where);
-            break;
+            ShowNotice(pc, colors, r.where);
+            return;
         }
         // No: the user goes on as if the copy had been printed.
-        if (!TryAgain(pc_, colors_, r.why)) break;
+        if (!TryAgain(pc, colors, r.why)) return;
     }
-    job_.clear();
 }
 
 }  // namespace common

@@ -37,6 +37,21 @@ std::string_view LongName(std::string_view argument) {
     return argument.substr(0, argument.find('='));
 }
 
+// A negative number, such as the moneyline "-150", is an operand or a value, never the
+// letters of options: neither program has an option letter that is a digit.
+bool IsNegativeNumber(std::string_view argument) {
+    if (argument.size() < 2 || argument[0] != '-') return false;
+    const std::string_view number = argument.substr(1);
+    return number.find_first_not_of("0123456789.") == std::string_view::npos &&
+           number.find_first_of("0123456789") != std::string_view::npos &&
+           number.find('.') == number.rfind('.');
+}
+
+// getopt_long takes an argument that starts with "-" for options: a negative number goes in
+// with a mark before it, which makes it an operand (or an option's value), and comes out
+// again as it was given.
+constexpr char kNumberMark = '#';
+
 // The line as getopt_long reads it, before the options are checked against each other.
 struct Reading {
     CommandLine line;
@@ -58,12 +73,21 @@ Reading Read(const std::vector<std::string>& args, std::span<const Option> own) 
     longs.push_back({nullptr, 0, nullptr, 0});
     // getopt_long takes the arguments as the C library's argv, which it may write to.
     std::vector<std::string> texts{"program"};
-    texts.insert(texts.end(), args.begin(), args.end());
+    for (const std::string& arg : args)
+        texts.push_back(IsNegativeNumber(arg) ? kNumberMark + arg : arg);
     std::vector<char*> argv;
     argv.reserve(texts.size() + 1);
     for (std::string& t : texts) argv.push_back(t.data());
     argv.push_back(nullptr);
     const int argc = static_cast<int>(texts.size());
+
+    // An operand or a value as it was given: those of the arguments that went in marked are
+    // known by where getopt_long points.
+    const auto given = [&](const char* text) -> std::string {
+        for (std::size_t i = 1; i < texts.size(); ++i)
+            if (text == argv[i] && IsNegativeNumber(args[i - 1])) return args[i - 1];
+        return text;
+    };
 
     Reading r;
     opterr = 0;  // the program words its faults itself
@@ -82,7 +106,7 @@ Reading Read(const std::vector<std::string>& args, std::span<const Option> own) 
         if (!whole) {
             if (r.unknown.empty()) r.unknown = argument;
         } else if (code == kOperandCode) {
-            r.line.operands.emplace_back(optarg);
+            r.line.operands.push_back(given(optarg));
         } else if (code == 'h') {
             r.line.help = true;
         } else if (code == 'V') {
@@ -92,7 +116,7 @@ Reading Read(const std::vector<std::string>& args, std::span<const Option> own) 
         } else if (code >= kOwnCode) {
             const Option& option = own[static_cast<std::size_t>(code - kOwnCode)];
             r.given.push_back(&option);
-            r.line.options[std::string(option.name)] = optarg ? optarg : "";
+            r.line.options[std::string(option.name)] = optarg ? given(optarg) : "";
         } else if (code == ':' && argument.find('=') == std::string_view::npos) {
             if (r.needsValue.empty()) r.needsValue = argument;
         } else if (r.unknown.empty()) {
@@ -103,7 +127,7 @@ Reading Read(const std::vector<std::string>& args, std::span<const Option> own) 
         }
     }
     for (int i = optind; i < argc; ++i)
-        r.line.operands.emplace_back(argv[static_cast<std::size_t>(i)]);
+        r.line.operands.push_back(given(argv[static_cast<std::size_t>(i)]));
     return r;
 }
 

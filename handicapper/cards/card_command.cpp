@@ -5,14 +5,17 @@
 #include <ctime>
 #include <optional>
 
+#include "handicapper/cards/by_factor.h"
 #include "handicapper/cards/card_folder.h"
 #include "handicapper/cards/fit_output.h"
 #include "handicapper/cards/odds_cfg.h"
+#include "handicapper/cards/parts_fit.h"
 #include "handicapper/cards/race_card.h"
 #include "handicapper/cards/race_results.h"
 #include "handicapper/cards/rate_output.h"
 #include "handicapper/cards/rated_card.h"
 #include "handicapper/cards/score_output.h"
+#include "handicapper/race/rating_report.h"
 #include "pc/shown_name.h"
 
 namespace handicapper {
@@ -24,8 +27,11 @@ int UsageError(const CommandOutput& output, std::string_view what) {
 }
 
 struct Options {
-    bool csv = false, verbose = false, save = false;
+    bool csv = false, verbose = false, save = false, toPrinter = false, overlays = false,
+         parts = false;
     std::optional<double> beta, overlayPercent;
+    std::optional<Factor> factor;
+    int minRuns = kDefaultMinRuns;
     std::vector<std::string> cards;
 };
 
@@ -48,6 +54,9 @@ bool ReadOptions(const pc::CommandLine& line, const CommandOutput& output, Optio
     options.csv = line.has("--csv");
     options.verbose = line.has("--verbose");
     options.save = line.has("--save");
+    options.toPrinter = line.has("--print");
+    options.overlays = line.has("--overlays");
+    options.parts = line.has("--parts");
     options.cards = line.operands;
     if (line.has("--beta")) {
         const std::string value(line.value("--beta"));
@@ -64,8 +73,56 @@ bool ReadOptions(const pc::CommandLine& line, const CommandOutput& output, Optio
             return usage("--overlay \"" + value + "\" is not a percent from 0 to 1000");
         options.overlayPercent = number;
     }
+    if (line.has("--by")) {
+        const std::string value(line.value("--by"));
+        options.factor = FactorNamed(value);
+        if (!options.factor) return usage("--by \"" + value + "\" is not a factor of the cards");
+    }
+    if (line.has("--min-runs")) {
+        const std::string value(line.value("--min-runs"));
+        const std::optional<double> number = NumberOf(value);
+        if (!number || *number < 0 || *number > 1e6 || *number != std::floor(*number))
+            return usage("--min-runs \"" + value + "\" is not a number of runs");
+        options.minRuns = static_cast<int>(*number);
+    }
+    if (line.command == "--score") {
+        if (options.factor && options.overlays) return usage("--by and --overlays are two tables");
+        if (options.csv && !options.factor && !options.overlays)
+            return usage("--csv goes with --rate, or with --score --by or --overlays");
+        if ((options.beta || options.overlayPercent) && !options.overlays)
+            return usage("--beta and --overlay go with --rate, or with --score --overlays");
+    }
     if (options.cards.empty()) return usage(line.command + " needs one or more card files");
+    if (line.command == "--report" && options.cards.size() > 1)
+        return usage("--report takes one card file");
     return true;
+}
+
+// The rating report of the card's listed dogs, as the rating screen prints it, to standard
+// output or to the printer.
+int Report(const std::string& file, bool toPrinter, const pc::Files& files,
+           const CommandOutput& output) {
+    RaceCard card;
+    CardFault fault;
+    if (!ReadCardFile(files, file, card, fault)) {
+        output.err(FaultMessage(file, fault) + "\n");
+        return kCardSkipped;
+    }
+    const std::string copy = RatingReportCopy(RateCard(card).dogs, card.race);
+    std::string why;
+    if (!toPrinter) {
+        if (output.out(copy, why)) return kAllCardsRead;
+        output.err("DOGRUN2: the output could not be written: " + why + "\n");
+        return kOutputFailed;
+    }
+    const pc::PrintResult r = output.printer
+                                  ? output.printer->print("Handicapper Rating Report", copy)
+                                  : pc::PrintResult{false, "", "this machine has no printer"};
+    if (!r.printed) {
+        output.err("DOGRUN2: " + file + " was not printed: " + r.why + "\n");
+        return kNotPrinted;
+    }
+    return output.out(file + ": " + r.where + "\n", why) ? kAllCardsRead : kOutputFailed;
 }
 
 // Today's date as YYYY-MM-DD, by the computer's clock in its own time zone.
@@ -84,6 +141,8 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
     Options options;
     int status = kAllCardsRead;
     if (!ReadOptions(line, output, options, status)) return status;
+    if (line.command == "--report")
+        return Report(options.cards.front(), options.toPrinter, files, output);
 
     bool printed = true;
     auto print = [&](const std::string& text) {
@@ -97,7 +156,7 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
     // The beta of odds.cfg, unless the command line gives one; a file at fault is told, and
     // the default serves.
     BetaInForce beta;
-    if (rate) {
+    if (rate || options.overlays) {
         const OddsCfgRead cfg = ReadOddsCfg(files);
         if (!cfg.fault.empty() && !options.beta) {
             output.err("DOGRUN2: " + cfg.fault + "; the default beta is used\n");
@@ -109,7 +168,12 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
     const double overlayPercent = options.overlayPercent.value_or(wagering::kDefaultOverlayPercent);
 
     Score score;
+    if (options.factor) score.byFactor.emplace(*options.factor);
+    if (options.overlays)
+        score.overlayBets =
+            OverlayBets{beta.beta, overlayPercent, BetaInForceText(beta), {}, {}, {}};
     FitRaces fitRaces;
+    statistics::RaceSet partRaces(kPartNames.size());
     if (rate) print(options.csv ? RateCsvHeader() : RateBetaLine(beta, overlayPercent));
     // A race counted twice would count its results twice.
     std::vector<std::string> cards = options.cards;
@@ -133,7 +197,8 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
             RaceResults results;
             read = ReadRaceResults(card, results, fault);
             if (read && fit) AddFitRace(fitRaces, results);
-            if (read && !fit) ScoreRace(score, file, results);
+            if (read && fit && options.parts) AddPartsRace(partRaces, results);
+            if (read && !fit) ScoreRace(score, file, card, results);
         }
         if (!read) {
             output.err(FaultMessage(file, fault) + "\n");
@@ -155,6 +220,7 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
         const statistics::CalibrationTable calibration =
             statistics::Calibrate(fitRaces.races, result.theta);
         print(FitText(fitRaces, result, calibration));
+        if (options.parts) print(PartsText(FitParts(fitRaces.races, partRaces), result));
         if (!printed) return kOutputFailed;
         if (options.save) {
             std::string why;
@@ -178,7 +244,9 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
             }
         }
     }
-    if (!rate && !fit) print(ScoreText(score, options.verbose));
+    if (!rate && !fit)
+        print(options.csv ? ScoreCsv(score, options.minRuns)
+                          : ScoreText(score, options.minRuns, options.verbose));
     if (!printed) return kOutputFailed;
     return skipped ? kCardSkipped : kAllCardsRead;
 }

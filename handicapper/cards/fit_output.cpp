@@ -4,21 +4,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "handicapper/cards/figure_text.h"
 #include "handicapper/cards/odds_cfg.h"
 
 namespace handicapper {
-namespace {
-
-std::string Printed(const char* format, auto... values) {
-    char line[256];
-    std::snprintf(line, sizeof line, format, values...);
-    return line;
-}
-
-// A p-value to four places; one too small for them as such.
-std::string PValue(double p) {
-    return p < .0001 ? "below 0.0001" : Printed("%.4f", p);
-}
+namespace {}  // namespace
 
 std::string WhyNotConverged(statistics::FitOutcome outcome) {
     using statistics::FitOutcome;
@@ -36,8 +26,6 @@ std::string WhyNotConverged(statistics::FitOutcome outcome) {
     }
     return "Newton's method found no top of the likelihood";
 }
-
-}  // namespace
 
 void AddFitRace(FitRaces& fit, const RaceResults& results) {
     std::vector<double> ratings;
@@ -80,7 +68,7 @@ std::string FitText(const FitRaces& fit, const statistics::LogitFit& result,
     text += Printed("%-24s %.2f; at equal chances %.2f\n", "log-likelihood", result.logLikelihood,
                     result.equalChancesLogLikelihood);
     text += Printed("%-24s %.2f on 1 degree of freedom, p-value %s\n", "likelihood-ratio test",
-                    result.likelihoodRatio, PValue(result.pValue).c_str());
+                    result.likelihoodRatio, PValueText(result.pValue).c_str());
     text += Printed("%-24s %.4f; at equal chances %.4f\n", "log loss per race",
                     result.logLossPerRace, -result.equalChancesLogLikelihood / races);
     text += "\nWIN CHANCE    DOGS  EXPECTED WINS  ACTUAL WINS\n";

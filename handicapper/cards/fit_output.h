@@ -30,6 +30,9 @@ struct FitRaces {
 // the ratings).
 void AddFitRace(FitRaces& fit, const RaceResults& results);
 
+// Why a fit of beta did not converge, in the user's words.
+std::string WhyNotConverged(statistics::FitOutcome outcome);
+
 // The report of the fit on the races; a fit that did not converge says so and why.
 std::string FitText(const FitRaces& fit, const statistics::LogitFit& result,
                     const statistics::CalibrationTable& calibration);

@@ -46,6 +46,7 @@ struct CardCommandTest : ::testing::Test {
     std::string both;  // out and err as they came, err's lines marked
     // The bytes that standard output takes before it fails, when it does.
     std::optional<std::size_t> outputRoom;
+    pc::Printer* printer = nullptr;
 
     int run(const std::vector<std::string>& arguments) {
         out.clear();
@@ -64,7 +65,8 @@ struct CardCommandTest : ::testing::Test {
             [&](std::string_view text) {
                 err += text;
                 both += "err: " + std::string(text);
-            }};
+            },
+            printer};
         // A line the parser refuses never reaches the command: the program's entry tells it.
         const pc::CommandLine line = pc::ParseCommandLine(arguments, handicapper::kCardOptions);
         if (!line.fault.empty()) {

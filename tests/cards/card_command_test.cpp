@@ -129,14 +129,26 @@ TEST_F(CardCommandTest, ScoreOfTheFirstThreeByRating) {
     // three, $6 staked, 4.20 back, -1.80, -30%.
     // Rank 2: third, second, won race 3 (7.40): 1 in 3, 3 in the first three, +1.40, +23.3%.
     // Rank 3: second in race 1, won race 2 (12.60): 1 in 2, $4 staked, +8.60, +215%.
+    // Their strike rates of 1 in 3 are anything from 6.1% to 79.2%, of 1 in 2 from 9.5% to
+    // 90.5%; 3 of 3 in the first three from 43.9% (3 / (3 + 1.96^2)). Rank 1's returns of
+    // +1.10, -1 and -1 a dollar: mean -0.30, sd 1.2124, half 1.96 x 1.2124 / root 3 = 1.372,
+    // so from -167.2% (no return is below -100%) to +107.2%. Rank 3's +5.30 and -1: sd 4.4548,
+    // half 6.174, up to +832.4%. None has the 30 races to judge by.
     EXPECT_EQ(out,
               "Races with results: 3; cards without results, skipped: 1; cards at fault, skipped: "
               "1\n"
               "\n"
               "RANK  RACES  WINS  STRIKE  FIRST 3  STAKE $  BACK $   NET $   RETURN\n"
-              "   1      3     1   33.3%        3     6.00    4.20   -1.80   -30.0%\n"
-              "   2      3     1   33.3%        3     6.00    7.40    1.40   +23.3%\n"
-              "   3      2     1   50.0%        2     4.00   12.60    8.60  +215.0%\n");
+              "   1      3     1   33.3%        3     6.00    4.20   -1.80   -30.0%  *\n"
+              "     95%:        6.1-79.2%  100.0% 43.9-100.0%       -100.0 to +107.2%\n"
+              "   2      3     1   33.3%        3     6.00    7.40    1.40   +23.3%  *\n"
+              "     95%:        6.1-79.2%  100.0% 43.9-100.0%       -100.0 to +265.1%\n"
+              "   3      2     1   50.0%        2     4.00   12.60    8.60  +215.0%  *\n"
+              "     95%:        9.5-90.5%  100.0% 34.2-100.0%       -100.0 to +832.4%\n"
+              "\n"
+              "Under each rank, the 95% intervals: of the strike rate; of the rate of finishes in\n"
+              "the first three, after that rate; of the return on stake.\n"
+              "* Fewer than 30 races: too few to judge.\n");
 
     EXPECT_EQ(run({"--score", "--verbose", "4.csv", "3.csv"}), 0) << err;
     EXPECT_TRUE(out.ends_with("No results, skipped: 4.csv\n")) << out;
@@ -247,8 +259,14 @@ TEST_F(CardCommandTest, UsageErrors) {
         EXPECT_EQ(out, "");
     }
     // An option of the other command.
-    EXPECT_EQ(pc::ParseCommandLine({"c.csv", "--csv", "--score"}, handicapper::kCardOptions).fault,
-              "unknown option \"--csv\" for --score");
+    EXPECT_EQ(
+        pc::ParseCommandLine({"c.csv", "--print", "--score"}, handicapper::kCardOptions).fault,
+        "unknown option \"--print\" for --score");
+    // A table of --score only by a factor.
+    EXPECT_EQ(run({"c.csv", "--csv", "--score"}), 2);
+    EXPECT_EQ(err,
+              "DOGRUN2: --csv goes with --rate, or with --score --by or --overlays\n"
+              "Try \"DOGRUN2 --help\".\n");
     // After "--" a name is a card even when it looks like an option.
     dir.write("--csv", kHeader + Flash("Y", "", ""));
     EXPECT_EQ(run({"--rate", "--", "--csv"}), 0) << err;
@@ -462,6 +480,48 @@ TEST_F(CardCommandTest, FitReadsTheResultsAsScoreDoes) {
     EXPECT_EQ(run(score), handicapper::kCardSkipped);
     EXPECT_EQ(fitErr, err);
     EXPECT_NE(err.find("b.csv:2: column paid:"), std::string::npos) << err;
+}
+
+// A printer that keeps its copies, or fails each with the reason given; the real printers are
+// tested on a print server of the test's own.
+struct KeptCopies : pc::Printer {
+    std::string fault;
+    std::vector<std::string> titles, copies;
+    pc::PrintResult print(std::string_view title, std::string_view bytes) override {
+        if (!fault.empty()) return {false, "", fault};
+        titles.emplace_back(title);
+        copies.emplace_back(bytes);
+        return {true, "Printed on KEPT", ""};
+    }
+};
+
+TEST_F(CardCommandTest, ReportGoesToTheOutputOrToThePrinterWhoseFaultIsItsOwnStatus) {
+    dir.write("race.csv", kHeader + Flash("Y", "", "") + WideBoy("Y", "", ""));
+    ASSERT_EQ(run({"--report", "race.csv"}), handicapper::kAllCardsRead) << err;
+    const std::string copy = out;
+    EXPECT_TRUE(copy.starts_with("\r\n\r\n\r\n    ====")) << copy;
+    EXPECT_TRUE(copy.ends_with("\f\r\n")) << copy;
+
+    KeptCopies kept;
+    printer = &kept;
+    EXPECT_EQ(run({"--report", "--print", "race.csv"}), handicapper::kAllCardsRead) << err;
+    EXPECT_EQ(out, "race.csv: Printed on KEPT\n");
+    EXPECT_EQ(kept.copies, std::vector<std::string>{copy});
+    EXPECT_EQ(kept.titles, std::vector<std::string>{"Handicapper Rating Report"});
+
+    kept.fault = "The printer is out of paper.";
+    EXPECT_EQ(run({"--report", "race.csv", "--print"}), handicapper::kNotPrinted);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(err, "DOGRUN2: race.csv was not printed: The printer is out of paper.\n");
+
+    dir.write("bad.csv", kHeader + kRace + "1 FLASH,31.50,2,3,10,2,0,1,2,3,5,N,Y,,N,Y,,,\n");
+    EXPECT_EQ(run({"--report", "--print", "bad.csv"}), handicapper::kCardSkipped);
+    EXPECT_EQ(err, "bad.csv:2: column box: \"10\" is above the maximum of 9\n");
+    EXPECT_EQ(kept.copies.size(), 1u);
+    for (const auto& arguments : {std::vector<std::string>{"--report"},
+                                  {"--report", "race.csv", "bad.csv"},
+                                  {"--report", "--csv", "race.csv"}})
+        EXPECT_EQ(run(arguments), handicapper::kUsageError) << arguments.back();
 }
 
 }  // namespace

@@ -29,14 +29,14 @@ void ReadResults(const std::string& text, CardResults& read) {
 std::string Summary(const std::string& out) {
     return out.substr(0, out.find("RANK"));
 }
-// The rows of --score's table of ranks, without its heading.
+// The rows of --score's table of ranks, without its heading and the intervals under them.
 std::string RankRows(const std::string& out) {
     const auto heading = out.find("RANK");
     if (heading == std::string::npos) return "";
     std::string rows;
     for (auto start = out.find('\n', heading) + 1; out.compare(start, 3, "   ") == 0;) {
         const auto end = out.find('\n', start) + 1;
-        rows += out.substr(start, end - start);
+        if (out.compare(start, 9, "     95%:") != 0) rows += out.substr(start, end - start);
         start = end;
     }
     return rows;
@@ -68,9 +68,9 @@ TEST_F(CardCommandTest, ALateScratchedTopDogIsLeftOutItsBetGivenBackAndTheRaceRa
               "Races with results: 1; cards without results, skipped: 0\n"
               "Listed dogs that did not run, left out and their bets given back: 1\n\n");
     EXPECT_EQ(RankRows(out),
-              "   1      1     1  100.0%        1     2.00    5.60    3.60  +180.0%\n"
-              "   2      1     0    0.0%        1     2.00    0.00   -2.00  -100.0%\n"
-              "   3      0     0       -        0     0.00    0.00    0.00        -\n");
+              "   1      1     1  100.0%        1     2.00    5.60    3.60  +180.0%  *\n"
+              "   2      1     0    0.0%        1     2.00    0.00   -2.00  -100.0%  *\n"
+              "   3      0     0       -        0     0.00    0.00    0.00        -  *\n");
     EXPECT_TRUE(out.ends_with("Did not run, bet given back: s.csv:2 1 FLASH\n")) << out;
 }
 
@@ -111,9 +111,9 @@ TEST_F(CardCommandTest, ADeadHeatPaysEachWinnerItsOwnPaid) {
               kHeader + Flash("Y", "1", "3.20") + WideBoy("Y", "1", "5.00") + Railer("Y", "3", ""));
     EXPECT_EQ(run({"--score", "d.csv"}), 0) << err;
     EXPECT_EQ(RankRows(out),
-              "   1      1     1  100.0%        1     2.00    3.20    1.20   +60.0%\n"
-              "   2      1     0    0.0%        1     2.00    0.00   -2.00  -100.0%\n"
-              "   3      1     1  100.0%        1     2.00    5.00    3.00  +150.0%\n");
+              "   1      1     1  100.0%        1     2.00    3.20    1.20   +60.0%  *\n"
+              "   2      1     0    0.0%        1     2.00    0.00   -2.00  -100.0%  *\n"
+              "   3      1     1  100.0%        1     2.00    5.00    3.00  +150.0%  *\n");
 }
 
 TEST_F(CardCommandTest, ADogNotListedRanUnratedAndItsWinIsALossForTheListed) {
@@ -149,9 +149,9 @@ TEST_F(CardCommandTest, ACardNamedTwiceIsReadOnceHoweverItsPathIsWritten) {
               "Cards named more than once, read once: " +
                   std::to_string(again) + "\n\n");
     EXPECT_EQ(RankRows(out),
-              "   1      1     1  100.0%        1     2.00    4.20    2.20  +110.0%\n"
-              "   2      1     0    0.0%        1     2.00    0.00   -2.00  -100.0%\n"
-              "   3      0     0       -        0     0.00    0.00    0.00        -\n");
+              "   1      1     1  100.0%        1     2.00    4.20    2.20  +110.0%  *\n"
+              "   2      1     0    0.0%        1     2.00    0.00   -2.00  -100.0%  *\n"
+              "   3      0     0       -        0     0.00    0.00    0.00        -  *\n");
     EXPECT_NE(out.find("Named again, read once: ./races/x.csv (as races/x.csv)\n"
                        "Named again, read once: races/../races/x.csv (as races/x.csv)\n"),
               std::string::npos)

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <map>
 
+#include "handicapper/cards/card_command.h"
 #include "handicapper/handicapper.h"
 #include "tests/cards/card_lines.h"
 #include "tests/headless/headless_pc.h"
+#include "tests/support/golden.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -50,10 +52,11 @@ struct CardRaceTest : ::testing::Test {
     }
     // A dog typed into a fresh form: time 31.50, classes 2 and 3, box 1, two rail remarks,
     // first turns 1 2 3 5, a top kennel, last raced 12/14/26: the worked example, 121.
-    void typedDog(const std::string& name, char add) {
+    void typedDog(const std::string& name, char add,
+                  const std::string& facts = "3150231201235NY121426N") {
         pc.type(name);
         pc.key(kEnter);
-        pc.type("3150231201235NY121426N");
+        pc.type(facts);
         pc.key(kEsc);
         pc.type(std::string("YY") + add);
     }
@@ -548,6 +551,36 @@ TEST_F(CardRaceTest, AnOddsCfgAtFaultLeavesTheDefaultOnTheScreen) {
     EXPECT_EQ(pc.text(4, 63, 9), " 100  0-1") << "a dog alone is sure to win";
     EXPECT_NE(pc.row(22).find(" beta 0.035, default (odds.cfg not read) "), std::string::npos)
         << pc.row(22);
+}
+
+// The report of a race's card, from the command line, is the copy the rating screen printed of
+// the race, byte for byte: FLASH (121, ten days off, down in class), RAILER (70, 357 days off)
+// and WIDE BOY (64, a shipper third, thirty days off, up).
+TEST_F(CardRaceTest, TheReportOfTheCardIsTheCopyTheRatingScreenPrinted) {
+    beginRace("FIFTH RACE 5/16 MILE");
+    typedDog("1 FLASH", 'Y');
+    pc.type("Y");
+    typedDog("2 WIDE BOY", 'Y', "4650328019991YN112426Y");
+    pc.type("Y");
+    typedDog("3 RAILER", 'Y', "5999134024444NN010126N");
+    pc.type("N");     // no other dog: the rating screen
+    pc.type("Y N ");  // one copy printed, no other, back to the menu
+    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
+    ASSERT_EQ(pc.printJobs().size(), 1u);
+    EXPECT_EQ(pc.printJobs()[0], testing_support::Golden("handicapper/golden/report_of_card.txt"));
+
+    std::string out, err;
+    const handicapper::CommandOutput output{[&](std::string_view text, std::string&) {
+                                                out += text;
+                                                return true;
+                                            },
+                                            [&](std::string_view text) { err += text; }};
+    const pc::CommandLine line =
+        pc::ParseCommandLine({"--report", kCard}, handicapper::kCardOptions);
+    EXPECT_EQ(handicapper::RunCardCommand(line, pc::Files(dir.path()), output),
+              handicapper::kAllCardsRead)
+        << err;
+    EXPECT_EQ(out, pc.printJobs()[0]);
 }
 
 }  // namespace

@@ -46,6 +46,10 @@ TEST(CommandLine, OptionsInAnyOrderAmongTheOperands) {
         {{"--rate", "--", "--csv", "-h", "--"}, "--rate", {"--csv", "-h", "--"}, false, false},
         {{"--rate", "a.csv", "--", "-"}, "--rate", {"a.csv", "-"}, false, false},
         {{"--rate", "-", ""}, "--rate", {"-", ""}, false, false},
+        // A negative number is an operand, as a moneyline is: "-150", "-.5".
+        {{"--rate", "4/1", "-150", "--csv", "-.5"}, "--rate", {"4/1", "-150", "-.5"}, true, false},
+        {{"--rate", "--", "-150"}, "--rate", {"-150"}, false, false},
+        {{"--rate", "#-150"}, "--rate", {"#-150"}, false, false},
         // The full screen: no command, nothing left over; "--" alone changes nothing.
         {{}, "", {}, false, false},
         {{"--"}, "", {}, false, false},
@@ -95,6 +99,7 @@ TEST(CommandLine, AValueAfterTheOptionOrJoinedToIt) {
     EXPECT_FALSE(without.has("--beta"));
     // A value may begin with a dash, as a negative number does.
     EXPECT_EQ(pc::ParseCommandLine({"--rate", "--beta", "-1", "a"}, kTable).value("--beta"), "-1");
+    EXPECT_EQ(pc::ParseCommandLine({"--rate", "--beta=-1", "a"}, kTable).value("--beta"), "-1");
 }
 
 TEST(CommandLine, FaultsInTheWordsOfTheUsageError) {
@@ -110,6 +115,8 @@ TEST(CommandLine, FaultsInTheWordsOfTheUsageError) {
         {{"-v"}, "unknown argument \"-v\""},
         {{"-hx"}, "unknown argument \"-x\""},
         {{"-xh"}, "unknown argument \"-x\""},
+        {{"-5"}, "unknown argument \"-5\""},
+        {{"-5x", "--rate"}, "unknown option \"-5\" for --rate"},
         {{"--quiet=1"}, "unknown argument \"--quiet=1\""},
         // Only whole names: an abbreviation that a new option could make ambiguous is refused.
         {{"--rat", "a.csv"}, "unknown argument \"--rat\""},

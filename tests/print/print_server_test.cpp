@@ -11,6 +11,7 @@
 
 #include "tests/print/printed_report.h"
 #include "tests/support/processes.h"
+#include "tests/support/run_command.h"
 #include "tests/terminal/three_dog_race.h"
 
 namespace {
@@ -122,6 +123,33 @@ TEST_F(PrintServerTest, APrinterThatTakesTextAsItIsGetsTheReportByteForByte) {
     ASSERT_TRUE(Shows("Another Copy? (Y/N)", 25));
     const std::string report = Golden("terminal/golden/race_three_dogs.txt");
     EXPECT_EQ(raw.received(report.size(), kPdfLimit), report) << server.log();
+}
+
+// The report of a race's card printed from the command line goes to the print server as the
+// rating screen's copy does, byte for byte on a printer that takes text as it is; a queue that
+// refuses jobs is the command's fault, with a status of its own.
+TEST_F(PrintServerTest, TheReportOfACardPrintsFromTheCommandLineAsFromTheScreen) {
+    print_testing::RawPrinter raw;
+    ASSERT_EQ(server.command("lpadmin", {"-p", "RAW", "-E", "-v", raw.uri(), "-m", "raw"}), "");
+    start({Built("DOGRUN2")}, {server.setting()});
+    ASSERT_NO_FATAL_FAILURE(enterTheRace());  // the card is kept dog by dog
+    const std::string card = (dir / "races/2026-12-24 SARATOGA.csv").string();
+    const std::vector<std::string> settings{server.setting(), "PRINTER=RAW"};
+    const auto printed =
+        testing_support::RunCommand(Built("DOGRUN2"), {"--report", "--print", card}, "", settings);
+    ASSERT_TRUE(printed.started) << printed.why;
+    EXPECT_EQ(printed.status, 0) << printed.err;
+    EXPECT_EQ(printed.out, card + ": Printed on RAW\n");
+    const std::string report = Golden("terminal/golden/race_three_dogs.txt");
+    EXPECT_EQ(raw.received(report.size(), kPdfLimit), report) << server.log();
+
+    ASSERT_EQ(server.command("cupsreject", {"RAW"}), "");
+    const auto refused =
+        testing_support::RunCommand(Built("DOGRUN2"), {"--report", "--print", card}, "", settings);
+    EXPECT_EQ(refused.status, 5);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_TRUE(refused.err.starts_with("DOGRUN2: " + card + " was not printed: ")) << refused.err;
+    EXPECT_NE(refused.err.find("not accepting jobs"), std::string::npos) << refused.err;
 }
 
 // A calculator printout begins at its first column and line, where a printer would clip it

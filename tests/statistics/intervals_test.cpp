@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "statistics/mean_interval.h"
+#include "statistics/return_interval.h"
 #include "statistics/wilson_interval.h"
 
 namespace statistics {
@@ -86,6 +88,52 @@ TEST(EstimateMean, ReturnOnStakeOfTheTopRatedDog) {
     const MeanEstimate first = EstimateMean(once);
     EXPECT_NEAR(first.interval->low, -0.186, 5e-4);
     EXPECT_NEAR(first.interval->high, 0.239, 5e-4);
+}
+
+// Races of unequal stakes weigh by them. Stakes 2 and 4, backs 4 and 10: R = 14 / 6, ROI
+// +133.33%; misses 4 - 2R = -0.6667 and 10 - 4R = 0.6667, squares 0.8889, times 2 / 1 is
+// 1.7778, root 1.3333 over the stake of 6 is 0.2222, half 1.959964 x 0.2222 = 0.43555.
+TEST(EstimateReturn, RacesWeighByTheirStakes) {
+    const std::vector<double> stakes{2, 4}, backs{4, 10};
+    const ReturnEstimate estimate = EstimateReturn(stakes, backs);
+    EXPECT_EQ(estimate.races, 2u);
+    EXPECT_NEAR(estimate.returnOnStake, 4.0 / 3, 1e-12);
+    ASSERT_TRUE(estimate.interval);
+    EXPECT_NEAR(estimate.interval->low, 4.0 / 3 - 0.43555, 1e-5);
+    EXPECT_NEAR(estimate.interval->high, 4.0 / 3 + 0.43555, 1e-5);
+}
+
+// With the same stake in every race it is the mean of the races' returns.
+TEST(EstimateReturn, WithEqualStakesTheMeanOfTheRacesReturns) {
+    const std::vector<double> stakes(5, 2.0), backs{3, 6.6, 1, 2, 4.4};
+    std::vector<double> returns(backs.size());
+    std::ranges::transform(backs, returns.begin(), [](double back) { return back / 2 - 1; });
+    const MeanEstimate mean = EstimateMean(returns);
+    const ReturnEstimate estimate = EstimateReturn(stakes, backs);
+    EXPECT_NEAR(estimate.returnOnStake, mean.mean, 1e-12);
+    ASSERT_TRUE(estimate.interval && mean.interval);
+    EXPECT_NEAR(estimate.interval->low, mean.interval->low, 1e-12);
+    EXPECT_NEAR(estimate.interval->high, mean.interval->high, 1e-12);
+}
+
+// Two races, one lost and one won at $20 for $2: returns -1 and +9, ROI +400%, sd 7.071, half
+// 1.959964 x 7.071 / root 2 = 9.7998, so the approximation would reach -580%; no return is
+// below -100%.
+TEST(EstimateReturn, TheLowEndIsNeverBelowTheLossOfEveryStake) {
+    const std::vector<double> stakes{2, 2}, backs{0, 20};
+    const ReturnEstimate estimate = EstimateReturn(stakes, backs);
+    EXPECT_NEAR(estimate.returnOnStake, 4, 1e-12);
+    ASSERT_TRUE(estimate.interval);
+    EXPECT_EQ(estimate.interval->low, -1);
+    EXPECT_NEAR(estimate.interval->high, 4 + 9.79982, 1e-5);
+}
+
+TEST(EstimateReturn, NoIntervalBelowTwoRaces) {
+    const std::vector<double> stake{2}, back{5};
+    const ReturnEstimate one = EstimateReturn(stake, back);
+    EXPECT_NEAR(one.returnOnStake, 1.5, 1e-12);
+    EXPECT_FALSE(one.interval);
+    EXPECT_FALSE(EstimateReturn({}, {}).interval);
 }
 
 }  // namespace

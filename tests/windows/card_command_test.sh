@@ -2,7 +2,7 @@
 # DOGRUN2.exe --rate under Wine, its standard output to a file: the CSV byte for byte (each
 # line ended by one CR LF), and the plain text the same bytes as the Linux build writes; the
 # options read in any order; a card at fault told on standard error with the status of a
-# skipped card.
+# skipped card; --score with its intervals, --score --by and --report the bytes of Linux.
 #   card_command_test.sh PREFIX WINDOWS-BIN-FOLDER LINUX-DOGRUN2
 set -eu
 prefix=$1 exe=$2/DOGRUN2.exe linux=$3
@@ -21,6 +21,7 @@ race='SARATOGA,2026-12-24,FIFTH RACE 5/16 MILE'
   printf '%s,2 WIDE BOY,46.50,3,2,8,0,1,9,9,9,1,Y,N,2026-11-24,Y,Y,,,\r\n' "$race"
 } > race.csv
 printf 'track\n' > bad.csv
+sed -e '2s/,,,\r$/,,1,7.40\r/' -e '3s/,,,\r$/,,2,\r/' race.csv > results.csv
 
 {
   printf 'card,rank,dog,rating,base,speed,class,box,style,early_speed,beaten_favorite,'
@@ -41,9 +42,20 @@ for order in "--csv --rate race.csv" "race.csv --csv --rate" "--rate --csv -- ra
   cmp expected.csv got.csv || fail "$order: not the table of --rate --csv race.csv"
 done
 status=0
-"$run" "$prefix" "$exe" --score --csv race.csv 2> err.txt || status=$?
-[ "$status" = 2 ] || fail "--score --csv: status $status, not 2"
-grep -q '^DOGRUN2: unknown option "--csv" for --score' err.txt || fail "$(cat err.txt)"
+"$run" "$prefix" "$exe" --score --print race.csv 2> err.txt || status=$?
+[ "$status" = 2 ] || fail "--score --print: status $status, not 2"
+grep -q '^DOGRUN2: unknown option "--print" for --score' err.txt || fail "$(cat err.txt)"
+
+# The figures and intervals as Linux prints them, whatever the C library's rounding.
+for command in "--score results.csv" "--score --by box results.csv" \
+               "--score --by layoff --csv results.csv" "--report results.csv"; do
+  # shellcheck disable=SC2086 # the words of the command are the arguments
+  "$run" "$prefix" "$exe" $command > got.txt || fail "$command: status $?"
+  # shellcheck disable=SC2086
+  "$linux" $command > linux.txt
+  grep -q . linux.txt || fail "$command: no output on Linux"
+  cmp linux.txt got.txt || { od -c got.txt | head -20 >&2; fail "$command differs from Linux's"; }
+done
 
 "$run" "$prefix" "$exe" --rate race.csv > got.txt || fail "--rate: status $?"
 "$linux" --rate race.csv > linux.txt
@@ -53,4 +65,4 @@ status=0
 "$run" "$prefix" "$exe" --rate bad.csv race.csv > /dev/null 2> err.txt || status=$?
 [ "$status" = 1 ] || fail "a card skipped: status $status, not 1"
 grep -q '^bad.csv:1: column date: missing' err.txt || fail "no fault told: $(cat err.txt)"
-echo "--rate --csv and --rate under Wine: the bytes of Linux, the options in any order"
+echo "the card commands under Wine: the bytes of Linux, the options in any order"

@@ -1,0 +1,35 @@
+#pragma once
+// The figures of the card commands as they print them: rates and returns in percent to one
+// place, their 95% intervals, a figure that cannot be worked out as "-".
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "statistics/interval.h"
+
+namespace handicapper {
+
+// A line printed by the C library's format, at most 255 bytes.
+template <class... Values>
+std::string Printed(const char* format, Values... values) {
+    char line[256];
+    std::snprintf(line, sizeof line, format, values...);
+    return line;
+}
+
+// 0.333 as "33.3%", or with its sign, "+23.3%".
+std::string PercentText(double fraction, bool sign = false);
+// part over whole as a percent; "-" for a whole of 0.
+std::string RateText(double part, double whole, bool sign = false);
+// What came back over what was staked, less 1: "+23.3%"; "-" for no stake.
+std::string ReturnText(long backCents, long stakeCents);
+// A rate's interval "6.1-79.2%".
+std::string RateIntervalText(const std::optional<statistics::Interval>& interval);
+// A return's interval, which may be below 0: "-100.0 to +51.5%".
+std::string ReturnIntervalText(const std::optional<statistics::Interval>& interval);
+// A p-value to four places; one too small for them as such: "below 0.0001".
+std::string PValueText(double p);
+// A number to two places, such as an impact value: "2.48".
+std::string TwoPlaces(const std::optional<double>& value);
+
+}  // namespace handicapper
