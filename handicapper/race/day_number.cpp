@@ -64,7 +64,7 @@ bool DateEntered(std::string_view date) {
 }
 
 std::optional<std::int32_t> DayOf(std::string_view date) {
-    if (!Dated(PartsOf(date))) return std::nullopt;
+    if (!DateEntered(date)) return std::nullopt;
     return DayNumber(MMDDYY(date));
 }
 
