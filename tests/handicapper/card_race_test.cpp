@@ -570,11 +570,11 @@ TEST_F(CardRaceTest, TheReportOfTheCardIsTheCopyTheRatingScreenPrinted) {
     EXPECT_EQ(pc.printJobs()[0], testing_support::Golden("handicapper/golden/report_of_card.txt"));
 
     std::string out, err;
-    const handicapper::CommandOutput output{[&](std::string_view text, std::string&) {
-                                                out += text;
-                                                return true;
-                                            },
-                                            [&](std::string_view text) { err += text; }};
+    const handicapper::CommandOutput output{{[&](std::string_view text, std::string&) {
+                                                 out += text;
+                                                 return true;
+                                             },
+                                             [&](std::string_view text) { err += text; }}};
     const pc::CommandLine line =
         pc::ParseCommandLine({"--report", kCard}, handicapper::kCardOptions);
     EXPECT_EQ(handicapper::RunCardCommand(line, pc::Files(dir.path()), output),
