@@ -84,7 +84,8 @@ struct SharedCardTest : ::testing::Test {
     }
 };
 
-// Both begin a new race of one track and day at the same moment: each gets a card of its own.
+// Both begin a new race of one track and day at the same moment: each gets a card of its own,
+// whether both look for the race's cards before either is made or one finds the other's.
 TEST_F(SharedCardTest, TwoNewRacesBegunAtOnceGetACardEach) {
     for (int round = 0; round < 20; ++round) {
         testing_support::TempDir shared;
@@ -107,8 +108,15 @@ TEST_F(SharedCardTest, TwoNewRacesBegunAtOnceGetACardEach) {
             p->pc.type("122426");
             p->pc.key(kEsc);
             p->pc.type("YY");  // correct, begin: the race's card is made
-            bool held = false;
-            p->pc.onKeyWait([p, &meet, held]() mutable {
+            bool held = false, chose = false;
+            p->pc.onKeyWait([p, &meet, held, chose]() mutable {
+                // The other's card made before this one looked: it is offered, and this is
+                // a new race of its own.
+                for (int r = 1; !chose && r <= 24; ++r)
+                    if (p->pc.row(r).find(" WHICH RACE IS THIS? ") != std::string::npos) {
+                        chose = true;
+                        p->pc.type("2");
+                    }
                 if (held || p->pc.row(25).find("Begin handicapping") == std::string::npos) return;
                 held = true;
                 meet();
