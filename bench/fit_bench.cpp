@@ -22,11 +22,11 @@ void FitTenThousandCards(benchmark::State& state) {
     const pc::Files files(dir.path());
     for (auto _ : state) {
         std::string out, err;
-        const handicapper::CommandOutput output{[&](std::string_view text, std::string&) {
-                                                    out += text;
-                                                    return true;
-                                                },
-                                                [&](std::string_view text) { err += text; }};
+        const handicapper::CommandOutput output{{[&](std::string_view text, std::string&) {
+                                                     out += text;
+                                                     return true;
+                                                 },
+                                                 [&](std::string_view text) { err += text; }}};
         const int status = handicapper::RunCardCommand(
             pc::ParseCommandLine(arguments, handicapper::kCardOptions), files, output);
         if (status != 0 || out.find("Races with a winner: 10000;") == std::string::npos) {

@@ -17,6 +17,13 @@ struct BarMenuSetup {
     int leftColumn = 20;
     int itemFore = 15, itemBack = 0;
     int selectedFore = 0, selectedBack = 15;
+    // For a menu of more items than its place holds, the most item rows shown, 0 for all. The
+    // items then scroll through the rows as the bar moves, PgUp and PgDn move it a page, and
+    // the blank rows above and below the items tell how many more there are ("\x18 4 MORE:
+    // PgUp"). A menu whose items all fit behaves as one without the limit.
+    int rowsShown = 0;
+    // Whether Esc leaves the menu, BarMenu giving 0; otherwise Esc is a key refused.
+    bool escapeLeaves = false;
 };
 
 // The main menu of either program: at row 8, column 20, the items in the normal colours of
@@ -34,8 +41,8 @@ struct BarMenuColumns {
 };
 BarMenuColumns BarMenuColumnsOf(const BarMenuSetup& menu);
 
-// Shows the menu and returns the chosen item, 1 to the number of items. The menu stays on
-// the screen.
+// Shows the menu and returns the chosen item, 1 to the number of items, or 0 where Esc left it.
+// The menu stays on the screen.
 int BarMenu(pc::Pc& pc, const BarMenuSetup& menu);
 
 }  // namespace common

@@ -16,12 +16,13 @@ constexpr pc::Duration kNoticeShown = 1500ms;
 // How often a key is looked for meanwhile.
 constexpr pc::Duration kKeyLook = 50ms;
 
-// Waits for a while, or until a key is struck; the key is taken.
-void PauseOrKey(pc::Pc& pc, pc::Duration length) {
+// Waits for a while, or until a key is struck; the key is taken. False for a key.
+bool PauseOrKey(pc::Pc& pc, pc::Duration length) {
     for (pc::Duration waited{}; waited < length; waited += kKeyLook) {
-        if (!pc.keyboard().inkey().empty()) return;
+        if (!pc.keyboard().inkey().empty()) return false;
         pc.clock().wait(kKeyLook);
     }
+    return true;
 }
 
 }  // namespace
@@ -57,10 +58,10 @@ void ShowPromptLine(pc::Pc& pc, int row, int fore, int back, std::string_view te
     PrintCentred(pc, row, text);
 }
 
-void ShowNotice(pc::Pc& pc, const ColorSet& colors, std::string_view text) {
+bool ShowNotice(pc::Pc& pc, const ColorSet& colors, std::string_view text) {
     const ConsoleKept console(pc);
     ShowPromptLine(pc, 25, colors.textBack, colors.textFore, " " + std::string(text) + " ");
-    PauseOrKey(pc, kNoticeShown);
+    return PauseOrKey(pc, kNoticeShown);
 }
 
 }  // namespace common

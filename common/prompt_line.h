@@ -45,8 +45,8 @@ void ShowPromptLine(pc::Pc& pc, int row, int fore, int back, std::string_view te
 
 // A notice on the prompt line, centred between blanks in the reverse of the colours, for a
 // moment (1.5 seconds, or until a key is struck; the key is taken); the next prompt takes the
-// row. The console's colours and cursor stay as they were.
-void ShowNotice(pc::Pc& pc, const ColorSet& colors, std::string_view text);
+// row. The console's colours and cursor stay as they were. False where a key cut it short.
+bool ShowNotice(pc::Pc& pc, const ColorSet& colors, std::string_view text);
 
 // The text at the row from column INT((width - length) / 2), but never left of column 1.
 void PrintCentredIn(pc::Pc& pc, int row, int width, std::string_view text);

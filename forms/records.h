@@ -11,6 +11,8 @@ struct RaceInfo {
     std::string trackName;        // 34 characters
     std::string raceDate;         // "MM/DD/YY"
     std::string raceDescription;  // 56 characters
+
+    bool operator==(const RaceInfo&) const = default;
 };
 
 // The rail and wide remarks of a dog's last six races together: the form holds no more.
@@ -29,6 +31,8 @@ struct DogForm {
     std::string topKennel = "N";
     std::string lastRaceDate = "10/01/87";
     std::string shipper = "N";
+
+    bool operator==(const DogForm&) const = default;
 };
 
 }  // namespace forms

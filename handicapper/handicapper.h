@@ -11,7 +11,7 @@
 #include "forms/form_engine.h"
 #include "forms/records.h"
 #include "handicapper/board_odds.h"
-#include "handicapper/cards/race_card.h"
+#include "handicapper/cards/kept_card.h"
 #include "handicapper/race/dog_list.h"
 #include "pc/pc.h"
 #include "screen/window_stack.h"
@@ -33,11 +33,13 @@ public:
     forms::RaceInfo raceInfo;
     forms::DogForm dogForm;
     DogList dogs;
-    std::optional<std::int32_t> raceDayNumber;  // none for a race left without a date
+    std::optional<std::int32_t> raceDayNumber;  // none for a race whose date was not entered
     // The race's card under races/, kept whole as the race goes: the race and every dog
     // rated so far, in the order they were entered.
-    std::string cardName;
-    RaceCard card;
+    KeptCard raceCard;
+    // Each listed dog's place among the card's dogs, in the order of adding. The places stay
+    // as the card is written: dogs that another program adds to it come after this one's.
+    std::vector<std::size_t> listedAt;
 
     // The form engine, for a look at the form state.
     const forms::FormEngine& formEngine() const { return forms_; }
@@ -55,17 +57,23 @@ private:
     // of `dogForm` or with the defaults; its rating.
     std::int16_t enterDog(bool filled);
     // Before the first dog: the card of this race to continue, when there are cards of its
-    // track and date and the user chooses one, or a new card. Returns its number of dogs.
-    std::size_t takeUpCard();
+    // track and date and the user chooses one, or a new card, written at once. Returns the
+    // card's number of dogs, or none where the user left the window with Esc.
+    std::optional<std::size_t> takeUpCard();
     // The window of the race's cards, by the items given, and A NEW RACE after them; the
-    // number of the item chosen.
+    // number of the item chosen, 0 for Esc.
     int chooseCard(const std::vector<std::string>& items);
-    // Writes the card whole; a card that cannot be written is told on row 25, and the race
-    // goes on.
+    // Notices of the race's cards that could not be read, one for each, or, once a key cuts
+    // one short, one for all.
+    void tellUnreadCards(const std::vector<std::string>& unread);
+    // Writes the card whole; what became of a card changed meanwhile, and a card that cannot
+    // be written, are told on row 25, and the race goes on.
     void keepCard();
-    // The rating screen's beta (odds.cfg's, or the default where it is missing or cannot be
-    // used) and the odds of the card's listed dogs, kept in the card as they change.
-    BoardOdds boardOdds();
+    // Fills in the rating screen's beta (odds.cfg's, or the default where it is missing or
+    // cannot be used) and the odds of the listed dogs, kept in the card as they change.
+    void takeBoardOdds(BoardOdds& board);
+    // The odds of the listed dogs in the card, by the order of adding.
+    std::vector<std::string*> listedOdds();
     // Runs the form of the form state's screen again with the entries kept.
     void correctForm();
     void setMonitorType();

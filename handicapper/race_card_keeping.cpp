@@ -5,18 +5,19 @@
 #include "common/bar_menu.h"
 #include "common/blanks.h"
 #include "common/prompt_line.h"
+#include "forms/help_area.h"
 #include "handicapper/cards/card_folder.h"
 #include "handicapper/cards/odds_cfg.h"
 #include "handicapper/handicapper.h"
 #include "pc/cp437.h"
+#include "pc/file_message.h"
 #include "pc/shown_name.h"
 
 namespace handicapper {
 namespace {
 
-// The window lists the latest of a day's cards of a track, as many as fit between row 1 and
-// the prompt line.
-constexpr std::size_t kCardsShown = 16;
+// The window's item rows: as many as fit between row 1 and the prompt line.
+constexpr int kRowsShown = 17;
 // An item line is its item's text and 5 more characters; no longer, so that the window and
 // its shadow stay on the screen.
 constexpr std::size_t kItemLimit = 63;
@@ -41,6 +42,9 @@ int Handicapper::chooseCard(const std::vector<std::string>& items) {
     menu.title = " WHICH RACE IS THIS? ";
     menu.items = items;
     menu.items.emplace_back("A NEW RACE");
+    // As many as fit between row 1 and the prompt line; more scroll through them.
+    menu.rowsShown = kRowsShown;
+    menu.escapeLeaves = true;
     // Framed, in the colours of the first title window; the bar in the reverse colours.
     const bool colour = monitorKind == common::MonitorKind::colour;
     menu.itemFore = colour ? 7 : 0;
@@ -54,7 +58,7 @@ int Handicapper::chooseCard(const std::vector<std::string>& items) {
     const common::BarMenuColumns columns = common::BarMenuColumnsOf(menu);
     const int left = columns.first - 2;
     const int right = columns.last + 2;
-    const int height = static_cast<int>(menu.items.size()) + 6;
+    const int height = std::min(static_cast<int>(menu.items.size()), kRowsShown) + 6;
     const int top = std::max(1, (24 - height) / 2);
     menu.topRow = top + 1;
 
@@ -67,63 +71,101 @@ int Handicapper::chooseCard(const std::vector<std::string>& items) {
     return choice;
 }
 
-std::size_t Handicapper::takeUpCard() {
+void Handicapper::tellUnreadCards(const std::vector<std::string>& unread) {
+    // Such a card is not offered; DOGRUN2 --rate on it tells why.
+    for (std::size_t i = 0; i < unread.size(); ++i) {
+        const std::string name = unread[i].substr(kCardFolder.size() + 1);
+        if (common::ShowNotice(pc_, colors,
+                               "Race card not read: " + pc::Cp437Text(pc::ShownName(name))) ||
+            i + 1 == unread.size())
+            continue;
+        common::ShowNotice(pc_, colors,
+                           std::to_string(unread.size()) +
+                               " race cards of this race not read; DOGRUN2 --rate tells why");
+        return;
+    }
+}
+
+std::optional<std::size_t> Handicapper::takeUpCard() {
     const pc::Files& files = pc_.files();
     std::vector<std::string> unread;
-    std::vector<FoundCard> cards = CardsOfRace(files, raceInfo, unread);
-    // Such a card is not offered; DOGRUN2 --rate on it tells why.
-    for (const std::string& name : unread)
-        common::ShowNotice(pc_, colors,
-                           "Race card not read: " +
-                               pc::Cp437Text(pc::ShownName(name.substr(kCardFolder.size() + 1))));
-    if (cards.size() > kCardsShown) cards.erase(cards.begin(), cards.end() - kCardsShown);
+    // A signal ends the scan between two cards, as it ends a wait.
+    std::vector<FoundCard> cards =
+        CardsOfRace(files, raceInfo, unread, [&] { pc_.clock().wait(pc::Duration::zero()); });
+    tellUnreadCards(unread);
 
-    card = RaceCard{};
-    card.race = raceInfo;
-    cardName.clear();
+    raceCard = KeptCard{};
+    raceCard.card.race = raceInfo;
+    listedAt.clear();
     if (!cards.empty()) {
         std::vector<std::string> items;
         items.reserve(cards.size());
         for (const FoundCard& c : cards) items.push_back(CardItem(c.card));
         const auto choice = static_cast<std::size_t>(chooseCard(items));
+        if (choice == 0) return std::nullopt;
         if (choice <= cards.size()) {
             FoundCard& chosen = cards[choice - 1];
-            cardName = chosen.name;
-            card = std::move(chosen.card);
-            // The race as typed, but a description left empty is the card's.
-            const std::string description = card.race.raceDescription;
-            card.race = raceInfo;
+            raceCard = {std::move(chosen.name), std::move(chosen.text), std::move(chosen.card)};
+            // The race as typed, but a description left empty is the card's. The card is
+            // written again when its first dog is confirmed.
+            const std::string description = raceCard.card.race.raceDescription;
+            raceCard.card.race = raceInfo;
             if (common::Trim(raceInfo.raceDescription).empty())
-                card.race.raceDescription = raceInfo.raceDescription = description;
+                raceCard.card.race.raceDescription = raceInfo.raceDescription = description;
+            return raceCard.card.dogs.size();
         }
     }
-    if (cardName.empty()) cardName = NewCardName(files, raceInfo);
     keepCard();
-    return card.dogs.size();
+    return 0;
 }
 
 void Handicapper::keepCard() {
     // The prompt line holds 78 characters.
     const std::string start = " Race card not written: ", strike = ". Strike any key. ";
     std::string why;
-    if (KeepCard(pc_.files(), cardName, card, 78 - start.size() - strike.size(), why)) return;
+    switch (KeepCard(pc_.files(), raceCard, 78 - start.size() - strike.size(), why)) {
+        case Kept::written:
+            return;
+        case Kept::merged:
+            common::ShowNotice(pc_, colors, "Race card changed meanwhile: its changes are kept");
+            return;
+        case Kept::beside:
+            // Only a dog's card is written beside: the help area of its form tells where.
+            forms::ShowHelpLine(
+                pc_, 20,
+                pc::Cp437Text(pc::FileMessage("This race goes on in ", raceCard.name, "", 59)));
+            pc_.speaker().tone(800, pc::Ticks(5));
+            common::ShowPromptLine(pc_, 25, colors.textBack, colors.textFore,
+                                   " Race card changed meanwhile: left as it is. Strike any key. ");
+            pc_.keyboard().waitKey();
+            return;
+        case Kept::failed:
+            break;
+    }
     const std::string message = start + pc::Cp437Text(why) + strike;
     pc_.speaker().tone(800, pc::Ticks(5));
     common::ShowPromptLine(pc_, 25, colors.textBack, colors.textFore, message);
     pc_.keyboard().waitKey();
 }
 
-BoardOdds Handicapper::boardOdds() {
+void Handicapper::takeBoardOdds(BoardOdds& board) {
     const OddsCfgRead cfg = ReadOddsCfg(pc_.files());
-    BoardOdds board;
     board.beta = cfg.settings.beta;
     board.betaText = BetaInForceText(cfg.settings);
     // The screen goes on with the default; DOGRUN2 --rate tells what is wrong with the file.
     if (!cfg.fault.empty()) board.betaText += " (" + std::string(kOddsCfg) + " not read)";
-    for (CardDog& dog : card.dogs)
-        if (dog.listed) board.odds.push_back(&dog.odds);
-    board.keep = [this] { keepCard(); };
-    return board;
+    board.odds = listedOdds();
+    // A card put together with what another program wrote into its file is a card anew.
+    board.keep = [this, &board] {
+        keepCard();
+        board.odds = listedOdds();
+    };
+}
+
+std::vector<std::string*> Handicapper::listedOdds() {
+    std::vector<std::string*> odds;
+    for (const std::size_t at : listedAt) odds.push_back(&raceCard.card.dogs[at].odds);
+    return odds;
 }
 
 }  // namespace handicapper

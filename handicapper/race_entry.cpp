@@ -24,36 +24,46 @@ void Handicapper::handicapRace() {
     forms_.state.loadDefaults = true;
     forms_.ShowForm();
 
-    while (!DateEntered(raceInfo.raceDate)) {
+    // Esc at the window of the race's cards brings the race form back as it was, and the
+    // questions after it.
+    for (;; correctForm()) {
+        while (!DateEntered(raceInfo.raceDate)) {
+            pc_.speaker().tone(800, pc::Ticks(5));
+            common::ShowPromptLine(pc_, 25, back, fore,
+                                   " You haven't entered a race date. Do it now? (Y/N) ");
+            if (common::AskYesNo(pc_) == 'N') break;
+            common::ShowPromptLine(pc_, 25, fore, back, "  ");
+            correctForm();
+        }
+        for (;;) {
+            pc_.speaker().tone(600, pc::Ticks(5));
+            common::ShowPromptLine(pc_, 25, fore, back, " Is this information correct? (Y/N) ");
+            if (common::AskYesNo(pc_) == 'Y') break;
+            common::ShowPromptLine(pc_, 25, fore, back, "  ");
+            correctForm();
+        }
         pc_.speaker().tone(800, pc::Ticks(5));
-        common::ShowPromptLine(pc_, 25, back, fore,
-                               " You haven't entered a race date. Do it now? (Y/N) ");
-        if (common::AskYesNo(pc_) == 'N') break;
-        common::ShowPromptLine(pc_, 25, fore, back, "  ");
-        correctForm();
-    }
-    for (;;) {
-        pc_.speaker().tone(600, pc::Ticks(5));
-        common::ShowPromptLine(pc_, 25, fore, back, " Is this information correct? (Y/N) ");
-        if (common::AskYesNo(pc_) == 'Y') break;
-        common::ShowPromptLine(pc_, 25, fore, back, "  ");
-        correctForm();
-    }
-    pc_.speaker().tone(800, pc::Ticks(5));
-    common::ShowPromptLine(pc_, 25, back, fore, " Begin handicapping this race? (Y/N) ");
-    if (common::AskYesNo(pc_) == 'N') return;
-    raceDayNumber = DayOf(raceInfo.raceDate);
+        common::ShowPromptLine(pc_, 25, back, fore, " Begin handicapping this race? (Y/N) ");
+        if (common::AskYesNo(pc_) == 'N') return;
+        raceDayNumber = DayOf(raceInfo.raceDate);
 
-    handicapDogs(takeUpCard());
-    BoardOdds board = boardOdds();
-    ShowRatingReport(pc_, colors, monitorKind, dogs, raceInfo, forms_, board);
+        if (const std::optional<std::size_t> cardDogs = takeUpCard()) {
+            handicapDogs(*cardDogs);
+            BoardOdds board;
+            takeBoardOdds(board);
+            ShowRatingReport(pc_, colors, monitorKind, dogs, raceInfo, forms_, board);
+            return;
+        }
+        common::ShowPromptLine(pc_, 25, fore, back, "  ");
+    }
 }
 
 void Handicapper::handicapDogs(std::size_t cardDogs) {
+    std::vector<CardDog>& cardList = raceCard.card.dogs;
     for (std::size_t next = 0;; ++next) {
         // A dog of the card comes on its form as the card holds it.
         const bool fromCard = next < cardDogs;
-        if (fromCard) dogForm = card.dogs[next].form;
+        if (fromCard) dogForm = cardList[next].form;
         const std::int16_t rating = enterDog(fromCard);
         forms::ClearHelpArea(pc_, colors);
         pc_.speaker().tone(1200, pc::Ticks(4));
@@ -62,13 +72,16 @@ void Handicapper::handicapDogs(std::size_t cardDogs) {
         const bool listed = common::AskYesNo(pc_) == 'Y';
         if (listed) AddDog(dogs, dogForm, rating, raceDayNumber);
 
-        if (!fromCard) card.dogs.emplace_back();
-        card.dogs[next].form = dogForm;
-        card.dogs[next].listed = listed;
+        // A dog typed goes after the card's last, also after those another program added.
+        if (!fromCard) cardList.emplace_back();
+        const std::size_t at = fromCard ? next : cardList.size() - 1;
+        cardList[at].form = dogForm;
+        cardList[at].listed = listed;
+        if (listed) listedAt.push_back(at);
         // The list is full: the card's dogs still to come are not among it.
         if (dogs.dogCount == kMaxDogs)
-            for (std::size_t later = next + 1; later < card.dogs.size(); ++later)
-                card.dogs[later].listed = false;
+            for (std::size_t later = next + 1; later < cardDogs; ++later)
+                cardList[later].listed = false;
         keepCard();
 
         if (dogs.dogCount == kMaxDogs) {

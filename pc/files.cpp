@@ -7,7 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <ctime>
+
+#include "pc/clock.h"
 
 namespace pc {
 namespace {
@@ -29,6 +33,11 @@ std::string TemporaryPrefix(std::string_view name) {
     return '.' + std::string(name) + ".dogrun2-";
 }
 constexpr std::string_view kUniqueSuffix = "XXXXXX";
+
+// How long a lock held by another program is waited for, and how often it is tried meanwhile:
+// a program holds it only while it writes a file.
+constexpr Duration kLockWait = std::chrono::seconds(5);
+constexpr Duration kLockRetry = std::chrono::milliseconds(10);
 
 // Whether `fd` is still the file at `path`, and not one that has taken its name meanwhile.
 bool IsFileAt(int fd, const std::filesystem::path& path) {
@@ -73,6 +82,53 @@ void RemoveStaleTemporaries(const std::filesystem::path& dir, std::string_view n
             ::unlink(entry.path().c_str());
         ::close(fd);
     }
+}
+
+// The rights of a first file: read and write for all, less what the umask takes.
+mode_t UmaskRights() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Writes `content` into a new temporary file beside `path` with the rights given, and syncs it;
+// its descriptor, still open and locked, with its name in `temp`, or -1 with why, nothing left.
+int WriteTemporary(const std::filesystem::path& path, std::string_view content, mode_t rights,
+                   std::string& temp, std::string& why) {
+    // The temporary file stands beside the file, in its folder.
+    const std::filesystem::path folder = path.parent_path();
+    const std::string file = path.filename().string();
+    RemoveStaleTemporaries(folder, file);
+    const int fd = CreateTemporary(folder, file, temp);
+    if (fd < 0) {
+        why = SystemError(errno);
+        return -1;
+    }
+    ::fchmod(fd, rights);
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            why = SystemError(n < 0 ? errno : ENOSPC);
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (done == content.size() && ::fsync(fd) == 0) return fd;
+    if (done == content.size()) why = SystemError(errno);
+    ::unlink(temp.c_str());
+    ::close(fd);
+    return -1;
+}
+
+// A new name lasts through a power cut only once the folder is on the disk too; a file system
+// that cannot sync a folder has nothing to sync, so that is no fault.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 }  // namespace
@@ -135,58 +191,95 @@ bool Files::replace(std::string_view name, std::string_view content, std::string
         why = "the file is read-only";
         return false;
     }
-    // The temporary file stands beside the file, in its folder.
-    const std::filesystem::path folder = path.parent_path();
-    const std::string file = path.filename().string();
-    RemoveStaleTemporaries(folder, file);
+    // The new file keeps the rights the user gave the old one; a first one gets the umask's.
     std::string temp;
-    const int fd = CreateTemporary(folder, file, temp);
+    const int fd =
+        WriteTemporary(path, content, exists ? st.st_mode & 07777 : UmaskRights(), temp, why);
+    if (fd < 0) return false;
+    // Renamed while its lock is still held, so that no one takes it for a stale one meanwhile;
+    // written and synced, the file is whole whatever its close says.
+    const bool ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        why = SystemError(errno);
+        ::unlink(temp.c_str());
+    }
+    ::close(fd);
+    if (ok) SyncFolder(path.parent_path());
+    return ok;
+}
+
+Files::Made Files::create(std::string_view name, std::string_view content, std::string& why) const {
+    const auto path = dir_ / std::string(name);
+    std::string temp;
+    const int fd = WriteTemporary(path, content, UmaskRights(), temp, why);
+    if (fd < 0) return Made::failed;
+    // A second name for the whole file, which the system gives only where no file has it.
+    Made made = Made::made;
+    if (::link(temp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        if (err == EEXIST) {
+            made = Made::exists;
+        } else if (err == EPERM || err == EOPNOTSUPP || err == ENOSYS) {
+            // A file system without links (a FAT stick): the name is taken by an exclusive
+            // create, and the whole file put in its place at once.
+            const int claim = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            const int claimError = errno;
+            if (claim >= 0) ::close(claim);
+            if (claim < 0) {
+                made = claimError == EEXIST ? Made::exists : Made::failed;
+                why = SystemError(claimError);
+            } else if (::rename(temp.c_str(), path.c_str()) != 0) {
+                why = SystemError(errno);
+                ::unlink(path.c_str());
+                made = Made::failed;
+            }
+        } else {
+            why = SystemError(err);
+            made = Made::failed;
+        }
+    }
+    ::unlink(temp.c_str());
+    ::close(fd);
+    if (made == Made::made) SyncFolder(path.parent_path());
+    if (made == Made::exists) why = SystemError(EEXIST);
+    return made;
+}
+
+Files::Lock& Files::Lock::operator=(Lock&& other) noexcept {
+    if (this != &other) {
+        if (handle_ != kNone) ::close(static_cast<int>(handle_));
+        handle_ = std::exchange(other.handle_, kNone);
+    }
+    return *this;
+}
+
+Files::Lock::~Lock() {
+    if (handle_ != kNone) ::close(static_cast<int>(handle_));
+}
+
+bool Files::lock(std::string_view name, Lock& lock, std::string& why) const {
+    const auto path = dir_ / std::string(name);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd < 0) {
         why = SystemError(errno);
         return false;
     }
-    // The new file keeps the rights the user gave the old one; a first one gets the umask's.
-    if (exists) {
-        ::fchmod(fd, st.st_mode & 07777);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    std::size_t done = 0;
-    bool ok = true;
-    while (ok && done < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            why = SystemError(n < 0 ? errno : ENOSPC);
-            ok = false;
-        } else {
-            done += static_cast<std::size_t>(n);
+    for (auto waited = Duration::zero();; waited += kLockRetry) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+        const int err = errno;
+        if (err == EINTR) continue;
+        if (err != EWOULDBLOCK) break;  // a file system without locks
+        if (waited >= kLockWait) {
+            ::close(fd);
+            why = "it is in use by another program";
+            return false;
         }
+        const timespec pause{0, static_cast<long>(kLockRetry.count())};
+        ::nanosleep(&pause, nullptr);
     }
-    if (ok && ::fsync(fd) != 0) {
-        why = SystemError(errno);
-        ok = false;
-    }
-    // Renamed while its lock is still held, so that no one takes it for a stale one meanwhile;
-    // written and synced, the file is whole whatever its close says.
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
-        why = SystemError(errno);
-        ok = false;
-    }
-    if (!ok) ::unlink(temp.c_str());
-    ::close(fd);
-    // The rename lasts through a power cut only once the folder is on the disk too; a file
-    // system that cannot sync a folder has nothing to sync, so that is no fault.
-    if (ok) {
-        const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folderFd >= 0) {
-            ::fsync(folderFd);
-            ::close(folderFd);
-        }
-    }
-    return ok;
+    lock = Lock{};
+    lock.handle_ = fd;
+    return true;
 }
 
 bool Files::makeFolder(std::string_view name, std::string& why) const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pc {
@@ -37,6 +38,35 @@ public:
     // name may lead through a folder ("races/x.csv"); the temporary file is made in that
     // folder.
     bool replace(std::string_view name, std::string_view content, std::string& why) const;
+
+    // Writes a new file with exactly `content` under a name that no file holds: written whole
+    // beside it first, as replace() writes, then given the name only where no file has it, in
+    // one step, so that of two programs making one name at the same moment one makes it and
+    // the other is told it exists. The new file gets the rights the umask leaves.
+    enum class Made { made, exists, failed };
+    Made create(std::string_view name, std::string_view content, std::string& why) const;
+
+    // An advisory lock, held for as long as the object lives: programs that write the same
+    // files take the same lock first, so that no two of them write at the same moment.
+    class Lock {
+    public:
+        Lock() = default;
+        Lock(Lock&& other) noexcept : handle_(std::exchange(other.handle_, kNone)) {}
+        Lock& operator=(Lock&& other) noexcept;
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+        ~Lock();
+
+    private:
+        friend class Files;
+        static constexpr std::intptr_t kNone = -1;
+        std::intptr_t handle_ = kNone;  // the system's handle of the open lock file
+    };
+    // Takes the lock on the file `name` (made when missing, never removed), waiting while
+    // another program holds it, for five seconds at most; false with why. On a file system
+    // without locks the lock is taken with nothing held, and the programs write as they would
+    // without it.
+    bool lock(std::string_view name, Lock& lock, std::string& why) const;
 
     // Makes the folder unless it is there already.
     bool makeFolder(std::string_view name, std::string& why) const;

@@ -7,7 +7,6 @@
 #include "forms/field_checks.h"
 #include "handicapper/race/day_number.h"
 #include "pc/cp437.h"
-#include "pc/file_message.h"
 
 namespace handicapper {
 namespace {
@@ -53,19 +52,46 @@ std::string BaseName(const forms::RaceInfo& race) {
     return DayPart(race) + SafeTrack(race.trackName);
 }
 
+// The text with its ASCII letters in upper case; a file name may have been given another case.
+std::string AsciiUpper(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// Whether a file's name can be a card's of the race whose name is `base` in upper case: the
+// base, nothing or a blank and a number, then ".csv", in any case.
+bool NamedFor(std::string_view base, std::string_view file) {
+    const std::string name = AsciiUpper(std::string(file));
+    if (name.size() < base.size() + 4 || !name.starts_with(base) || !name.ends_with(".CSV"))
+        return false;
+    const std::string_view number =
+        std::string_view(name).substr(base.size(), name.size() - base.size() - 4);
+    return number.empty() || (number.size() > 1 && number[0] == ' ' &&
+                              number.find_first_not_of("0123456789", 1) == std::string_view::npos);
+}
+
 std::string InFolder(std::string_view file) {
     return std::string(kCardFolder) + "/" + std::string(file);
 }
 
 }  // namespace
 
-std::string NewCardName(const pc::Files& files, const forms::RaceInfo& race) {
+bool CreateCard(const pc::Files& files, const forms::RaceInfo& race, std::string_view text,
+                std::string& name, std::string& why) {
     const std::string base = BaseName(race);
-    std::string name = InFolder(base + ".csv");
-    // The safe track holds no wildcards for the search to take as such.
-    for (int n = 2; files.findFirst(name); ++n)
+    name = InFolder(base + ".csv");
+    for (int n = 2;; ++n) {
+        switch (files.create(name, text, why)) {
+            case pc::Files::Made::made:
+                return true;
+            case pc::Files::Made::failed:
+                return false;
+            case pc::Files::Made::exists:
+                break;
+        }
         name = InFolder(base + " " + std::to_string(n) + ".csv");
-    return name;
+    }
 }
 
 bool IsLockFile(std::string_view name) {
@@ -73,8 +99,13 @@ bool IsLockFile(std::string_view name) {
     return file.starts_with("~$") || file.starts_with(".~lock.");
 }
 
-bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card, CardFault& fault) {
-    const auto r = files.read(name, kCardSizeLimit + 1);
+bool SameRace(const forms::RaceInfo& a, const forms::RaceInfo& b) {
+    return Folded(a.trackName) == Folded(b.trackName) && IsoDate(a.raceDate) == IsoDate(b.raceDate);
+}
+
+bool ReadCardText(const pc::Files& files, std::string_view name, std::string& text,
+                  CardFault& fault) {
+    auto r = files.read(name, kCardSizeLimit + 1);
     if (r.status != pc::Files::ReadResult::Status::ok) {
         fault = {0, "", "cannot be read: " + r.why};
         return false;
@@ -83,46 +114,42 @@ bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card,
         fault = {0, "", "is larger than any race card (1 MiB)"};
         return false;
     }
-    return ReadCard(r.content, card, fault);
+    text = std::move(r.content);
+    return true;
+}
+
+bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card, CardFault& fault) {
+    std::string text;
+    return ReadCardText(files, name, text, fault) && ReadCard(text, card, fault);
 }
 
 std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo& race,
-                                   std::vector<std::string>& unread) {
-    // Cards are named by their date, so only that day's are read.
-    const std::string track = Folded(race.trackName), date = IsoDate(race.raceDate);
-    const std::string day = DayPart(race);
+                                   std::vector<std::string>& unread,
+                                   const std::function<void()>& beforeEach) {
+    // Cards are named by their date and track, so only those whose names can be this race's
+    // are read: "2026-12-24 SARATOGA.csv" and "2026-12-24 SARATOGA 2.csv", in any case.
+    const std::string base = AsciiUpper(BaseName(race));
     std::vector<std::string> names = files.list(kCardFolder);
-    std::erase_if(
-        names, [&](const std::string& n) { return !n.starts_with(day) || !n.ends_with(".csv"); });
+    std::erase_if(names, [&](const std::string& name) { return !NamedFor(base, name); });
     // "X.csv" before "X 2.csv" before "X 10.csv".
     std::ranges::sort(names, [](const std::string& a, const std::string& b) {
         return a.size() != b.size() ? a.size() < b.size() : a < b;
     });
     std::vector<FoundCard> found;
     for (const std::string& file : names) {
-        FoundCard c{InFolder(file), {}};
+        beforeEach();
+        FoundCard c{InFolder(file), {}, {}};
         CardFault fault;
         // A card at fault is left half read: its race is there when the fault came after it.
-        const bool read = ReadCardFile(files, c.name, c.card, fault);
-        if (Folded(c.card.race.trackName) != track || IsoDate(c.card.race.raceDate) != date)
-            continue;
+        const bool read =
+            ReadCardText(files, c.name, c.text, fault) && ReadCard(c.text, c.card, fault);
+        if (!SameRace(c.card.race, race)) continue;
         if (read)
             found.push_back(std::move(c));
         else
             unread.push_back(c.name);
     }
     return found;
-}
-
-bool KeepCard(const pc::Files& files, std::string_view name, const RaceCard& card,
-              std::size_t width, std::string& why) {
-    if (!files.makeFolder(kCardFolder, why)) {
-        why = pc::FileMessage("", files.dir() / kCardFolder, "/: " + why, width);
-        return false;
-    }
-    if (files.replace(name, CardText(card), why)) return true;
-    why = pc::FileMessage("", files.dir() / name, ": " + why, width);
-    return false;
 }
 
 }  // namespace handicapper

@@ -79,9 +79,9 @@ bool DateEntered(std::string_view date) {
 }
 
 std::optional<std::int32_t> DayOf(std::string_view date) {
-    // DayNumber of the date's MMDDYY, from its parts.
+    // DayNumber of the date's MMDDYY, from its parts; none for a date not entered.
+    if (!DateEntered(date)) return std::nullopt;
     const Parts p = PartsOf(date);
-    if (!Dated(p)) return std::nullopt;
     return common::DayNumberOf(common::FullYear(Number(p.year())), Number(p.month()),
                                Number(p.day()));
 }

@@ -25,7 +25,8 @@ std::string IsoDate(std::string_view date);
 // without a month, day or year, counts as not entered.
 bool DateEntered(std::string_view date);
 
-// The day number of a date, none for a date without a month, day or year.
+// The day number of a date entered, none for one not entered: a race or a last race left at
+// the forms' 10/01/87 has a day number of its own (2831), but no day to count days from.
 std::optional<std::int32_t> DayOf(std::string_view date);
 
 }  // namespace handicapper

@@ -16,8 +16,8 @@ void AddDog(DogList& dogs, const forms::DogForm& dog, std::int16_t rating,
     entry.rating = rating;
     entry.shipperMark = dog.shipper == "Y" ? 1 : 0;
     entry.layoffDays.reset();
-    if (raceDayNumber && DateEntered(dog.lastRaceDate))
-        entry.layoffDays = *raceDayNumber - *DayOf(dog.lastRaceDate);
+    const std::optional<std::int32_t> lastRace = DayOf(dog.lastRaceDate);
+    if (raceDayNumber && lastRace) entry.layoffDays = *raceDayNumber - *lastRace;
     entry.classChange = dog.lastClass < dog.todayClass   ? 'D'
                         : dog.lastClass > dog.todayClass ? 'U'
                                                          : 'S';

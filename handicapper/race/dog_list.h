@@ -16,8 +16,8 @@ struct DogEntry {
     std::int16_t rating = 0;
     std::int16_t shipperMark = 0;  // 1 for a dog in its first race at this track
     // Days from the last race to tonight's; negative when the last race is dated later. None
-    // when the date of the last race was not entered or the race has no date: the dog then has
-    // no layoff to show or count.
+    // when the date of the last race or of tonight's was not entered: the dog then has no
+    // layoff to show or count.
     std::optional<std::int32_t> layoffDays;
     char classChange = 'S';    // 'D' down in class tonight, 'U' up, 'S' the same
     std::int16_t entered = 0;  // the dog's place in the order of adding, from 1
@@ -35,7 +35,7 @@ struct DogList {
 };
 
 // Lists the dog of the form with its rating, tonight's race being on day `raceDayNumber`
-// (none for a race without a date). The entry stops at 16 dogs, so a full list takes none.
+// (none for a race whose date was not entered). The entry stops at 16 dogs, so a full list takes none.
 void AddDog(DogList& dogs, const forms::DogForm& dog, std::int16_t rating,
             std::optional<std::int32_t> raceDayNumber);
 

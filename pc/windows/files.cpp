@@ -34,6 +34,11 @@ std::string TemporaryPrefix(std::string_view name) {
 }
 constexpr std::size_t kUniqueLength = 6;
 
+// How long a lock held by another program is waited for, and how often it is tried meanwhile:
+// a program holds it only while it writes a file.
+constexpr DWORD kLockWaitMs = 5000;
+constexpr DWORD kLockRetryMs = 10;
+
 // Makes the temporary file, held open for as long as it is written: shared with nobody but
 // for its move into place, which tells a file being written from one left behind.
 HANDLE CreateTemporary(const std::filesystem::path& dir, std::string_view name,
@@ -72,6 +77,33 @@ void RemoveStaleTemporaries(const std::filesystem::path& dir, std::string_view n
         if (stale != INVALID_HANDLE_VALUE) CloseHandle(stale);
     } while (FindNextFileW(search, &found));
     FindClose(search);
+}
+
+// Writes `content` into a new temporary file beside `path` and flushes it to the disk; its
+// handle, still open, with its name in `temp`, or INVALID_HANDLE_VALUE with why, nothing left.
+HANDLE WriteTemporary(const std::filesystem::path& path, std::string_view content,
+                      std::wstring& temp, std::string& why) {
+    // The temporary file stands beside the file, in its folder.
+    const std::filesystem::path folder = path.parent_path();
+    const std::string fileName = path.filename().string();
+    RemoveStaleTemporaries(folder, fileName);
+    const HANDLE file = CreateTemporary(folder, fileName, temp);
+    if (file == INVALID_HANDLE_VALUE) {
+        why = LastSystemMessage();
+        return file;
+    }
+    bool ok = true;
+    for (std::string_view rest = content; ok && !rest.empty();) {
+        DWORD n = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 1 << 20));
+        ok = WriteFile(file, rest.data(), want, &n, nullptr) && n > 0;
+        if (ok) rest.remove_prefix(n);
+    }
+    if (ok && FlushFileBuffers(file)) return file;
+    why = LastSystemMessage();
+    DeleteFileW(temp.c_str());  // gone as the handle closes
+    CloseHandle(file);
+    return INVALID_HANDLE_VALUE;
 }
 
 }  // namespace
@@ -147,39 +179,88 @@ bool Files::replace(std::string_view name, std::string_view content, std::string
         why = "the file is read-only";
         return false;
     }
-    // The temporary file stands beside the file, in its folder.
-    const std::filesystem::path folder = path.parent_path();
-    const std::string fileName = path.filename().string();
-    RemoveStaleTemporaries(folder, fileName);
     std::wstring temp;
-    const HANDLE file = CreateTemporary(folder, fileName, temp);
+    const HANDLE file = WriteTemporary(path, content, temp, why);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    // Moved while it is still held open, so that no one takes it for a stale one meanwhile.
+    const bool ok = MoveFileExW(temp.c_str(), path.c_str(),
+                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (!ok) {
+        why = LastSystemMessage();
+        DeleteFileW(temp.c_str());  // gone as the handle closes
+    }
+    CloseHandle(file);
+    return ok;
+}
+
+Files::Made Files::create(std::string_view name, std::string_view content, std::string& why) const {
+    const std::filesystem::path path = dir_ / std::string(name);
+    std::wstring temp;
+    const HANDLE file = WriteTemporary(path, content, temp, why);
+    if (file == INVALID_HANDLE_VALUE) return Made::failed;
+    // Without leave to replace, the move gives the name only where no file has it.
+    Made made = Made::made;
+    if (!MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        const DWORD error = GetLastError();
+        made = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? Made::exists
+                                                                           : Made::failed;
+        why = windows::SystemMessage(error);
+        DeleteFileW(temp.c_str());
+    }
+    CloseHandle(file);
+    return made;
+}
+
+namespace {
+
+// Closes the lock file, which lets its lock go. The handle is kept as the integer of the
+// header that every machine shares.
+void CloseLockFile(std::intptr_t handle) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): a handle kept as an integer, made back
+    CloseHandle(reinterpret_cast<HANDLE>(handle));
+}
+
+}  // namespace
+
+Files::Lock& Files::Lock::operator=(Lock&& other) noexcept {
+    if (this != &other) {
+        if (handle_ != kNone) CloseLockFile(handle_);
+        handle_ = std::exchange(other.handle_, kNone);
+    }
+    return *this;
+}
+
+Files::Lock::~Lock() {
+    if (handle_ != kNone) CloseLockFile(handle_);
+}
+
+bool Files::lock(std::string_view name, Lock& lock, std::string& why) const {
+    const std::wstring path = (dir_ / std::string(name)).wstring();
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         why = LastSystemMessage();
         return false;
     }
-    bool ok = true;
-    for (std::string_view rest = content; ok && !rest.empty();) {
-        DWORD n = 0;
-        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(rest.size(), 1 << 20));
-        ok = WriteFile(file, rest.data(), want, &n, nullptr) && n > 0;
-        if (ok)
-            rest.remove_prefix(n);
-        else
-            why = LastSystemMessage();
+    // The lock covers bytes far past the file's end, which holds nothing: a lock of Windows
+    // keeps others from reading what it covers.
+    for (DWORD waited = 0;; waited += kLockRetryMs) {
+        OVERLAPPED at{};
+        at.OffsetHigh = 0x7FFFFFFF;
+        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at))
+            break;
+        if (GetLastError() != ERROR_LOCK_VIOLATION) break;  // a file system without locks
+        if (waited >= kLockWaitMs) {
+            CloseHandle(file);
+            why = "it is in use by another program";
+            return false;
+        }
+        Sleep(kLockRetryMs);
     }
-    if (ok && !FlushFileBuffers(file)) {
-        why = LastSystemMessage();
-        ok = false;
-    }
-    // Moved while it is still held open, so that no one takes it for a stale one meanwhile.
-    if (ok && !MoveFileExW(temp.c_str(), path.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        why = LastSystemMessage();
-        ok = false;
-    }
-    if (!ok) DeleteFileW(temp.c_str());  // gone as the handle closes
-    CloseHandle(file);
-    return ok;
+    lock = Lock{};
+    lock.handle_ = reinterpret_cast<std::intptr_t>(file);
+    return true;
 }
 
 bool Files::makeFolder(std::string_view name, std::string& why) const {

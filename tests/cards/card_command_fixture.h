@@ -53,19 +53,19 @@ struct CardCommandTest : ::testing::Test {
         err.clear();
         both.clear();
         const handicapper::CommandOutput output{
-            [&](std::string_view text, std::string& why) {
-                if (outputRoom && text.size() > *outputRoom - out.size()) {
-                    why = "No space left on device";
-                    return false;
-                }
-                out += text;
-                both += text;
-                return true;
-            },
-            [&](std::string_view text) {
-                err += text;
-                both += "err: " + std::string(text);
-            },
+            {[&](std::string_view text, std::string& why) {
+                 if (outputRoom && text.size() > *outputRoom - out.size()) {
+                     why = "No space left on device";
+                     return false;
+                 }
+                 out += text;
+                 both += text;
+                 return true;
+             },
+             [&](std::string_view text) {
+                 err += text;
+                 both += "err: " + std::string(text);
+             }},
             printer};
         // A line the parser refuses never reaches the command: the program's entry tells it.
         const pc::CommandLine line = pc::ParseCommandLine(arguments, handicapper::kCardOptions);

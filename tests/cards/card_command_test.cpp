@@ -99,6 +99,19 @@ TEST_F(CardCommandTest, RateAsOneCsvTableWhosePartsAddUpToTheRating) {
     }
 }
 
+// A race whose date was left at the forms' 10/01/87 has no day to count layoffs from, as on the
+// rating screen: FLASH's last race of 12/14/26 is no layoff of -14,319 days.
+TEST_F(CardCommandTest, ARaceWithoutItsDateHasNoLayoffs) {
+    std::string flash = Flash("Y", "", "");
+    flash.replace(flash.find("2026-12-24"), 10, "1987-10-01");
+    dir.write("race.csv", kHeader + flash);
+    ASSERT_EQ(run({"--rate", "--csv", "race.csv"}), 0) << err;
+    const auto table = handicapper::ReadCsv(out);
+    ASSERT_EQ(table.records.size(), 2u) << out;
+    EXPECT_EQ(table.records[1].fields[2], "1 FLASH");
+    EXPECT_EQ(table.records[1].fields[12], "") << out;
+}
+
 TEST_F(CardCommandTest, ScoreOfTheFirstThreeByRating) {
     // Ranked FLASH, RAILER, WIDE BOY wherever all three are listed.
     dir.write("1.csv",

@@ -213,4 +213,81 @@ TEST_F(BarMenuTest, KeysBeyondTheTypeAheadBufferAreLostWithOneBell) {
     EXPECT_EQ(bells(), 2) << "one for the keys lost, one for the keys refused";
 }
 
+// Twenty items through seventeen rows: the bar brings its item onto the rows, PgUp and PgDn move
+// it a page, and the blank rows above and below tell how many more there are.
+TEST_F(BarMenuTest, MoreItemsThanRowsScroll) {
+    const std::string up = ExtendedKey(pc::scan::kUp), down = ExtendedKey(pc::scan::kDown);
+    const std::string pgUp = ExtendedKey(pc::scan::kPgUp), pgDn = ExtendedKey(pc::scan::kPgDn);
+    common::BarMenuSetup m = HandicapperMenu();
+    m.items.clear();
+    for (int k = 1; k <= 20; ++k) m.items.push_back("RACE " + std::to_string(k));
+    m.topRow = 2;  // the item rows are 5 to 21
+    m.rowsShown = 17;
+    struct Case {
+        std::vector<std::string> keys;
+        int choice;
+        int firstShown;  // the item on row 5
+        const char *above, *below;
+    } cases[] = {
+        {{"\r"}, 1, 1, "", "\x19 3 MORE: PgDn"},
+        {{up, "\r"}, 20, 4, "\x18 3 MORE: PgUp", ""},  // round to the last item
+        {{up, down, "\r"}, 1, 1, "", "\x19 3 MORE: PgDn"},
+        {{pgDn, "\r"}, 18, 2, "\x18 1 MORE: PgUp", "\x19 2 MORE: PgDn"},
+        {{pgDn, pgDn, pgUp, "\r"}, 3, 3, "\x18 2 MORE: PgUp", "\x19 1 MORE: PgDn"},
+        {{pgUp, "\r"}, 1, 1, "", "\x19 3 MORE: PgDn"},
+        {{up, "9"}, 9, 4, "\x18 3 MORE: PgUp", ""},  // a digit chooses its item at once
+        {{"A", "\r"}, 17, 1, "", "\x19 3 MORE: PgDn"},  // code 65: 48 + 17, as in every menu
+        {{"D", "\r"}, 20, 4, "\x18 3 MORE: PgUp", ""},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempDir d;
+        pc::headless::HeadlessPc p(d.path());
+        for (const auto& k : c.keys) p.key(k);
+        int got = 0;
+        p.run([&](pc::Pc& x) { got = common::BarMenu(x, m); });
+        const std::string keys = ::testing::PrintToString(c.keys);
+        EXPECT_EQ(got, c.choice) << keys;
+        for (int row = 5; row <= 21; ++row) {
+            const int item = c.firstShown + row - 5;
+            char line[32];
+            std::snprintf(line, sizeof line, "%2d  RACE %-3d", item, item);
+            EXPECT_EQ(p.text(row, 32, 12), line) << keys << "\n" << p.dump();
+        }
+        auto more = [&](int row) {
+            std::string text = p.text(row, 36, 18);
+            return text.erase(text.find_last_not_of(' ') + 1);
+        };
+        EXPECT_EQ(more(4), c.above) << keys;
+        EXPECT_EQ(more(22), c.below) << keys;
+    }
+}
+
+// Esc leaves a menu that lets it, giving 0; in every other menu it is a key refused, and a menu
+// whose items all fit keeps the rules of PgUp and PgDn (their codes, 73 and 81, minus 48 are no
+// item's number).
+TEST_F(BarMenuTest, EscLeavesOnlyAMenuThatLetsIt) {
+    common::BarMenuSetup leaves = HandicapperMenu();
+    leaves.escapeLeaves = true;
+    leaves.rowsShown = 17;
+    pc.key("\x1b");
+    EXPECT_EQ(run(leaves), 0);
+    EXPECT_EQ(bells(), 0);
+
+    testing_support::TempDir d;
+    pc::headless::HeadlessPc p(d.path());
+    for (const auto& k : {std::string("\x1b"), ExtendedKey(pc::scan::kPgDn),
+                          ExtendedKey(pc::scan::kPgUp), std::string("\r")})
+        p.key(k);
+    common::BarMenuSetup fits = HandicapperMenu();
+    fits.rowsShown = 17;
+    int got = 0;
+    p.run([&](pc::Pc& x) { got = common::BarMenu(x, fits); });
+    int bellCount = 0;
+    for (const auto& t : p.tones()) bellCount += t.beep;
+    EXPECT_EQ(got, 1);
+    EXPECT_EQ(bellCount, 3);
+    EXPECT_EQ(p.text(10, 20, 40), std::string(40, ' ')) << "no count of more items";
+    EXPECT_EQ(p.text(15, 20, 40), std::string(40, ' '));
+}
+
 }  // namespace

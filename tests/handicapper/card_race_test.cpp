@@ -3,10 +3,13 @@
 // and a card that cannot be written told while the race goes on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "handicapper/cards/card_command.h"
 #include "handicapper/handicapper.h"
+#include "tests/cards/card_lines.h"
 #include "tests/headless/headless_pc.h"
 #include "tests/support/golden.h"
 #include "tests/support/temp_dir.h"
@@ -15,16 +18,9 @@ namespace {
 
 const std::string kEsc = "\x1b", kEnter = "\r";
 const std::string kCard = "races/2026-12-24 SARATOGA.csv";
-const std::string kHeader =
-    "track,date,description,dog,last_time,last_class,class_tonight,box,rail,wide,turn1,turn2,"
-    "turn3,turn4,beaten_favorite,top_kennel,last_raced,first_at_track,listed,rating,fin,paid";
+using cards_testing::Lines;
+const std::string& kHeader = cards_testing::kCardHeader;
 const std::string kRace = "SARATOGA,2026-12-24,FIFTH RACE,";
-
-std::string Lines(std::initializer_list<std::string> lines) {
-    std::string text;
-    for (const std::string& l : lines) text += l + "\r\n";
-    return text;
-}
 
 struct CardRaceTest : ::testing::Test {
     testing_support::TempDir dir;
@@ -97,8 +93,11 @@ TEST_F(CardRaceTest, ATypedRaceIsKeptWhenBegunAndAfterEveryDog) {
     for (const Seen& s : seen) one |= s.card == Lines({kHeader, flash});
     EXPECT_TRUE(one);
     EXPECT_EQ(dir.read(kCard), Lines({kHeader, flash, alsoRan}));
-    EXPECT_EQ(std::filesystem::directory_iterator(dir / "races")->path().filename(),
-              "2026-12-24 SARATOGA.csv")
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir / "races"))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".lock", "2026-12-24 SARATOGA.csv"}))
         << "no temporary file is left";
 }
 
@@ -257,6 +256,209 @@ TEST_F(CardRaceTest, ACardOfTheRaceThatDoesNotReadIsNamedAndANewOneMade) {
               std::string::npos);
 }
 
+// Twenty races of a track and day: every card is in the window, the first of them on top, the
+// others and A NEW RACE a scroll away.
+TEST(CardWindowTest, EveryCardOfTwentyIsReached) {
+    const std::string up = pc::ExtendedKey(pc::scan::kUp), pgDn = pc::ExtendedKey(pc::scan::kPgDn);
+    auto cardName = [](int n) {
+        return "races/2026-12-24 SARATOGA" + (n == 1 ? std::string() : " " + std::to_string(n)) +
+               ".csv";
+    };
+    const struct {
+        std::vector<std::string> keys;
+        int card;  // the card taken up, 21 for a new one
+    } cases[] = {
+        {{kEnter}, 1},
+        {{"9"}, 9},
+        {{pgDn, pgDn, up, kEnter}, 20},
+        {{up, kEnter}, 21},
+    };
+    for (const auto& c : cases) {
+        testing_support::TempDir dir;
+        dir.write("cap.cfg", "C\r\n");
+        std::filesystem::create_directory(dir / "races");
+        for (int n = 1; n <= 20; ++n)
+            dir.write(cardName(n), Lines({kHeader, "SARATOGA,2026-12-24,RACE " + std::to_string(n) +
+                                                       std::string(19, ',')}));
+        pc::headless::HeadlessPc pc{dir.path()};
+        handicapper::Handicapper program{pc};
+        std::vector<std::string> window;
+        pc.onKeyWait([&] {
+            if (window.empty() && pc.row(2).find("WHICH RACE") != std::string::npos)
+                for (int r = 1; r <= 25; ++r) window.push_back(pc.row(r));
+        });
+        pc.type("1SARATOGA");
+        pc.key(kEnter);
+        pc.type("122426");
+        pc.key(kEsc);
+        pc.type("YY");
+        for (const auto& k : c.keys) pc.key(k);
+        EXPECT_EQ(pc.run([&](pc::Pc&) { program.run(); }).kind, pc::Ending::Kind::scriptEnd);
+        const std::string keys = ::testing::PrintToString(c.keys);
+        EXPECT_EQ(program.raceCard.name, cardName(c.card)) << keys;
+        EXPECT_EQ(program.raceInfo.raceDescription.substr(0, 8),
+                  c.card == 21 ? std::string(8, ' ')
+                               : ("RACE " + std::to_string(c.card) + "   ").substr(0, 8))
+            << keys;
+        EXPECT_EQ(pc.text(2, 50, 10), std::string(10, ' ')) << "at the first dog's form";
+        // The window as it came, columns 19 to 62: cards 1 to 17, and a count of the four
+        // items below them.
+        auto inside = [](int column, const std::string& text) {
+            std::string row(42, ' ');
+            row.replace(static_cast<std::size_t>(column - 20), text.size(), text);
+            return "\xBA" + row + "\xBA";
+        };
+        ASSERT_EQ(window.size(), 25u) << keys;
+        EXPECT_EQ(window[0].substr(18, 44), "\xC9" + std::string(42, '\xCD') + "\xBB");
+        EXPECT_EQ(window[4].substr(18, 44), inside(29, " 1  RACE 1  0 DOGS"));
+        EXPECT_EQ(window[20].substr(18, 44), inside(29, "17  RACE 17  0 DOGS"));
+        EXPECT_EQ(window[21].substr(18, 44), inside(33, "\x19 4 MORE: PgDn"));
+        EXPECT_EQ(window[22].substr(18, 44), "\xC8" + std::string(42, '\xCD') + "\xBC");
+    }
+}
+
+// Esc at the window goes back to the race form as it was, and its questions; a race not begun
+// then leaves every card as it was.
+TEST_F(CardRaceTest, EscAtTheWindowGoesBackToTheRaceFormAndChangesNoCard) {
+    std::filesystem::create_directory(dir / "races");
+    std::map<std::string, std::string> before;
+    for (int n = 1; n <= 20; ++n) {
+        const std::string name = "races/2026-12-24 SARATOGA" +
+                                 (n == 1 ? std::string() : " " + std::to_string(n)) + ".csv";
+        dir.write(name, Lines({kHeader,
+                               kRace + "1 FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,121," +
+                                   std::to_string(n % 9 + 1) + ",4.20"}));
+        before[name] = dir.read(name);
+    }
+    beginRace("SIXTH RACE");
+    pc.key(kEsc);   // at the window
+    pc.key(kEsc);   // the race form as it was, finished
+    pc.type("YN");  // correct; not begun
+    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
+    // The race form came back with its entries, the window gone.
+    const Seen* form = nullptr;
+    for (const Seen& s : seen)
+        if (!form && s.screen[8].find("SARATOGA") != std::string::npos &&
+            s.screen[12].find("SIXTH RACE") != std::string::npos &&
+            s.screen[24].find("correct") == std::string::npos &&
+            std::none_of(s.screen.begin(), s.screen.end(), [](const std::string& row) {
+                return row.find("WHICH RACE") != std::string::npos;
+            }))
+            form = &s;
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(waitedWith(" Is this information correct? (Y/N) "));
+    EXPECT_EQ(pc.text(8, 28, 22), " THE HANDICAPPER MENU ");
+    std::map<std::string, std::string> after;
+    for (const auto& e : std::filesystem::directory_iterator(dir / "races")) {
+        const std::string name = "races/" + e.path().filename().string();
+        if (!name.ends_with("/.lock")) after[name] = dir.read(name);
+    }
+    EXPECT_EQ(after, before);
+}
+
+// A card chosen is written again only when its first dog is confirmed, with the description
+// typed for it.
+TEST_F(CardRaceTest, ACardChosenIsWrittenWhenADogIsConfirmed) {
+    std::filesystem::create_directory(dir / "races");
+    const std::string flash = "1 FLASH,31.50,2,3,1,2,0,1,2,3,5,N,Y,2026-12-14,N,Y,121,,";
+    const std::string card = Lines({kHeader, kRace + flash});
+    dir.write(kCard, card);
+    beginRace("SIXTH RACE");
+    pc.key(kEnter);  // the card
+    pc.key(kEsc);    // FLASH as it is
+    pc.type("YY");   // finished, correct
+    pc.type("Y");    // listed
+    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
+    const Seen* added = nullptr;
+    for (const Seen& s : seen)
+        if (!added && s.row21.find("Add this dog to the list?") != std::string::npos) added = &s;
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->card, card) << "as it was until the dog was confirmed";
+    EXPECT_EQ(dir.read(kCard), Lines({kHeader, "SARATOGA,2026-12-24,SIXTH RACE," + flash}));
+}
+
+// Notices of the race's cards that do not read, each for a moment; a key cuts them short to one
+// that says how many.
+TEST(CardNoticesTest, AKeyShortensTheNoticesOfUnreadCardsToOne) {
+    for (const bool key : {false, true}) {
+        testing_support::TempDir dir;
+        dir.write("cap.cfg", "C\r\n");
+        std::filesystem::create_directory(dir / "races");
+        for (int n = 1; n <= 20; ++n)
+            dir.write("races/2026-12-24 SARATOGA" +
+                          (n == 1 ? std::string() : " " + std::to_string(n)) + ".csv",
+                      Lines({kHeader, kRace + "1 FLASH,31.50,2,3,10,2,0,1,2,3,5,N,Y,,N,Y,,,"}));
+        pc::headless::HeadlessPc pc{dir.path()};
+        handicapper::Handicapper program{pc};
+        std::vector<std::string> notices;
+        pc.onWait([&](pc::Duration) {
+            std::string row = pc.row(25);
+            if (row.find("not read") == std::string::npos) return;
+            row = row.substr(row.find_first_not_of(' '));
+            row.erase(row.find_last_not_of(' ') + 1);
+            if (notices.empty() || notices.back() != row) notices.push_back(row);
+        });
+        pc.type("1SARATOGA");
+        pc.key(kEnter);
+        pc.type("122426");
+        pc.key(kEsc);
+        pc.type("Y");  // correct
+        // Begin, and a key struck at once.
+        if (key)
+            pc.typeAhead({"Y", "x"});
+        else
+            pc.type("Y");
+        EXPECT_EQ(pc.run([&](pc::Pc&) { program.run(); }).kind, pc::Ending::Kind::scriptEnd);
+        // The key waiting cuts the first notice short at once.
+        if (key) {
+            EXPECT_EQ(notices,
+                      std::vector<std::string>{
+                          "20 race cards of this race not read; DOGRUN2 --rate tells why"});
+        } else {
+            ASSERT_EQ(notices.size(), 20u);
+            EXPECT_EQ(notices.front(), "Race card not read: 2026-12-24 SARATOGA.csv");
+            EXPECT_EQ(notices.back(), "Race card not read: 2026-12-24 SARATOGA 20.csv");
+        }
+    }
+}
+
+// Only the files whose names can be the race's are read, in any case: a card of the race under
+// another name is no card of it.
+TEST(CardNoticesTest, OnlyFilesNamedForTheRaceAreRead) {
+    const struct {
+        const char* file;
+        bool read;
+    } cases[] = {
+        {"2026-12-24 SARATOGA.csv", true},      {"2026-12-24 saratoga 3.CSV", true},
+        {"2026-12-24 SARATOGA 12.csv", true},   {"2026-12-24 SARATOGA SPRINGS.csv", false},
+        {"2026-12-24 SARATOGA 2b.csv", false},  {"2026-12-24 SARATOGA2.csv", false},
+        {"2026-12-24 SARATOGA .csv", false},    {"2026-12-25 SARATOGA.csv", false},
+        {"2026-12-24 SARATOGA.csv.txt", false},
+    };
+    for (const auto& c : cases) {
+        testing_support::TempDir dir;
+        dir.write("cap.cfg", "C\r\n");
+        std::filesystem::create_directory(dir / "races");
+        // The race's card, its box of 10 at fault: named when it is read.
+        dir.write(std::string("races/") + c.file,
+                  Lines({kHeader, kRace + "1 FLASH,31.50,2,3,10,2,0,1,2,3,5,N,Y,,N,Y,,,"}));
+        pc::headless::HeadlessPc pc{dir.path()};
+        handicapper::Handicapper program{pc};
+        bool named = false;
+        pc.onWait([&](pc::Duration) {
+            named |=
+                pc.row(25).find(std::string("Race card not read: ") + c.file) != std::string::npos;
+        });
+        pc.type("1SARATOGA");
+        pc.key(kEnter);
+        pc.type("122426");
+        pc.key(kEsc);
+        pc.type("YY");
+        EXPECT_EQ(pc.run([&](pc::Pc&) { program.run(); }).kind, pc::Ending::Kind::scriptEnd);
+        EXPECT_EQ(named, c.read) << c.file;
+    }
+}
+
 TEST_F(CardRaceTest, ACardThatCannotBeWrittenIsToldAndTheRaceGoesOn) {
     dir.write("races", "not a folder");
     beginRace();
@@ -276,20 +478,31 @@ TEST_F(CardRaceTest, ACardThatCannotBeWrittenIsToldAndTheRaceGoesOn) {
 }
 
 #ifndef _WIN32  // Windows allows no control character in a file's name
-// The bottom row names a card as ls names it: the escape of its name shown, not its PC glyph.
-TEST_F(CardRaceTest, ACardNamedWithAnEscapeIsNamedAsLsNamesIt) {
-    std::filesystem::create_directory(dir / "races");
-    dir.write("races/2026-12-24 SARATOGA\x1b[31m.csv",
-              Lines({kHeader, kRace + "1 FLASH,31.50,2,3,10,2,0,1,2,3,5,N,Y,,N,Y,,,"}));
-    std::string notice;
-    pc.onWait([&](pc::Duration) {
-        if (pc.row(25).find("not read") != std::string::npos) notice = pc.row(25);
+// The bottom row names a file as ls names it: the escape of its name shown, not its PC glyph.
+// No card of the race has one in its name (the name is made from the track, which the form
+// holds to the PC's characters), but the folder it is written in may: its name's end shows.
+TEST(CardNameTest, AFolderNamedWithAnEscapeIsNamedAsLsNamesIt) {
+    testing_support::TempDir top;
+    const std::filesystem::path dir = top / "\x1b";
+    std::filesystem::create_directory(dir);
+    top.write("\x1b/cap.cfg", "C\r\n");
+    top.write("\x1b/races", "not a folder");
+    pc::headless::HeadlessPc pc{dir};
+    handicapper::Handicapper program{pc};
+    std::string message;
+    pc.onKeyWait([&] {
+        if (pc.row(25).find("not written") != std::string::npos) message = pc.row(25);
     });
-    beginRace();
-    EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
-    EXPECT_NE(notice.find(" Race card not read: '2026-12-24 SARATOGA'$'\\033''[31m.csv' "),
+    pc.type("1SARATOGA");
+    pc.key(kEnter);
+    pc.type("122426");
+    pc.key(kEsc);
+    pc.type("YY");
+    EXPECT_EQ(pc.run([&](pc::Pc&) { program.run(); }).kind, pc::Ending::Kind::scriptEnd);
+    EXPECT_NE(message.find(" Race card not written: ...033''/races'/: it is not a folder. "),
               std::string::npos)
-        << notice;
+        << message;
+    EXPECT_EQ(message.find('\x1b'), std::string::npos) << "no escape on the screen";
 }
 #endif
 
@@ -357,11 +570,11 @@ TEST_F(CardRaceTest, TheReportOfTheCardIsTheCopyTheRatingScreenPrinted) {
     EXPECT_EQ(pc.printJobs()[0], testing_support::Golden("handicapper/golden/report_of_card.txt"));
 
     std::string out, err;
-    const handicapper::CommandOutput output{[&](std::string_view text, std::string&) {
-                                                out += text;
-                                                return true;
-                                            },
-                                            [&](std::string_view text) { err += text; }};
+    const handicapper::CommandOutput output{{[&](std::string_view text, std::string&) {
+                                                 out += text;
+                                                 return true;
+                                             },
+                                             [&](std::string_view text) { err += text; }}};
     const pc::CommandLine line =
         pc::ParseCommandLine({"--report", kCard}, handicapper::kCardOptions);
     EXPECT_EQ(handicapper::RunCardCommand(line, pc::Files(dir.path()), output),

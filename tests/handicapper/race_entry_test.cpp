@@ -143,12 +143,30 @@ TEST_F(RaceTest, AnEarlyRaceDateIsQuestionedAndCanBeMended) {
     EXPECT_EQ(program.raceDayNumber, 2881);
 }
 
-TEST_F(RaceTest, AnEarlyRaceDateLeftAsItIsGoesOn) {
+// The race's date left at 10/01/87 goes on, but gives no day to count layoffs from: a dog last
+// raced 12/01/26 would show -14,306 days. Its layoff is blank on the screen and on paper, and
+// not counted.
+TEST_F(RaceTest, AnEarlyRaceDateLeftAsItIsGoesOnWithoutLayoffs) {
     pc.type("1");
     raceForm("SARATOGA", "100187");
     pc.type("NYY");  // not now; correct; begin
+    DogKeys d;
+    d.lastRace = "120126";
+    dog(d, 'Y');
+    pc.type("N");   // no other dog
+    pc.type("Yx");  // a copy, the printer ready
+    pc.type("N");   // no other copy
     EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
-    EXPECT_EQ(program.raceDayNumber, 2831);
+    EXPECT_EQ(program.raceDayNumber, std::nullopt);
+    ASSERT_EQ(program.dogs.dogCount, 1);
+    EXPECT_EQ(program.dogs.entries[0].layoffDays, std::nullopt);
+    EXPECT_EQ(pc.text(4, 43, 7), std::string(7, ' ')) << pc.dump();
+    ASSERT_EQ(pc.printJobs().size(), 1u);
+    const std::string& copy = pc.printJobs()[0];
+    EXPECT_NE(copy.find("     1 FLASH                         121              D \r\n"),
+              std::string::npos)
+        << copy;
+    EXPECT_EQ(copy.find("layoff"), std::string::npos) << copy;
 }
 
 TEST_F(RaceTest, NoToIsThisCorrectShowsTheRaceAgainWithItsEntries) {

@@ -22,7 +22,7 @@ deb=$(ls "$tree"/dogrun2_*.deb)
 # and libcups2 and libasound2, loaded at run time. The package takes the shared C++ runtime,
 # which the distribution's updates reach.
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libncursesw6 libtinfo6 libasound2 libcups2 libstdc++6 libgcc-s1; do
+for library in libc6 libtinfo6 libasound2 libcups2 libstdc++6 libgcc-s1; do
   [[ ", $depends" == *", $library (>= "[0-9]* ]] || fail "Depends lacks $library: $depends"
 done
 # Only code is executable: no segment that is both executable and starts at the file's

@@ -81,6 +81,24 @@ TEST_F(FilesTest, ReplaceInAMissingDirectoryFails) {
     EXPECT_FALSE(why.empty());
 }
 
+// A new file takes its name only where no file has it: the second of two programs making one
+// name is told it exists, and the first one's file stays as written.
+TEST_F(FilesTest, CreateTakesANameOnlyWhereNoFileHasIt) {
+    std::string why;
+    ASSERT_EQ(files.create("race.csv", "first\r\n", why), pc::Files::Made::made) << why;
+    EXPECT_EQ(files.create("race.csv", "second\r\n", why), pc::Files::Made::exists);
+    EXPECT_EQ(dir.read("race.csv"), "first\r\n");
+    fs::create_directory(dir / "folder.csv");
+    EXPECT_EQ(files.create("folder.csv", "x", why), pc::Files::Made::exists);
+    EXPECT_EQ(files.create("gone/race.csv", "x", why), pc::Files::Made::failed);
+    EXPECT_FALSE(why.empty());
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"folder.csv", "race.csv"})) << "no temporary left";
+}
+
 // Windows has its own way of holding a file (tests/windows_unit).
 #ifndef _WIN32
 TEST_F(FilesTest, ATemporaryFileLeftByAKilledRunGoesAtTheNextWriteOfItsFile) {
@@ -111,6 +129,33 @@ TEST_F(FilesTest, ATemporaryFileLeftByAKilledRunGoesAtTheNextWriteOfItsFile) {
                          ".cap.cfg.dogrun2-linked", ".cap.cfg.dogrun2-subdir",
                          ".race1.csv.dogrun2-a1b2c3", "cap.cfg", "cap.cfg.dogrun2-a1b2c3"}));
     EXPECT_EQ(dir.read("cap.cfg"), "C\r\n");
+}
+
+// The lock is held where another program looks for it, on the lock file, until it goes; the
+// lock file stays for the next one.
+TEST_F(FilesTest, ALockIsHeldUntilItGoes) {
+    auto heldElsewhere = [&] {
+        const int fd = ::open((dir / ".lock").c_str(), O_RDONLY);
+        const bool held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+        ::close(fd);
+        return held;
+    };
+    std::string why;
+    {
+        pc::Files::Lock lock;
+        ASSERT_TRUE(files.lock(".lock", lock, why)) << why;
+        EXPECT_TRUE(heldElsewhere());
+        pc::Files::Lock moved = std::move(lock);
+        EXPECT_TRUE(heldElsewhere());
+    }
+    EXPECT_FALSE(heldElsewhere());
+    EXPECT_TRUE(fs::exists(dir / ".lock"));
+    // A link in its place is not followed to make a file elsewhere.
+    fs::remove(dir / ".lock");
+    fs::create_symlink(dir / "elsewhere", dir / ".lock");
+    pc::Files::Lock lock;
+    EXPECT_FALSE(files.lock(".lock", lock, why));
+    EXPECT_FALSE(fs::exists(dir / "elsewhere"));
 }
 
 TEST_F(FilesTest, ReplaceKeepsTheRightsTheUserGaveTheFile) {

@@ -33,7 +33,9 @@ TEST(DayNumberTest, AcrossTheWindowOfTwoDigitYears) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(DayNumber(MMDDYY(c.date)), c.day) << c.date;
-        EXPECT_EQ(DayOf(c.date), c.day) << c.date;
+        if (DateEntered(c.date)) {
+            EXPECT_EQ(DayOf(c.date), c.day) << c.date;
+        }
         EXPECT_EQ(IsoDate(c.date), c.iso) << c.date;
     }
 }
@@ -65,6 +67,15 @@ TEST(DayNumberTest, ADateWithoutMonthDayOrYearHasNoDay) {
         EXPECT_EQ(DayOf(date), std::nullopt) << date;
         EXPECT_EQ(IsoDate(date), "") << date;
         EXPECT_FALSE(DateEntered(date)) << date;
+    }
+}
+
+// The forms' 10/01/87, or a date before it, has a day number but counts as not entered: no day
+// to count a layoff from.
+TEST(DayNumberTest, ADateNotEnteredHasNoDay) {
+    for (const char* date : {"10/01/87", "05/01/87"}) {
+        EXPECT_EQ(DayOf(date), std::nullopt) << date;
+        EXPECT_NE(IsoDate(date), "") << date;
     }
 }
 

@@ -41,6 +41,7 @@ TEST(DogListTest, AnAddedDogIsFilledFromItsForm) {
         {2, 2, "N", "10/21/87", "10/01/87", 'S', 0, std::nullopt},
         {2, 2, "N", "12/31/99", "  /  /  ", 'S', 0, std::nullopt},
         {2, 2, "N", "  /  /  ", "12/20/99", 'S', 0, std::nullopt},
+        {2, 2, "N", "10/01/87", "12/01/26", 'S', 0, std::nullopt},  // not -14,306
     };
     for (const auto& c : cases) {
         forms::DogForm f;

@@ -124,7 +124,7 @@ TEST_F(SoundTest, QuietPlaysNothingAndRingsNoBellInEitherProgram) {
     tmux().sendKeys({"y"});
     ASSERT_TRUE(AtCalculatorMenu());
     ASSERT_TRUE(CalculatorMenuTakesKeys());
-    tmux().sendKeys({"9", "1"});  // the beep, then a screen
+    tmux().sendKeys({"x", "1"});  // the beep, then a screen
     ASSERT_TRUE(Shows("(M)enu"));
     ASSERT_NO_FATAL_FAILURE(endProgram());
     EXPECT_FALSE(bellRang());

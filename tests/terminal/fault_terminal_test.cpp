@@ -180,7 +180,7 @@ TEST_F(FaultTerminalTest, TheDiskFullWhilePrintingAsksToTryAgainAndKeepsWhatWasP
     ASSERT_TRUE(tmux.waitForExit()) << tmux.screen();
     EXPECT_EQ(tmux.exitStatus(), 0);
     EXPECT_EQ(dir.read("printout.txt"), earlier);
-    EXPECT_EQ(leftBehind(), "cap.cfg printout.txt races/1987-10-01 NO TRACK.csv");
+    EXPECT_EQ(leftBehind(), "cap.cfg printout.txt races/.lock races/1987-10-01 NO TRACK.csv");
     ExpectRestored(tmux);
 }
 
@@ -409,10 +409,10 @@ TEST_P(StopTest, TheProcessEndsAndLeavesTheTerminalAndTheFilesWhole) {
     }
     EXPECT_EQ(dir.read("cap.cfg"), "M\r\n");
     if (place == Place::copyPrompt) {
-        EXPECT_EQ(leftBehind(), "cap.cfg printout.txt races/1987-10-01 NO TRACK.csv");
+        EXPECT_EQ(leftBehind(), "cap.cfg printout.txt races/.lock races/1987-10-01 NO TRACK.csv");
         EXPECT_EQ(WholeCopies(dir.read("printout.txt")), 1);
     } else if (stalled) {
-        EXPECT_EQ(leftBehind(), "cap.cfg printout.txt races/1987-10-01 NO TRACK.csv");
+        EXPECT_EQ(leftBehind(), "cap.cfg printout.txt races/.lock races/1987-10-01 NO TRACK.csv");
     } else {
         EXPECT_EQ(leftBehind(), "cap.cfg");
     }

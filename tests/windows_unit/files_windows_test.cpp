@@ -53,4 +53,30 @@ TEST(WindowsFiles, ADeviceIsNotRead) {
     EXPECT_EQ(r.why, "it is not an ordinary file");
 }
 
+// The lock is held where another program looks for it, the lock file's bytes far past its end,
+// until it goes.
+TEST(WindowsFiles, ALockIsHeldUntilItGoes) {
+    testing_support::TempDir dir;
+    const pc::Files files(dir.path());
+    auto heldElsewhere = [&] {
+        const HANDLE h = CreateFileW((dir / ".lock").c_str(), GENERIC_READ | GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr);
+        if (h == INVALID_HANDLE_VALUE) return false;
+        OVERLAPPED at{};
+        at.OffsetHigh = 0x7FFFFFFF;
+        const bool held =
+            !LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at);
+        CloseHandle(h);
+        return held;
+    };
+    std::string why;
+    {
+        pc::Files::Lock lock;
+        ASSERT_TRUE(files.lock(".lock", lock, why)) << why;
+        EXPECT_TRUE(heldElsewhere());
+    }
+    EXPECT_FALSE(heldElsewhere());
+}
+
 }  // namespace
