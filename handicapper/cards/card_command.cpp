@@ -219,10 +219,13 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
         CardAtHand& at = window[slot];
         at = CardAtHand{};
         // A race counted twice would count its results twice.
-        if (!rate) at.identity = files.identity(file);
+        std::optional<std::string>* identity = rate ? nullptr : &at.identity;
         at.lockFile = IsLockFile(file);
-        if (at.lockFile) return;
-        at.read = ReadCardFile(files, file, at.card, at.fault);
+        if (at.lockFile) {
+            if (identity) *identity = files.identity(file);
+            return;
+        }
+        at.read = ReadCardFile(files, file, at.card, at.fault, identity);
         if (at.read && !rate) {
             at.hasResults = HasResults(at.card);
             if (at.hasResults) at.read = ReadRaceResults(at.card, at.results, at.fault);

@@ -19,22 +19,29 @@ constexpr std::size_t kRun = 16;
 void WorkInOrder(std::size_t count, std::size_t window, unsigned threads,
                  const std::function<void(std::size_t item, std::size_t slot)>& make,
                  const std::function<bool(std::size_t item, std::size_t slot)>& take) {
-    if (threads == 0) {
+    // The items go in runs, and each thread makes every run of its own turn (thread t the runs
+    // t, t + threads, ...) in window places that only it fills: what a make leaves in a place
+    // is let go by the thread that made it, as each thread's memory goes back fastest to the
+    // thread itself. A thread waits only for its place in the window, the calling thread for
+    // each run, not each item; each wait is woken by the one thread it waits on, and no lock is
+    // held, so that thousands of small items cost few waits and wakings.
+    threads = static_cast<unsigned>(std::min<std::size_t>(threads, count / 2));
+    const std::size_t run =
+        threads == 0 ? 1 : std::clamp<std::size_t>(window / (2 * threads), 1, kRun);
+    const std::size_t windowRuns = threads == 0 ? 0 : threads * (window / (run * threads));
+    if (windowRuns == 0) {
         for (std::size_t item = 0; item < count; ++item) {
             make(item, item % window);
             if (!take(item, item % window)) return;
         }
         return;
     }
-    // The items go in runs: a thread takes the next run by a counter and waits only where the
-    // window is full; the calling thread waits for each run, not each item, and no lock is
-    // held, so that thousands of small items cost few waits and wakings.
-    const std::size_t run = std::max<std::size_t>(1, std::min(kRun, window / 2));
-    const std::size_t runs = (count + run - 1) / run, windowRuns = window / run;
-    std::atomic<std::size_t> next = 0;    // the first run no thread has begun
-    std::atomic<std::size_t> oldest = 0;  // the first run not yet taken; past all at the end
+    const std::size_t runs = (count + run - 1) / run, places = windowRuns * run;
     std::atomic<bool> stopped = false;
-    std::vector<std::atomic<std::size_t>> made(windowRuns);  // the run made there, plus 1
+    // Of each place of a run in the window: the run made there, plus 1; and the first run that
+    // may be made there, the one a window after the run last taken from it.
+    std::vector<std::atomic<std::size_t>> made(windowRuns), free(windowRuns);
+    for (std::size_t w = 0; w < windowRuns; ++w) free[w].store(w);
     // A make's fault, and where in its run it came: the items before it are taken first.
     std::vector<std::exception_ptr> faults(windowRuns);
     std::vector<std::size_t> faultAt(windowRuns);
@@ -42,7 +49,7 @@ void WorkInOrder(std::size_t count, std::size_t window, unsigned threads,
     auto makeRun = [&](std::size_t r) {
         for (std::size_t item = r * run; item < std::min(count, (r + 1) * run); ++item) {
             try {
-                make(item, item % window);
+                make(item, item % places);
             } catch (...) {
                 faults[r % windowRuns] = std::current_exception();
                 faultAt[r % windowRuns] = item;
@@ -52,12 +59,12 @@ void WorkInOrder(std::size_t count, std::size_t window, unsigned threads,
         made[r % windowRuns].store(r + 1);
         made[r % windowRuns].notify_one();
     };
-    auto work = [&] {
-        for (;;) {
-            const std::size_t r = next.fetch_add(1);
-            if (r >= runs) return;
-            for (std::size_t o = oldest.load(); r >= o + windowRuns; o = oldest.load())
-                oldest.wait(o);
+    std::atomic<bool> begun = false;  // every thread there, or those there told to stop
+    auto work = [&](std::size_t first) {
+        begun.wait(false);
+        for (std::size_t r = first; r < runs; r += threads) {
+            std::atomic<std::size_t>& place = free[r % windowRuns];
+            for (std::size_t f = place.load(); f < r; f = place.load()) place.wait(f);
             if (stopped.load()) return;
             makeRun(r);
         }
@@ -65,38 +72,37 @@ void WorkInOrder(std::size_t count, std::size_t window, unsigned threads,
     std::vector<std::thread> pool;
     auto stop = [&] {
         stopped.store(true);
-        oldest.store(runs + windowRuns);
-        oldest.notify_all();
+        begun.store(true);
+        begun.notify_all();
+        for (std::atomic<std::size_t>& place : free) {
+            place.store(runs);
+            place.notify_one();
+        }
         for (std::thread& thread : pool) thread.join();
     };
-    // As many threads as the system gives, up to one a run; with none, the items one by one.
-    threads = static_cast<unsigned>(std::min<std::size_t>(threads, runs));
     try {
-        for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
+        for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work, t);
     } catch (const std::system_error&) {
-        if (pool.empty()) return WorkInOrder(count, window, 0, make, take);
+        // Fewer threads than asked for: those there go without making anything, and the
+        // items are made by as many as the system gave.
+        stop();
+        return WorkInOrder(count, window, static_cast<unsigned>(pool.size()), make, take);
     }
+    begun.store(true);
+    begun.notify_all();
     try {
         bool more = true;
         for (std::size_t r = 0; r < runs && more; ++r) {
-            // While the run is not there, the calling thread makes the next one itself, if
-            // that is in the window, rather than wait.
             std::atomic<std::size_t>& done = made[r % windowRuns];
-            for (std::size_t m = done.load(); m != r + 1; m = done.load()) {
-                std::size_t n = next.load();
-                if (n < runs && n < r + windowRuns && next.compare_exchange_strong(n, n + 1))
-                    makeRun(n);
-                else
-                    done.wait(m);
-            }
+            for (std::size_t m = done.load(); m != r + 1; m = done.load()) done.wait(m);
             const std::exception_ptr fault = std::exchange(faults[r % windowRuns], nullptr);
             const std::size_t end =
                 fault ? faultAt[r % windowRuns] : std::min(count, (r + 1) * run);
             for (std::size_t item = r * run; item < end && more; ++item)
-                more = take(item, item % window);
+                more = take(item, item % places);
             if (fault && more) std::rethrow_exception(fault);
-            oldest.store(r + 1);
-            oldest.notify_all();
+            free[r % windowRuns].store(r + windowRuns);
+            free[r % windowRuns].notify_one();
         }
     } catch (...) {
         stop();
@@ -107,7 +113,7 @@ void WorkInOrder(std::size_t count, std::size_t window, unsigned threads,
 
 unsigned ReadingThreads() {
     const unsigned processors = std::thread::hardware_concurrency();  // 0 where not known
-    return processors > 1 ? std::min(processors - 1, 7u) : 0;
+    return processors > 1 ? std::min(processors - 1, 11u) : 0;
 }
 
 }  // namespace handicapper

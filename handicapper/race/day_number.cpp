@@ -24,8 +24,20 @@ int Number(std::string_view text) {
     return common::RoundToInt16(common::ReadNumber(text));
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Of the two characters of a part of a date.
 bool HasDigit(std::string_view part) {
-    return part.find_first_of("0123456789") != std::string_view::npos;
+    return IsDigit(part[0]) || IsDigit(part[1]);
+}
+
+// The number of a part of a date as Number reads it; two digits, as nearly every date has
+// them, are read at once.
+int PartNumber(std::string_view part) {
+    if (IsDigit(part[0]) && IsDigit(part[1])) return (part[0] - '0') * 10 + (part[1] - '0');
+    return Number(part);
 }
 
 // The month, day and year as they stand in characters 1-2, 4-5 and 7-8 of a date.
@@ -47,6 +59,17 @@ bool Dated(const Parts& p) {
     return HasDigit(p.month()) && HasDigit(p.day()) && HasDigit(p.year());
 }
 
+// The full year, the month and the day of a date that is dated.
+std::tuple<int, int, int> YearMonthDay(const Parts& p) {
+    return {common::FullYear(PartNumber(p.year())), PartNumber(p.month()), PartNumber(p.day())};
+}
+
+// After 1987-10-01: the date as IsoDate gives it after "1987-10-01", by its parts, which
+// IsoDate writes in places of fixed width.
+bool AfterTheFirstDate(const std::tuple<int, int, int>& date) {
+    return date > std::tuple{1987, 10, 1};
+}
+
 }  // namespace
 
 std::string MMDDYY(std::string_view date) {
@@ -63,27 +86,25 @@ std::int32_t DayNumber(std::string_view mmddyy) {
 std::string IsoDate(std::string_view date) {
     const Parts p = PartsOf(date);
     if (!Dated(p)) return "";
+    const auto [year, month, day] = YearMonthDay(p);
     char iso[32];
-    std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", common::FullYear(Number(p.year())),
-                  Number(p.month()), Number(p.day()));
+    std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", year, month, day);
     return iso;
 }
 
 bool DateEntered(std::string_view date) {
-    // The date as IsoDate gives it after 1987-10-01: by its parts, which IsoDate writes in
-    // places of fixed width.
     const Parts p = PartsOf(date);
-    if (!Dated(p)) return false;
-    return std::tuple{common::FullYear(Number(p.year())), Number(p.month()), Number(p.day())} >
-           std::tuple{1987, 10, 1};
+    return Dated(p) && AfterTheFirstDate(YearMonthDay(p));
 }
 
 std::optional<std::int32_t> DayOf(std::string_view date) {
     // DayNumber of the date's MMDDYY, from its parts; none for a date not entered.
-    if (!DateEntered(date)) return std::nullopt;
     const Parts p = PartsOf(date);
-    return common::DayNumberOf(common::FullYear(Number(p.year())), Number(p.month()),
-                               Number(p.day()));
+    if (!Dated(p)) return std::nullopt;
+    const auto ymd = YearMonthDay(p);
+    if (!AfterTheFirstDate(ymd)) return std::nullopt;
+    const auto [year, month, day] = ymd;
+    return common::DayNumberOf(year, month, day);
 }
 
 }  // namespace handicapper
