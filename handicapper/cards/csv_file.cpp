@@ -1,6 +1,7 @@
 #include "handicapper/cards/csv_file.h"
 
 #include <array>
+#include <cstring>
 
 namespace handicapper {
 namespace {
@@ -16,15 +17,19 @@ constexpr std::array<bool, 256> kSpecial = [] {
 
 }  // namespace
 
-CsvRead ReadCsv(std::string_view text) {
+CsvRead ReadCsv(std::string_view from) {
     CsvRead read;
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (from.starts_with(kByteOrderMark)) from.remove_prefix(kByteOrderMark.size());
+    read.text.assign(from.begin(), from.end());
+    // A fault comes inside a record, which is left out.
     auto fail = [&](int at, std::string what) {
+        read.records.pop_back();
         read.errorLine = at;
         read.error = std::move(what);
-        return read;
+        return std::move(read);
     };
-    const std::size_t n = text.size();
+    char* const text = read.text.data();
+    const std::size_t n = read.text.size();
     auto lineEnd = [&](std::size_t i) { return text[i] == '\r' || text[i] == '\n'; };
     // Past the line end at `i`: CR LF, LF or a lone CR.
     auto afterLineEnd = [&](std::size_t i) {
@@ -39,30 +44,35 @@ CsvRead ReadCsv(std::string_view text) {
             ++line;
             continue;
         }
-        CsvRecord record;
+        CsvRecord& record = read.records.emplace_back();
         record.line = line;
         // The records of a card are as long as its header: room for that many fields at once.
-        if (!read.records.empty()) record.fields.reserve(read.records.front().fields.size());
+        if (read.records.size() > 1) record.fields.reserve(read.records.front().fields.size());
         for (;;) {
             if (i < n && text[i] == '"') {
-                std::string& field = record.fields.emplace_back();
-                // A quoted field: to the quote that is not doubled, line ends and all.
+                // A quoted field: to the quote that is not doubled, line ends and all, written
+                // without its quotes over the text it was read from.
                 const int started = line;
+                const std::size_t start = i + 1;
+                std::size_t end = start;
                 for (++i;;) {
-                    const std::size_t quote = text.find('"', i);
-                    if (quote == std::string_view::npos)
-                        return fail(started, "a quoted field is not closed");
-                    for (std::size_t k = i; k < quote; ++k)
+                    const auto* const quote =
+                        static_cast<const char*>(std::memchr(text + i, '"', n - i));
+                    if (!quote) return fail(started, "a quoted field is not closed");
+                    const auto at = static_cast<std::size_t>(quote - text);
+                    for (std::size_t k = i; k < at; ++k)
                         if (text[k] == '\n' || (text[k] == '\r' && text[k + 1] != '\n')) ++line;
-                    field.append(text.data() + i, quote - i);
-                    i = quote + 1;
+                    std::memmove(text + end, text + i, at - i);
+                    end += at - i;
+                    i = at + 1;
                     if (i < n && text[i] == '"') {
-                        field += '"';
+                        text[end++] = '"';
                         ++i;
                         continue;
                     }
                     break;
                 }
+                record.fields.emplace_back(text + start, end - start);
                 if (i < n && text[i] != ',' && !lineEnd(i))
                     return fail(line, "text after the closing quote of a field");
             } else {
@@ -70,7 +80,7 @@ CsvRead ReadCsv(std::string_view text) {
                 while (end < n && !kSpecial[static_cast<unsigned char>(text[end])]) ++end;
                 if (end < n && text[end] == '"')
                     return fail(line, "a quote inside a field that does not start with one");
-                record.fields.emplace_back(text.data() + i, end - i);
+                record.fields.emplace_back(text + i, end - i);
                 i = end;
             }
             if (i < n && text[i] == ',') {
@@ -79,7 +89,6 @@ CsvRead ReadCsv(std::string_view text) {
             }
             break;
         }
-        read.records.push_back(std::move(record));
         if (i < n) {
             i = afterLineEnd(i);
             ++line;

@@ -10,13 +10,21 @@ namespace handicapper {
 
 struct CsvRecord {
     int line = 0;  // the line of the file on which the record starts, from 1
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;  // in the text of the read that holds the record
 };
 
+// The records of a text, read from a copy of the text that the read holds, each quoted field
+// in it as it reads, without its quotes: the fields are parts of it, so a read is moved,
+// never copied.
 struct CsvRead {
+    CsvRead() = default;
+    CsvRead(CsvRead&&) = default;
+    CsvRead& operator=(CsvRead&&) = default;
+
     std::vector<CsvRecord> records;
     int errorLine = 0;  // 0 when the whole text was read
     std::string error;
+    std::vector<char> text;
 };
 
 // Reads the records of a text. A UTF-8 byte-order mark at its start is skipped; CR LF, LF and

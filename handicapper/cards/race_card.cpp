@@ -249,24 +249,25 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
     std::array<std::optional<std::size_t>, kCardColumns.size()> at;
     std::vector<std::size_t> others;
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
-        const std::string& name = header.fields[i];
+        const std::string_view name = header.fields[i];
         // A card as the program writes it has the known columns first, in their order.
         std::size_t known = i < kCardColumns.size() && kCardColumns[i] == name ? i : 0;
         while (known < kCardColumns.size() && kCardColumns[known] != name) ++known;
         if (known == kCardColumns.size()) {
             for (const std::size_t o : others)
-                if (header.fields[o] == name) return fail(header.line, name, "appears twice");
+                if (header.fields[o] == name)
+                    return fail(header.line, std::string(name), "appears twice");
             others.push_back(i);
             continue;
         }
-        if (at[known]) return fail(header.line, name, "appears twice");
+        if (at[known]) return fail(header.line, std::string(name), "appears twice");
         at[known] = i;
     }
     for (std::size_t c = 0; c < kCardColumns.size(); ++c)
         if (!at[c] && c != kOdds) return fail(header.line, std::string(kCardColumns[c]), "missing");
 
     card = RaceCard{};
-    card.columns = header.fields;
+    card.columns.assign(header.fields.begin(), header.fields.end());
     card.dogs.reserve(csv.records.size() - 1);
     const CsvRecord* first = nullptr;
     int listed = 0;
@@ -276,16 +277,13 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
         // A spreadsheet saves the empty rows of its sheet below the card (",,,,"), as many
         // cells as the sheet's columns.
         if (std::all_of(row.fields.begin(), row.fields.end(),
-                        [](const std::string& f) { return common::Trim(f).empty(); }))
+                        [](std::string_view f) { return common::Trim(f).empty(); }))
             continue;
         if (row.fields.size() != header.fields.size())
             return fail(row.line, "",
                         std::to_string(row.fields.size()) + " fields where the header has " +
                             std::to_string(header.fields.size()));
-        static const std::string kAbsent;
-        auto cell = [&](std::size_t c) -> const std::string& {
-            return at[c] ? row.fields[*at[c]] : kAbsent;
-        };
+        auto cell = [&](std::size_t c) { return at[c] ? row.fields[*at[c]] : std::string_view(); };
         auto name = [](std::size_t c) { return std::string(kCardColumns[c]); };
 
         if (!first) {
@@ -308,7 +306,7 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
         for (std::size_t c = kDog; c <= kOdds; ++c) noDog = noDog && cell(c).empty();
         if (noDog) {
             card.otherValues.clear();
-            for (const std::size_t o : others) card.otherValues.push_back(row.fields[o]);
+            for (const std::size_t o : others) card.otherValues.emplace_back(row.fields[o]);
             continue;
         }
 
@@ -354,7 +352,7 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
             const auto odds = wagering::ReadOdds(dog.odds);
             if (!odds.ok()) return fail(row.line, name(kOdds), odds.fault);
         }
-        for (const std::size_t o : others) dog.otherValues.push_back(row.fields[o]);
+        for (const std::size_t o : others) dog.otherValues.emplace_back(row.fields[o]);
         dog.line = row.line;
         card.dogs.push_back(std::move(dog));
     }

@@ -22,8 +22,17 @@ namespace {
 std::string Utf8Padded(std::string_view text, std::size_t width = 0) {
     text = common::TrimEnd(text);
     std::string out = pc::Utf8Text(text);
-    if (text.size() < width) out += std::string(width - text.size(), ' ');
+    if (text.size() < width) out.append(width - text.size(), ' ');
     return out;
+}
+
+// Appends a figure in a column of `width`, right-aligned, or left-aligned; as InColumn.
+void AddInColumn(std::string& text, std::string_view figure, std::size_t width,
+                 bool left = false) {
+    const std::size_t blanks = width > figure.size() ? width - figure.size() : 0;
+    if (!left) text.append(blanks, ' ');
+    text.append(figure);
+    if (left) text.append(blanks, ' ');
 }
 
 // Points won with a plus, points lost with a minus; none with neither.
@@ -57,29 +66,36 @@ std::string RateBetaLine(const BetaInForce& beta, double overlayPercent) {
 
 std::string RateText(std::string_view file, const RaceCard& card, const RatedCard& rated,
                      const std::vector<wagering::DogValue>& values) {
-    std::string text = pc::ShownName(file) + "\n";
-    text += pc::Utf8Text(RaceHeading(card.race)) + "\n";
+    // Written into one text, which holds the lines of a race of 16 dogs without growing.
+    std::string text;
+    text.reserve(512 + 320 * static_cast<std::size_t>(rated.dogs.dogCount));
+    text.append(pc::ShownName(file)).append("\n");
+    text.append(pc::Utf8Text(RaceHeading(card.race))).append("\n");
     const std::string description = Utf8Padded(card.race.raceDescription);
-    if (!description.empty()) text += description + "\n";
-    text += "RANK  DOG                            RATING  LAYOFF  CLASS  SHIP\n";
+    if (!description.empty()) text.append(description).append("\n");
+    text.append("RANK  DOG                            RATING  LAYOFF  CLASS  SHIP\n");
     for (int rank = 1; rank <= rated.dogs.dogCount; ++rank) {
         const DogEntry& dog = rated.dogs.dog(rank);
         const RatingParts& p = rated.partsOf(dog);
-        text += InColumn(std::to_string(rank), 4) + "  " + Utf8Padded(dog.name, 29) + "  " +
-                InColumn(std::to_string(dog.rating), 6) + "  " + InColumn(Layoff(dog), 6) + "  " +
-                InColumn(std::string(1, dog.classChange), 5) +
-                (dog.shipperMark ? "     Y\n" : "\n");
+        AddInColumn(text, std::to_string(rank), 4);
+        text.append("  ").append(Utf8Padded(dog.name, 29)).append("  ");
+        AddInColumn(text, std::to_string(dog.rating), 6);
+        text.append("  ");
+        AddInColumn(text, Layoff(dog), 6);
+        text.append("  ");
+        AddInColumn(text, std::string_view(&dog.classChange, 1), 5);
+        text.append(dog.shipperMark ? "     Y\n" : "\n");
         // Two lines of four parts each, in columns of 13, 11, 15 and 10 for their labels.
-        std::string parts = "      ";
-        AddPart(parts, "base", 13, std::to_string(p.base));
-        AddPart(parts += "  ", "speed", 11, Signed(p.speed));
-        AddPart(parts += "  ", "class", 15, Signed(p.classScore));
-        AddPart(parts += "  ", "box", 10, Signed(p.box));
-        AddPart(parts += "\n      ", "running style", 13, Signed(p.runningStyle));
-        AddPart(parts += "  ", "early speed", 11, Signed(p.earlySpeed));
-        AddPart(parts += "  ", "beaten favorite", 15, Signed(p.beatenFavorite));
-        AddPart(parts += "  ", "top kennel", 10, Signed(p.topKennel));
-        text += parts + "\n";
+        text.append("      ");
+        AddPart(text, "base", 13, std::to_string(p.base));
+        AddPart(text.append("  "), "speed", 11, Signed(p.speed));
+        AddPart(text.append("  "), "class", 15, Signed(p.classScore));
+        AddPart(text.append("  "), "box", 10, Signed(p.box));
+        AddPart(text.append("\n      "), "running style", 13, Signed(p.runningStyle));
+        AddPart(text.append("  "), "early speed", 11, Signed(p.earlySpeed));
+        AddPart(text.append("  "), "beaten favorite", 15, Signed(p.beatenFavorite));
+        AddPart(text.append("  "), "top kennel", 10, Signed(p.topKennel));
+        text.append("\n");
     }
     // The figures of each dog, two blanks apart, each column as wide as its heading or its
     // widest figure; the odds as typed, to the left of theirs.
@@ -88,6 +104,7 @@ std::string RateText(std::string_view file, const RaceCard& card, const RatedCar
     constexpr std::size_t kBoard = 3;
     std::array<std::size_t, kHeadings.size()> width = {5, 4, 7, 7, 5};
     std::vector<std::array<std::string, kHeadings.size()>> figures;
+    figures.reserve(static_cast<std::size_t>(rated.dogs.dogCount));
     for (int rank = 1; rank <= rated.dogs.dogCount; ++rank) {
         const wagering::DogValue& value = values[static_cast<std::size_t>(rank - 1)];
         figures.push_back(
@@ -97,21 +114,26 @@ std::string RateText(std::string_view file, const RaceCard& card, const RatedCar
         for (std::size_t c = 0; c < width.size(); ++c)
             width[c] = std::max(width[c], figures.back()[c].size());
     }
-    auto columns = [&](const auto& cells) {
-        std::string line;
+    auto addColumns = [&](const auto& cells) {
         for (std::size_t c = 0; c < width.size(); ++c)
-            line += "  " + InColumn(cells[c], width[c], c == kBoard);
-        return line;
+            AddInColumn(text.append("  "), cells[c], width[c], c == kBoard);
     };
-    text += "RANK  " + Utf8Padded("DOG", 29) + columns(kHeadings) + "\n";
+    text.append("RANK  ").append(Utf8Padded("DOG", 29));
+    addColumns(kHeadings);
+    text.append("\n");
     for (int rank = 1; rank <= rated.dogs.dogCount; ++rank) {
         const DogEntry& dog = rated.dogs.dog(rank);
         const std::size_t r = static_cast<std::size_t>(rank - 1);
-        const std::string line = columns(figures[r]) + (values[r].overlay ? " *" : "");
-        text += InColumn(std::to_string(rank), 4) + "  " + Utf8Padded(dog.name, 29) +
-                std::string(common::TrimEnd(line)) + "\n";
+        AddInColumn(text, std::to_string(rank), 4);
+        text.append("  ").append(Utf8Padded(dog.name, 29));
+        // The figures' trailing blanks cut (of a dog without odds on the board).
+        const std::size_t start = text.size();
+        addColumns(figures[r]);
+        if (values[r].overlay) text.append(" *");
+        text.resize(start + common::TrimEnd(std::string_view(text).substr(start)).size());
+        text.append("\n");
     }
-    return text + "\n";
+    return text.append("\n");
 }
 
 std::string RateCsvHeader() {
