@@ -1,6 +1,7 @@
 #include "handicapper/cards/card_date.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "common/calendar.h"
@@ -31,8 +32,30 @@ bool YearFirst(std::string_view cell) {
     return cell.size() > 4 && (cell[4] == '-' || cell[4] == '/') && AllDigits(cell.substr(0, 4));
 }
 
+int Digit(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : -1;
+}
+
+// The YYYY-MM-DD the program writes, read at once; false for any other text.
+bool IsoParts(std::string_view cell, int& year, int& month, int& day) {
+    if (cell.size() != 10 || cell[4] != '-' || cell[7] != '-') return false;
+    int parts[3] = {0, 0, 0};
+    for (const auto& [part, first, last] : {std::tuple{0, 0, 4}, {1, 5, 7}, {2, 8, 10}})
+        for (int i = first; i < last; ++i) {
+            const int digit = Digit(cell[static_cast<std::size_t>(i)]);
+            if (digit < 0) return false;
+            parts[part] = parts[part] * 10 + digit;
+        }
+    year = parts[0];
+    month = parts[1];
+    day = parts[2];
+    return true;
+}
+
 // Year, month and day of the forms read, the year as written (two digits or four).
 bool DateParts(std::string_view cell, int& year, int& month, int& day, bool& fullYear) {
+    fullYear = true;
+    if (IsoParts(cell, year, month, day)) return true;
     // The time of midnight that a spreadsheet writes after a date it holds as a moment.
     for (const std::string_view midnight : {" 00:00:00", " 00:00"})
         if (cell.ends_with(midnight)) {
