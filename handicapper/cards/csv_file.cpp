@@ -109,22 +109,23 @@ std::string_view TextOfCell(std::string_view cell) {
     return cell;
 }
 
+void AddCsvField(std::string& line, std::string_view field, bool first) {
+    if (!first) line += ',';
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        line.append(field);
+        return;
+    }
+    line += '"';
+    for (const char c : field) {
+        if (c == '"') line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
 std::string CsvLine(const std::vector<std::string>& fields) {
     std::string line;
-    for (std::size_t k = 0; k < fields.size(); ++k) {
-        if (k) line += ',';
-        const std::string& f = fields[k];
-        if (f.find_first_of(",\"\r\n") == std::string::npos) {
-            line += f;
-            continue;
-        }
-        line += '"';
-        for (const char c : f) {
-            if (c == '"') line += '"';
-            line += c;
-        }
-        line += '"';
-    }
+    for (std::size_t k = 0; k < fields.size(); ++k) AddCsvField(line, fields[k], k == 0);
     return line + "\r\n";
 }
 

@@ -34,6 +34,9 @@ CsvRead ReadCsv(std::string_view text);
 // One record as a line of the file, ended by CR LF.
 std::string CsvLine(const std::vector<std::string>& fields);
 
+// Appends a field to a line as CsvLine writes it, after a comma unless it is the line's first.
+void AddCsvField(std::string& line, std::string_view field, bool first = false);
+
 // A text the program writes as a cell that a spreadsheet shows as text, never runs as a
 // formula: one that begins with =, +, -, @, a tab or a carriage return gets a leading
 // apostrophe, the spreadsheets' mark of a text, and so does one whose apostrophes at its start

@@ -162,32 +162,30 @@ std::string RateCsvHeader() {
 
 std::string RateCsvRows(std::string_view file, const RatedCard& rated,
                         const std::vector<wagering::DogValue>& values) {
+    const std::string card = TextCell(pc::ShownName(file));
     std::string rows;
+    rows.reserve(static_cast<std::size_t>(rated.dogs.dogCount) * (card.size() + 128));
     for (int rank = 1; rank <= rated.dogs.dogCount; ++rank) {
         const DogEntry& dog = rated.dogs.dog(rank);
         const RatingParts& p = rated.partsOf(dog);
         const wagering::DogValue& value = values[static_cast<std::size_t>(rank - 1)];
-        rows += CsvLine({TextCell(pc::ShownName(file)),
-                         std::to_string(rank),
-                         TextCell(Utf8Padded(dog.name)),
-                         std::to_string(dog.rating),
-                         std::to_string(p.base),
-                         std::to_string(p.speed),
-                         std::to_string(p.classScore),
-                         std::to_string(p.box),
-                         std::to_string(p.runningStyle),
-                         std::to_string(p.earlySpeed),
-                         std::to_string(p.beatenFavorite),
-                         std::to_string(p.topKennel),
-                         Layoff(dog),
-                         std::string(1, dog.classChange),
-                         dog.shipperMark ? "Y" : "N",
-                         Printed("%.4f", value.win.chance),
-                         wagering::BoardText(value.win.fairOdds),
-                         wagering::CentsText(value.fairPriceCents),
-                         rated.cardDog(dog).odds,
-                         EdgeText(value),
-                         value.board ? (value.overlay ? "Y" : "N") : ""});
+        AddCsvField(rows, card, true);
+        AddCsvField(rows, std::to_string(rank));
+        AddCsvField(rows, TextCell(Utf8Padded(dog.name)));
+        for (const int points : {static_cast<int>(dog.rating), p.base, p.speed, p.classScore,
+                                 p.box, p.runningStyle, p.earlySpeed, p.beatenFavorite,
+                                 p.topKennel})
+            AddCsvField(rows, std::to_string(points));
+        AddCsvField(rows, Layoff(dog));
+        AddCsvField(rows, std::string_view(&dog.classChange, 1));
+        AddCsvField(rows, dog.shipperMark ? "Y" : "N");
+        AddCsvField(rows, Printed("%.4f", value.win.chance));
+        AddCsvField(rows, wagering::BoardText(value.win.fairOdds));
+        AddCsvField(rows, wagering::CentsText(value.fairPriceCents));
+        AddCsvField(rows, rated.cardDog(dog).odds);
+        AddCsvField(rows, EdgeText(value));
+        AddCsvField(rows, value.board ? (value.overlay ? "Y" : "N") : "");
+        rows += "\r\n";
     }
     return rows;
 }
