@@ -144,21 +144,26 @@ bool YesNoOf(std::string_view cell, std::string& value, std::string& what) {
 bool NumberOf(const forms::FieldDef& def, std::string_view cell, double& number,
               std::string& what) {
     cell = common::Trim(cell);
-    const auto point = def.editPicture.find('.');
-    const std::size_t places =
-        point == std::string_view::npos ? 0 : def.editPicture.size() - point - 1;
-    std::size_t decimals = 0;
-    if (!IsDecimal(cell, decimals)) {
-        what = Quoted(cell) + " is not a number";
-        return false;
+    if (cell.size() <= 2 && AllDigits(cell)) {
+        // One digit or two, as nearly every number of a card: a whole number at once.
+        number = cell.size() == 1 ? cell[0] - '0' : (cell[0] - '0') * 10 + (cell[1] - '0');
+    } else {
+        const auto point = def.editPicture.find('.');
+        const std::size_t places =
+            point == std::string_view::npos ? 0 : def.editPicture.size() - point - 1;
+        std::size_t decimals = 0;
+        if (!IsDecimal(cell, decimals)) {
+            what = Quoted(cell) + " is not a number";
+            return false;
+        }
+        if (decimals > places) {
+            what = Quoted(cell) + (places == 0 ? " is not a whole number"
+                                               : " has more than " + std::to_string(places) +
+                                                     " decimals");
+            return false;
+        }
+        number = common::ReadNumber(cell);
     }
-    if (decimals > places) {
-        what =
-            Quoted(cell) + (places == 0 ? " is not a whole number"
-                                        : " has more than " + std::to_string(places) + " decimals");
-        return false;
-    }
-    number = common::ReadNumber(cell);
     const forms::ValueFault fault = forms::CheckNumber(def, number);
     if (fault == forms::ValueFault::none) return true;
     what = Refusal(fault, def, cell);
