@@ -22,10 +22,15 @@
 
 namespace {
 
+// The script and the program's --score, each as it is run.
+const std::vector<std::string> kScript = {"/usr/bin/python3",
+                                          DOGRUN_SOURCE_DIR "/bench/score_anchor.py"};
+const std::vector<std::string> kScore = {DOGRUN_BIN_DIR "/DOGRUN2", "--score"};
+
 // The cards of each size, written once for every row that reads them.
 const std::vector<std::string>& CardsIn(const testing_support::TempDir*& dir, int count) {
-    static std::map<int, std::pair<std::unique_ptr<testing_support::TempDir>,
-                                   std::vector<std::string>>>
+    static std::map<int,
+                    std::pair<std::unique_ptr<testing_support::TempDir>, std::vector<std::string>>>
         sets;
     auto& set = sets[count];
     if (!set.first) {
@@ -72,11 +77,7 @@ const std::string& TableOf(bool script, int count) {
         const testing_support::TempDir* dir = nullptr;
         const auto& cards = CardsIn(dir, count);
         const auto out = dir->path() / "table.txt";
-        const std::vector<std::string> argv =
-            script ? std::vector<std::string>{"/usr/bin/python3", DOGRUN_SOURCE_DIR
-                                                                  "/bench/score_anchor.py"}
-                   : std::vector<std::string>{DOGRUN_BIN_DIR "/DOGRUN2", "--score"};
-        if (Run(argv, cards, dir->path(), out) == 0) at->second = TextOf(out);
+        if (Run(script ? kScript : kScore, cards, dir->path(), out) == 0) at->second = TextOf(out);
         std::filesystem::remove(out);
     }
     return at->second;
@@ -94,9 +95,9 @@ void Timed(benchmark::State& state, const std::vector<std::string>& argv) {
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (status != 0) {
-            state.SkipWithError(("exit status " + std::to_string(status) + ": " +
-                                 TextOf(out).substr(0, 200))
-                                    .c_str());
+            state.SkipWithError(
+                ("exit status " + std::to_string(status) + ": " + TextOf(out).substr(0, 200))
+                    .c_str());
             break;
         }
     }
@@ -112,7 +113,7 @@ void Script(benchmark::State& state) {
         return;
     }
     state.SetLabel("python3 score_anchor.py");
-    Timed(state, {"/usr/bin/python3", DOGRUN_SOURCE_DIR "/bench/score_anchor.py"});
+    Timed(state, kScript);
 }
 
 void Command(benchmark::State& state, std::vector<std::string> options) {

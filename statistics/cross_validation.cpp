@@ -30,7 +30,8 @@ CrossValidation CrossValidate(const RaceSet& races, std::size_t folds) {
         return Fold{fit.converged(), LogLikelihood(races, fit.theta, scored)};
     };
     std::vector<std::future<Fold>> fits;
-    for (std::size_t f = 0; f < folds; ++f) fits.push_back(std::async(std::launch::async | std::launch::deferred, fold, f));
+    for (std::size_t f = 0; f < folds; ++f)
+        fits.push_back(std::async(std::launch::async | std::launch::deferred, fold, f));
     double logLikelihood = 0;
     for (std::future<Fold>& fit : fits) {
         const Fold done = fit.get();

@@ -157,9 +157,9 @@ bool NumberOf(const forms::FieldDef& def, std::string_view cell, double& number,
             return false;
         }
         if (decimals > places) {
-            what = Quoted(cell) + (places == 0 ? " is not a whole number"
-                                               : " has more than " + std::to_string(places) +
-                                                     " decimals");
+            what = Quoted(cell) + (places == 0
+                                       ? " is not a whole number"
+                                       : " has more than " + std::to_string(places) + " decimals");
             return false;
         }
         number = common::ReadNumber(cell);

@@ -27,8 +27,7 @@ std::string Utf8Padded(std::string_view text, std::size_t width = 0) {
 }
 
 // Appends a figure in a column of `width`, right-aligned, or left-aligned; as InColumn.
-void AddInColumn(std::string& text, std::string_view figure, std::size_t width,
-                 bool left = false) {
+void AddInColumn(std::string& text, std::string_view figure, std::size_t width, bool left = false) {
     const std::size_t blanks = width > figure.size() ? width - figure.size() : 0;
     if (!left) text.append(blanks, ' ');
     text.append(figure);
@@ -172,9 +171,8 @@ std::string RateCsvRows(std::string_view file, const RatedCard& rated,
         AddCsvField(rows, card, true);
         AddCsvField(rows, std::to_string(rank));
         AddCsvField(rows, TextCell(Utf8Padded(dog.name)));
-        for (const int points : {static_cast<int>(dog.rating), p.base, p.speed, p.classScore,
-                                 p.box, p.runningStyle, p.earlySpeed, p.beatenFavorite,
-                                 p.topKennel})
+        for (const int points : {static_cast<int>(dog.rating), p.base, p.speed, p.classScore, p.box,
+                                 p.runningStyle, p.earlySpeed, p.beatenFavorite, p.topKennel})
             AddCsvField(rows, std::to_string(points));
         AddCsvField(rows, Layoff(dog));
         AddCsvField(rows, std::string_view(&dog.classChange, 1));
