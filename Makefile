@@ -67,9 +67,10 @@ test-asan:
 	cd $(ASAN) && ctest --output-on-failure -j $(JOBS) --timeout $(TIMEOUT)
 	@cat $(ASAN)/soak-figures.txt
 
-# The benchmarks measure the programs against nano and dialog, which they install first.
+# The benchmarks measure the programs against nano and dialog, and the card commands against
+# a Python script; they install those first.
 bench: build
-	@tools/deps.sh test nano dialog
+	@tools/deps.sh test nano dialog python3
 	$(BUILD)/bin/dogrun_bench
 
 # The key-stream fuzzer, built with clang's libFuzzer, run for FUZZ_SECONDS.

@@ -1,91 +1,143 @@
-// DOGRUN2 --score over 10,000 race cards of 8 dogs each, with their results: every card read
-// from its file, checked, rated and ranked, and the first three scored; the same with the
-// runners grouped by box (--by box); and the rating's parts fitted and cross-validated beside
-// the single beta (--fit --parts).
+// The card commands beside a short Python script that prints --score's table from the cards'
+// own rating column with the csv module: each run as a process from its start to its end, wall
+// time, on the same generated cards of 8 dogs with results, at 1,000, 10,000 and 100,000 cards,
+// with the time a card. The script's table must be the program's own, byte for byte, or the
+// row fails: the two do the same work.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <random>
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "handicapper/cards/card_command.h"
+#include "bench/bench_cards.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-constexpr int kCards = 10000, kDogs = 8;
+// The script and the program's --score, each as it is run.
+const std::vector<std::string> kScript = {"/usr/bin/python3",
+                                          DOGRUN_SOURCE_DIR "/bench/score_anchor.py"};
+const std::vector<std::string> kScore = {DOGRUN_BIN_DIR "/DOGRUN2", "--score"};
 
-// A card of one race: eight dogs of every kind the form takes, finishing in a shuffled order,
-// the winner paying between $2.20 and $40.
-std::string RaceCardText(std::mt19937& rng, int race) {
-    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    std::string text =
-        "track,date,description,dog,last_time,last_class,class_tonight,box,rail,wide,turn1,turn2,"
-        "turn3,turn4,beaten_favorite,top_kennel,last_raced,first_at_track,listed,rating,fin,"
-        "paid\r\n";
-    std::vector<int> finish{1, 2, 3, 4, 5, 6, 7, 8};
-    std::shuffle(finish.begin(), finish.end(), rng);
-    for (int d = 1; d <= kDogs; ++d) {
-        const int rail = pick(0, 4), wide = pick(0, 6 - rail);
-        char day[4];
-        std::snprintf(day, sizeof day, "%02d", 1 + race % 28);
-        text += "SHORELINE PARK,2026-12-" + std::string(day) + ",RACE " + std::to_string(race) +
-                "," + std::to_string(d) + " DOG " + std::to_string(d) + "," +
-                std::to_string(pick(30, 59)) + "." + std::to_string(pick(10, 99)) + "," +
-                std::to_string(pick(1, 7)) + "," + std::to_string(pick(1, 7)) + "," +
-                std::to_string(d) + "," + std::to_string(rail) + "," + std::to_string(wide);
-        for (int t = 0; t < 4; ++t) text += "," + std::to_string(pick(1, 9));
-        text += std::string(",") + (pick(0, 1) ? "Y" : "N") + "," + (pick(0, 1) ? "Y" : "N") +
-                ",2026-11-" + std::to_string(pick(10, 30)) + "," + (pick(0, 3) ? "N" : "Y") +
-                ",Y,," + std::to_string(finish[static_cast<std::size_t>(d - 1)]) + ",";
-        if (finish[static_cast<std::size_t>(d - 1)] == 1)
-            text += std::to_string(pick(2, 39)) + "." + std::to_string(pick(20, 99));
-        text += "\r\n";
+// The cards of each size, written once for every row that reads them.
+const std::vector<std::string>& CardsIn(const testing_support::TempDir*& dir, int count) {
+    static std::map<int,
+                    std::pair<std::unique_ptr<testing_support::TempDir>, std::vector<std::string>>>
+        sets;
+    auto& set = sets[count];
+    if (!set.first) {
+        set.first = std::make_unique<testing_support::TempDir>();
+        set.second = bench::WriteBenchCards(set.first->path(), count);
     }
-    return text;
+    dir = set.first.get();
+    return set.second;
 }
 
-// The command on the cards, the first words of its output being `told`.
-void OnTenThousandCards(benchmark::State& state, std::vector<std::string> arguments,
-                        const std::string& told) {
-    testing_support::TempDir dir;
-    std::mt19937 rng(13);
-    for (int race = 1; race <= kCards; ++race) {
-        const std::string name = "race" + std::to_string(race) + ".csv";
-        dir.write(name, RaceCardText(rng, race));
-        arguments.push_back(name);
+// `argv` and then the cards, run in the cards' folder with its output into `out`; its exit
+// status, -1 if it could not be run. A stack of 64 MiB lets 100,000 names pass to it.
+int Run(std::vector<std::string> argv, const std::vector<std::string>& cards,
+        const std::filesystem::path& dir, const std::filesystem::path& out) {
+    argv.insert(argv.end(), cards.begin(), cards.end());
+    std::vector<char*> args;
+    for (std::string& a : argv) args.push_back(a.data());
+    args.push_back(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        const rlimit stack{64L << 20, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_STACK, &stack);
+        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || ::dup2(fd, 1) < 0 || ::chdir(dir.c_str()) != 0) ::_exit(126);
+        ::execv(args[0], args.data());
+        ::_exit(127);
     }
-    const pc::Files files(dir.path());
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+std::string TextOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The script's table, or the program's (the script's is made once, for the comparison).
+const std::string& TableOf(bool script, int count) {
+    static std::map<std::pair<bool, int>, std::string> tables;
+    auto [at, made] = tables.try_emplace({script, count});
+    if (made) {
+        const testing_support::TempDir* dir = nullptr;
+        const auto& cards = CardsIn(dir, count);
+        const auto out = dir->path() / "table.txt";
+        if (Run(script ? kScript : kScore, cards, dir->path(), out) == 0) at->second = TextOf(out);
+        std::filesystem::remove(out);
+    }
+    return at->second;
+}
+
+// A run of `argv` over the row's cards, timed from its start to its end.
+void Timed(benchmark::State& state, const std::vector<std::string>& argv) {
+    const int count = static_cast<int>(state.range(0));
+    const testing_support::TempDir* dir = nullptr;
+    const auto& cards = CardsIn(dir, count);
+    const auto out = dir->path() / "output.txt";
     for (auto _ : state) {
-        std::string out, err;
-        const handicapper::CommandOutput output{{[&](std::string_view text, std::string&) {
-                                                     out += text;
-                                                     return true;
-                                                 },
-                                                 [&](std::string_view text) { err += text; }}};
-        const int status = handicapper::RunCardCommand(
-            pc::ParseCommandLine(arguments, handicapper::kCardOptions), files, output);
-        if (status != 0 || !out.starts_with(told)) {
-            state.SkipWithError(("the cards were not all read: " + err.substr(0, 200)).c_str());
-            return;
+        const auto start = std::chrono::steady_clock::now();
+        const int status = Run(argv, cards, dir->path(), out);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        if (status != 0) {
+            state.SkipWithError(
+                ("exit status " + std::to_string(status) + ": " + TextOf(out).substr(0, 200))
+                    .c_str());
+            break;
         }
-        benchmark::DoNotOptimize(out);
     }
-    state.counters["cards"] = kCards;
+    state.counters["cards"] = count;
     state.counters["per_card"] = benchmark::Counter(
-        kCards, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK_CAPTURE(OnTenThousandCards, Score, {"--score"}, "Races with results: 10000;")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(OnTenThousandCards, ScoreByBox, {"--score", "--by", "box"},
-                  "Races with results: 10000;")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(OnTenThousandCards, FitParts, {"--fit", "--parts"}, "Races with a winner: 10000;")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+
+void Script(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    if (TableOf(true, count).empty() || TableOf(true, count) != TableOf(false, count)) {
+        state.SkipWithError("the script's table is not DOGRUN2 --score's (or python3 is missing)");
+        return;
+    }
+    state.SetLabel("python3 score_anchor.py");
+    Timed(state, kScript);
+}
+
+void Command(benchmark::State& state, std::vector<std::string> options) {
+    std::string label = "DOGRUN2";
+    for (const std::string& o : options) label += " " + o;
+    state.SetLabel(label);
+    options.insert(options.begin(), DOGRUN_BIN_DIR "/DOGRUN2");
+    Timed(state, options);
+}
+
+// Three runs of each, the median shown; the cards are written before the first.
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)->Arg(10000)->Arg(100000);
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(3);
+    b->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(Script)->Apply(Sizes);
+BENCHMARK_CAPTURE(Command, Score, {"--score"})->Apply(Sizes);
+BENCHMARK_CAPTURE(Command, ScoreByBox, {"--score", "--by", "box"})->Apply(Sizes);
+BENCHMARK_CAPTURE(Command, ScoreOverlays, {"--score", "--overlays"})->Apply(Sizes);
+BENCHMARK_CAPTURE(Command, Rate, {"--rate"})->Apply(Sizes);
+BENCHMARK_CAPTURE(Command, RateCsv, {"--rate", "--csv"})->Apply(Sizes);
+BENCHMARK_CAPTURE(Command, Fit, {"--fit"})->Apply(Sizes);
+BENCHMARK_CAPTURE(Command, FitParts, {"--fit", "--parts"})->Apply(Sizes);
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "common/number_form.h"
 
-#include <cctype>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +8,14 @@
 #include <limits>
 
 namespace common {
+namespace {
+
+// Whole numbers of up to 15 digits and the powers of ten to 10^15 are doubles exactly.
+constexpr int kExactDigits = 15;
+constexpr std::array<double, kExactDigits + 1> kPowersOfTen = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+}  // namespace
 
 std::string StandardNumber(double value) {
     char digits[64];
@@ -29,30 +37,48 @@ std::string ListNumber(double value) {
 }
 
 double ReadNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    const std::size_t start = i;
-    auto digit = [&](std::size_t k) {
-        return k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]));
-    };
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    bool any = false;
-    while (digit(i)) ++i, any = true;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (digit(i)) ++i, any = true;
-    }
-    if (!any) return 0;
-    // An exponent counts only when digits follow it.
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-        std::size_t k = i + 1;
-        if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
-        if (digit(k)) {
-            while (digit(k)) ++k;
-            i = k;
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    auto digit = [&](const char* p) { return p < end && *p >= '0' && *p <= '9'; };
+    while (at < end && *at == ' ') ++at;
+    const char* const start = at;
+    const bool negative = at < end && *at == '-';
+    if (at < end && (*at == '+' || *at == '-')) ++at;
+    // The digits as a whole number, and how many of them stand after the point.
+    std::uint64_t units = 0;
+    int digits = 0, places = 0;
+    for (bool point = false; at < end; ++at) {
+        if (*at >= '0' && *at <= '9') {
+            if (++digits <= kExactDigits)
+                units = units * 10 + static_cast<std::uint64_t>(*at - '0');
+            if (point) ++places;
+        } else if (*at == '.' && !point) {
+            point = true;
+        } else {
+            break;
         }
     }
-    std::string number(text.substr(start, i - start));
+    if (digits == 0) return 0;
+    // An exponent counts only when digits follow it.
+    bool exponent = false;
+    if (at < end && (*at == 'e' || *at == 'E' || *at == 'd' || *at == 'D')) {
+        const char* k = at + 1;
+        if (k < end && (*k == '+' || *k == '-')) ++k;
+        if (digit(k)) {
+            while (digit(k)) ++k;
+            at = k;
+            exponent = true;
+        }
+    }
+    // The nearest double to the decimal number, as strtod gives it. Of few enough digits, both
+    // the whole number and the power of ten are doubles exactly, and their quotient is rounded
+    // once, to the nearest.
+    if (!exponent && digits <= kExactDigits) {
+        const double value =
+            static_cast<double>(units) / kPowersOfTen[static_cast<std::size_t>(places)];
+        return negative ? -value : value;
+    }
+    std::string number(start, at);
     for (char& c : number)
         if (c == 'd' || c == 'D') c = 'e';
     return std::strtod(number.c_str(), nullptr);

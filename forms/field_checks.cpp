@@ -94,14 +94,15 @@ void FormEngine::CheckFieldKey(char& key) {
     }
 }
 
+ValueFault CheckNumber(const FieldDef& def, double number) {
+    // The limits themselves are accepted values.
+    if (number > def.maximum) return ValueFault::aboveMaximum;
+    if (number < def.minimum) return ValueFault::belowMinimum;
+    return ValueFault::none;
+}
+
 ValueFault CheckValue(const FieldDef& def, std::string_view value) {
-    if (def.typeCode == 'N') {
-        // The limits themselves are accepted values.
-        const double number = common::ReadNumber(value);
-        if (number > def.maximum) return ValueFault::aboveMaximum;
-        if (number < def.minimum) return ValueFault::belowMinimum;
-        return ValueFault::none;
-    }
+    if (def.typeCode == 'N') return CheckNumber(def, common::ReadNumber(value));
     if (def.typeCode != 'D' || value == kEmptyDate) return ValueFault::none;
 
     const std::string_view month = value.substr(0, 2);

@@ -13,6 +13,8 @@ enum class ValueFault { none, aboveMaximum, belowMinimum, badMonth, badDay, outs
 
 // What is wrong with the value of a field so defined, none when it may stand.
 ValueFault CheckValue(const FieldDef& def, std::string_view value);
+// The same for the number that a numeric field's value reads as: its limits.
+ValueFault CheckNumber(const FieldDef& def, double number);
 
 // A character as a place of the edit picture takes it: "U" makes a letter upper case, "L"
 // lower case; other places take it as it is.

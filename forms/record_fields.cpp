@@ -5,7 +5,10 @@
 namespace forms {
 namespace {
 
+constexpr int kFirstNumberField = 2;
 constexpr int kFirstTurnField = 8;
+constexpr int kLastNumberField = 11;
+constexpr int kDogFields = 15;
 
 std::string& Field(FieldValues& values, int field) {
     return values[static_cast<std::size_t>(field - 1)];
@@ -75,24 +78,63 @@ void DogToFields(const DogForm& dog, FieldValues& values) {
 }
 
 void FieldsToDog(const FieldValues& values, DogForm& dog) {
-    auto whole = [&](int field) {
-        return common::RoundToInt16(common::ReadNumber(Field(values, field)));
-    };
-    dog.dogName = Field(values, 1);
-    // The speed is held 0.005 above what was typed; the field shows it cut to two decimals,
-    // so storing it again gives the same value.
-    dog.lastTime = static_cast<float>(common::ReadNumber(Field(values, 2)) + 0.005);
-    dog.lastClass = whole(3);
-    dog.todayClass = whole(4);
-    dog.boxNumber = whole(5);
-    dog.railCount = whole(kRailField);
-    dog.wideCount = whole(kWideField);
-    int turnField = kFirstTurnField;
-    for (auto& turn : dog.firstTurn) turn = whole(turnField++);
-    dog.beatenFavorite = Field(values, 12);
-    dog.topKennel = Field(values, 13);
-    dog.lastRaceDate = Field(values, 14);
-    dog.shipper = Field(values, 15);
+    for (int field = 1; field <= kDogFields; ++field) {
+        if (field >= kFirstNumberField && field <= kLastNumberField)
+            SetDogNumber(field, common::ReadNumber(Field(values, field)), dog);
+        else
+            SetDogText(field, Field(values, field), dog);
+    }
+}
+
+void SetDogNumber(int field, double number, DogForm& dog) {
+    const std::int16_t whole = common::RoundToInt16(number);
+    switch (field) {
+        case 2:
+            // The speed is held 0.005 above what was typed; the field shows it cut to two
+            // decimals, so storing it again gives the same value.
+            dog.lastTime = static_cast<float>(number + 0.005);
+            return;
+        case 3:
+            dog.lastClass = whole;
+            return;
+        case 4:
+            dog.todayClass = whole;
+            return;
+        case 5:
+            dog.boxNumber = whole;
+            return;
+        case kRailField:
+            dog.railCount = whole;
+            return;
+        case kWideField:
+            dog.wideCount = whole;
+            return;
+        default:
+            if (field >= kFirstTurnField && field <= kLastNumberField)
+                dog.firstTurn[static_cast<std::size_t>(field - kFirstTurnField)] = whole;
+    }
+}
+
+void SetDogText(int field, std::string text, DogForm& dog) {
+    switch (field) {
+        case 1:
+            dog.dogName = std::move(text);
+            return;
+        case 12:
+            dog.beatenFavorite = std::move(text);
+            return;
+        case 13:
+            dog.topKennel = std::move(text);
+            return;
+        case 14:
+            dog.lastRaceDate = std::move(text);
+            return;
+        case 15:
+            dog.shipper = std::move(text);
+            return;
+        default:
+            return;
+    }
 }
 
 std::string FieldAsShown(const FieldDef& def, std::string value) {

@@ -23,6 +23,10 @@ void FieldsToRace(const FieldValues& values, RaceInfo& race);
 // cuts them to the field.
 void DogToFields(const DogForm& dog, FieldValues& values);
 void FieldsToDog(const FieldValues& values, DogForm& dog);
+// One field into the record: the number a numeric field's value reads as (fields 2 to 11),
+// the text of any other, as FieldsToDog takes them.
+void SetDogNumber(int field, double number, DogForm& dog);
+void SetDogText(int field, std::string text, DogForm& dog);
 
 // The value exactly as long as its field, as the field shows it: a number right-aligned
 // before the point with its fraction cut or filled with zeros (30 shows "30.00" and 42.515

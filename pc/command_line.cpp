@@ -3,6 +3,7 @@
 #include <getopt.h>
 
 #include <cstddef>
+#include <unordered_map>
 #include <utility>
 
 namespace pc {
@@ -82,11 +83,14 @@ Reading Read(const std::vector<std::string>& args, std::span<const Option> own) 
     const int argc = static_cast<int>(texts.size());
 
     // An operand or a value as it was given: those of the arguments that went in marked are
-    // known by where getopt_long points.
+    // known by where getopt_long points. Looked up, not searched for: a line may name a
+    // hundred thousand cards.
+    std::unordered_map<const char*, const std::string*> marked;
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        if (IsNegativeNumber(args[i - 1])) marked.emplace(argv[i], &args[i - 1]);
     const auto given = [&](const char* text) -> std::string {
-        for (std::size_t i = 1; i < texts.size(); ++i)
-            if (text == argv[i] && IsNegativeNumber(args[i - 1])) return args[i - 1];
-        return text;
+        const auto found = marked.find(text);
+        return found == marked.end() ? std::string(text) : *found->second;
     };
 
     Reading r;

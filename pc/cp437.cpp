@@ -156,7 +156,10 @@ std::string Utf8(char32_t ch) {
 
 std::string Utf8Text(std::string_view cp437) {
     std::string text;
-    for (const char c : cp437) text += Utf8(Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+    text.reserve(cp437.size());
+    char bytes[4];
+    for (const char c : cp437)
+        text.append(bytes, Utf8Into(Cp437ToUnicode(static_cast<std::uint8_t>(c)), bytes));
     return text;
 }
 

@@ -25,6 +25,11 @@ std::string SystemError(int err) {
     return std::strerror(err);
 }
 
+// A file's device and inode, which no other file has.
+std::string IdentityOf(const struct stat& st) {
+    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
 // The temporary file a new version of `name` is written to before it takes the old one's
 // place: hidden, named after the file and after us, so that one a killed run left behind is
 // known for ours.
@@ -156,7 +161,9 @@ Files::ReadResult Files::read(std::string_view name, std::size_t limit) const {
         return r;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool known = ::fstat(fd, &st) == 0;
+    if (known) r.identity = IdentityOf(st);
+    if (!known || !S_ISREG(st.st_mode)) {
         r.why = S_ISDIR(st.st_mode) ? "it is a directory" : "it is not an ordinary file";
         ::close(fd);
         return r;
@@ -295,7 +302,7 @@ bool Files::makeFolder(std::string_view name, std::string& why) const {
 std::optional<std::string> Files::identity(std::string_view name) const {
     struct stat st {};
     if (::stat((dir_ / std::string(name)).c_str(), &st) != 0) return std::nullopt;
-    return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+    return IdentityOf(st);
 }
 
 std::vector<std::string> Files::list(std::string_view folder) const {

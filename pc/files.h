@@ -26,6 +26,9 @@ public:
         enum class Status { ok, missing, failed } status = Status::failed;
         std::string content;  // at most the limit asked for
         std::string why;      // for failed: what the system said
+        // The file's identity, as identity() gives it, where the system tells it of the file
+        // as opened; none elsewhere.
+        std::optional<std::string> identity;
     };
     // The file's content, or its first `limit` bytes. A file that grows while it is read is
     // read on to its new end, within the limit.

@@ -82,27 +82,37 @@ void Evaluator::evaluate(Point& point, bool derivatives) {
 // and of the information, the covariance of the features under the chances (upper triangle).
 void Evaluator::addDerivatives(std::span<const double> x, std::size_t race, std::size_t runners,
                                Point& point) {
+    // Through plain pointers, which the compiler need not load again at every step.
     const std::size_t k = k_;
-    std::fill(mean_.begin(), mean_.end(), 0.0);
-    std::fill(winnerMean_.begin(), winnerMean_.end(), 0.0);
+    const double* const features = x.data();
+    const double* const chances = chances_.data();
+    double* const deviations = deviations_.data();
+    double* const mean = mean_.data();
+    double* const winnerMean = winnerMean_.data();
+    double* const gradient = point.gradient.data();
+    double* const information = point.information.data();
+    std::fill(mean, mean + k, 0.0);
+    std::fill(winnerMean, winnerMean + k, 0.0);
     // Measured from the race's first runner: a feature the same for every runner of the race
     // is then exactly 0, not a rounding's worth of information that would hide it.
     for (std::size_t j = 0; j < runners; ++j) {
-        const double p = chances_[j], w = races_.winWeight(race, j);
+        const double p = chances[j], w = races_.winWeight(race, j);
+        const double* const row = features + j * k;
+        double* const d = deviations + j * k;
         for (std::size_t i = 0; i < k; ++i) {
-            const double d = x[j * k + i] - x[i];
-            deviations_[j * k + i] = d;
-            mean_[i] += p * d;
-            winnerMean_[i] += w * d;
+            d[i] = row[i] - features[i];
+            mean[i] += p * d[i];
+            winnerMean[i] += w * d[i];
         }
     }
-    for (std::size_t i = 0; i < k; ++i) point.gradient[i] += winnerMean_[i] - mean_[i];
+    for (std::size_t i = 0; i < k; ++i) gradient[i] += winnerMean[i] - mean[i];
     for (std::size_t j = 0; j < runners; ++j) {
-        double* e = &deviations_[j * k];
-        for (std::size_t i = 0; i < k; ++i) e[i] -= mean_[i];
+        double* const e = deviations + j * k;
+        for (std::size_t i = 0; i < k; ++i) e[i] -= mean[i];
         for (std::size_t a = 0; a < k; ++a) {
-            const double pa = chances_[j] * e[a];
-            for (std::size_t b = a; b < k; ++b) point.information[a * k + b] += pa * e[b];
+            const double pa = chances[j] * e[a];
+            double* const row = information + a * k;
+            for (std::size_t b = a; b < k; ++b) row[b] += pa * e[b];
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "wagering/money.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "wagering/text_scan.h"
 
@@ -27,11 +27,15 @@ Reading<std::int64_t> ReadAmount(std::string_view text) {
 std::string CentsText(std::int64_t cents) {
     const std::uint64_t magnitude =
         cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
-    char text[32];
-    std::snprintf(text, sizeof text, "%s%llu.%02llu", cents < 0 ? "-" : "",
-                  static_cast<unsigned long long>(magnitude / 100),
-                  static_cast<unsigned long long>(magnitude % 100));
-    return text;
+    // "-" and the dollars, the point and two digits of cents.
+    char text[32] = "-";
+    char* const start = text + (cents < 0 ? 1 : 0);
+    char* end = std::to_chars(start, text + sizeof text, magnitude / 100).ptr;
+    const auto rest = static_cast<char>(magnitude % 100);
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + rest / 10);
+    *end++ = static_cast<char>('0' + rest % 10);
+    return {text, end};
 }
 
 std::string PercentText(std::int64_t hundredths) {

@@ -71,7 +71,8 @@ bool IsEvens(std::string_view lowered) {
 Reading<Odds> ReadAnyOdds(std::string_view text, bool chanceTaken) {
     const std::string_view typed = Trimmed(text);
     if (typed.empty()) return Reading<Odds>::Fault("no odds typed");
-    if (IsEvens(Lowered(typed))) return Reading<Odds>::Of(*Odds::Of(1, 1));
+    // No word of even money is longer than five letters.
+    if (typed.size() <= 5 && IsEvens(Lowered(typed))) return Reading<Odds>::Of(*Odds::Of(1, 1));
     if (typed.back() == '%') {
         if (!chanceTaken) return Refused(typed, "a chance in % is not taken here");
         const Reading<std::int64_t> chance = ReadChance(typed);

@@ -99,11 +99,10 @@ std::optional<Factor> FactorNamed(std::string_view name) {
     return std::nullopt;
 }
 
-void FactorGroups::addRace(std::size_t race, const RaceCard& card, const RaceResults& results,
-                           const std::vector<std::optional<wagering::Odds>>& boards) {
+void FactorGroups::addRace(std::size_t race, const RaceCard& card, const RaceResults& results) {
     for (int rank = 1; rank <= results.runners.dogs.dogCount; ++rank) {
         const Finish& finish = results.finish(rank);
-        const auto& board = boards[static_cast<std::size_t>(rank - 1)];
+        const auto& board = results.boards[static_cast<std::size_t>(rank - 1)];
         groups[GroupOf(factor, card, results.runners, rank, board)].add(race, finish, board);
         all.add(race, finish, board);
     }

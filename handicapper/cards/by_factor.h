@@ -41,9 +41,8 @@ std::optional<Factor> FactorNamed(std::string_view name);
 struct FactorGroups {
     explicit FactorGroups(Factor f) : factor(f) {}
 
-    // Counts the runners of the race numbered `race` of the card, `boards` their odds by rank.
-    void addRace(std::size_t race, const RaceCard& card, const RaceResults& results,
-                 const std::vector<std::optional<wagering::Odds>>& boards);
+    // Counts the runners of the race numbered `race` of the card.
+    void addRace(std::size_t race, const RaceCard& card, const RaceResults& results);
     // The groups in their order, for the table.
     std::vector<GroupRow> rows() const;
 

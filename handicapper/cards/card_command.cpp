@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <ctime>
+#include <future>
 #include <optional>
 
 #include "handicapper/cards/by_factor.h"
@@ -15,6 +16,7 @@
 #include "handicapper/cards/rate_output.h"
 #include "handicapper/cards/rated_card.h"
 #include "handicapper/cards/score_output.h"
+#include "handicapper/cards/work_in_order.h"
 #include "handicapper/race/rating_report.h"
 #include "pc/shown_name.h"
 
@@ -125,6 +127,24 @@ int Report(const std::string& file, bool toPrinter, const pc::Files& files,
     return output.out(file + ": " + r.where + "\n", why) ? kAllCardsRead : kOutputFailed;
 }
 
+// What a command prints goes out in pieces of about this size.
+constexpr std::size_t kOutputPiece = 1 << 16;
+// Cards read ahead of the one taken up: enough to keep the reading threads busy.
+constexpr std::size_t kCardsAhead = 256;
+
+// A card as a reading thread leaves it: read or at fault, with its results where the command
+// looks back at them, or the lines that --rate prints of it.
+struct CardAtHand {
+    std::optional<std::string> identity;  // of its file, for the commands that read a file once
+    bool lockFile = false;                // a spreadsheet's, not read
+    bool read = false;
+    RaceCard card;
+    CardFault fault;
+    bool hasResults = false;
+    RaceResults results;  // points into `card`
+    std::string text;
+};
+
 // Today's date as YYYY-MM-DD, by the computer's clock in its own time zone.
 std::string Today() {
     const std::time_t now = std::time(nullptr);
@@ -144,12 +164,26 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
     if (line.command == "--report")
         return Report(options.cards.front(), options.toPrinter, files, output);
 
+    // What the command prints is gathered and written in large pieces, and always before a
+    // fault is told, so that the fault stands in its place among the output.
     bool printed = true;
-    auto print = [&](const std::string& text) {
+    std::string pending;
+    auto flush = [&] {
         std::string why;
-        if (output.out(text, why)) return;
-        output.err("DOGRUN2: the output could not be written: " + why + "\n");
-        printed = false;
+        if (!printed || pending.empty()) return;
+        if (!output.out(pending, why)) {
+            output.err("DOGRUN2: the output could not be written: " + why + "\n");
+            printed = false;
+        }
+        pending.clear();
+    };
+    auto print = [&](const std::string& text) {
+        pending += text;
+        if (pending.size() >= kOutputPiece) flush();
+    };
+    auto tell = [&](const std::string& text) {
+        flush();
+        if (printed) output.err(text);
     };
     bool skipped = false;
 
@@ -175,52 +209,77 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
     FitRaces fitRaces;
     statistics::RaceSet partRaces(kPartNames.size());
     if (rate) print(options.csv ? RateCsvHeader() : RateBetaLine(beta, overlayPercent));
-    // A race counted twice would count its results twice.
-    std::vector<std::string> cards = options.cards;
-    if (!rate) cards = EachFileOnce(files, cards, fit ? fitRaces.namedAgain : score.namedAgain);
-    for (const std::string& file : cards) {
-        if (!printed) break;
-        if (IsLockFile(file)) {
-            if (options.verbose)
-                output.err(pc::ShownName(file) + ": a spreadsheet's lock file, skipped\n");
-            continue;
+
+    // Each card read, checked and worked on by a reading thread, then counted or printed here
+    // in the order the cards were named.
+    const std::vector<std::string>& cards = options.cards;
+    std::vector<CardAtHand> window(kCardsAhead);
+    auto make = [&](std::size_t item, std::size_t slot) {
+        const std::string& file = cards[item];
+        CardAtHand& at = window[slot];
+        at = CardAtHand{};
+        // A race counted twice would count its results twice.
+        std::optional<std::string>* identity = rate ? nullptr : &at.identity;
+        at.lockFile = IsLockFile(file);
+        if (at.lockFile) {
+            if (identity) *identity = files.identity(file);
+            return;
         }
-        RaceCard card;
-        CardFault fault;
-        bool read = ReadCardFile(files, file, card, fault);
-        if (read && !rate) {
-            if (!HasResults(card)) {
-                if (fit) ++fitRaces.withoutResults;
-                if (!fit) score.withoutResults.push_back(file);
-                continue;
-            }
-            RaceResults results;
-            read = ReadRaceResults(card, results, fault);
-            if (read && fit) AddFitRace(fitRaces, results);
-            if (read && fit && options.parts) AddPartsRace(partRaces, results);
-            if (read && !fit) ScoreRace(score, file, card, results);
-        }
-        if (!read) {
-            output.err(FaultMessage(file, fault) + "\n");
-            skipped = true;
-            ++score.atFault;
-        } else if (rate) {
-            const RatedCard rated = RateCard(card);
+        at.read = ReadCardFile(files, file, at.card, at.fault, identity);
+        if (at.read && !rate) {
+            at.hasResults = HasResults(at.card);
+            if (at.hasResults) at.read = ReadRaceResults(at.card, at.results, at.fault);
+        } else if (at.read) {
+            const RatedCard rated = RateCard(at.card);
             const std::vector<wagering::DogValue> values = DogValues(
                 rated.dogs,
                 [&](const DogEntry& dog) -> const std::string& { return rated.cardDog(dog).odds; },
                 beta.beta, overlayPercent);
-            print(options.csv ? RateCsvRows(file, rated, values)
-                              : RateText(file, card, rated, values));
+            at.text = options.csv ? RateCsvRows(file, rated, values)
+                                  : RateText(file, at.card, rated, values);
         }
-    }
+    };
+    FilesOnce once;
+    auto take = [&](std::size_t item, std::size_t slot) {
+        const std::string& file = cards[item];
+        CardAtHand& at = window[slot];
+        if (!rate && !once.first(file, at.identity, fit ? fitRaces.namedAgain : score.namedAgain))
+            return true;
+        if (at.lockFile) {
+            if (options.verbose)
+                tell(pc::ShownName(file) + ": a spreadsheet's lock file, skipped\n");
+        } else if (at.read && !rate && !at.hasResults) {
+            if (fit) ++fitRaces.withoutResults;
+            if (!fit) score.withoutResults.push_back(file);
+        } else if (!at.read) {
+            tell(FaultMessage(file, at.fault) + "\n");
+            skipped = true;
+            ++score.atFault;
+        } else if (rate) {
+            print(at.text);
+        } else if (fit) {
+            AddFitRace(fitRaces, at.results);
+            if (options.parts) AddPartsRace(partRaces, at.results);
+        } else {
+            ScoreRace(score, file, at.card, at.results);
+        }
+        return printed;
+    };
+    WorkInOrder(cards.size(), window.size(), ReadingThreads(), make, take);
+    flush();
     if (!printed) return kOutputFailed;
     if (fit) {
+        // The parts are fitted beside the single beta, on a thread where the system gives one.
+        std::future<PartsFit> parts;
+        if (options.parts)
+            parts = std::async(std::launch::async | std::launch::deferred,
+                               [&] { return FitParts(fitRaces.races, partRaces); });
         const statistics::LogitFit result = statistics::FitConditionalLogit(fitRaces.races);
         const statistics::CalibrationTable calibration =
             statistics::Calibrate(fitRaces.races, result.theta);
         print(FitText(fitRaces, result, calibration));
-        if (options.parts) print(PartsText(FitParts(fitRaces.races, partRaces), result));
+        if (options.parts) print(PartsText(parts.get(), result));
+        flush();
         if (!printed) return kOutputFailed;
         if (options.save) {
             std::string why;
@@ -234,6 +293,7 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
                 print("\nSaved in " + std::string(kOddsCfg) +
                       ": beta=" + BetaText(result.theta.front()) +
                       ", races=" + std::to_string(result.racesUsed) + ", date=" + date + "\n");
+                flush();
                 if (!printed) return kOutputFailed;
             } else {
                 why = std::string(kOddsCfg) + " could not be written: " + why;
@@ -247,6 +307,7 @@ int RunCardCommand(const pc::CommandLine& line, const pc::Files& files,
     if (!rate && !fit)
         print(options.csv ? ScoreCsv(score, options.minRuns)
                           : ScoreText(score, options.minRuns, options.verbose));
+    flush();
     if (!printed) return kOutputFailed;
     return skipped ? kCardSkipped : kAllCardsRead;
 }

@@ -104,8 +104,10 @@ bool SameRace(const forms::RaceInfo& a, const forms::RaceInfo& b) {
 }
 
 bool ReadCardText(const pc::Files& files, std::string_view name, std::string& text,
-                  CardFault& fault) {
+                  CardFault& fault, std::optional<std::string>* identity) {
     auto r = files.read(name, kCardSizeLimit + 1);
+    // Known from the file as it was opened, or else by its name (a file that could not be).
+    if (identity) *identity = r.identity ? std::move(r.identity) : files.identity(name);
     if (r.status != pc::Files::ReadResult::Status::ok) {
         fault = {0, "", "cannot be read: " + r.why};
         return false;
@@ -118,9 +120,10 @@ bool ReadCardText(const pc::Files& files, std::string_view name, std::string& te
     return true;
 }
 
-bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card, CardFault& fault) {
+bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card, CardFault& fault,
+                  std::optional<std::string>* identity) {
     std::string text;
-    return ReadCardText(files, name, text, fault) && ReadCard(text, card, fault);
+    return ReadCardText(files, name, text, fault, identity) && ReadCard(text, card, fault);
 }
 
 std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo& race,

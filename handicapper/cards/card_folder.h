@@ -5,6 +5,7 @@
 // that a listing sorts by date.
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,9 +47,10 @@ std::vector<FoundCard> CardsOfRace(const pc::Files& files, const forms::RaceInfo
 // on the same date.
 bool SameRace(const forms::RaceInfo& a, const forms::RaceInfo& b);
 
-// Reads the text of a card file, of no more than any card's size; false with the fault.
+// Reads the text of a card file, of no more than any card's size; false with the fault. Where
+// `identity` is given, it gets the file's identity as Files::identity gives it, read or not.
 bool ReadCardText(const pc::Files& files, std::string_view name, std::string& text,
-                  CardFault& fault);
+                  CardFault& fault, std::optional<std::string>* identity = nullptr);
 
 // Whether the file of this name is a spreadsheet's lock file beside a card it has open
 // ("~$2026-12-24 SHORELINE PARK.csv", ".~lock.2026-12-24 SHORELINE PARK.csv#"), which a
@@ -56,6 +58,7 @@ bool ReadCardText(const pc::Files& files, std::string_view name, std::string& te
 bool IsLockFile(std::string_view name);
 
 // Reads a card file; false with the fault.
-bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card, CardFault& fault);
+bool ReadCardFile(const pc::Files& files, std::string_view name, RaceCard& card, CardFault& fault,
+                  std::optional<std::string>* identity = nullptr);
 
 }  // namespace handicapper

@@ -18,6 +18,16 @@ std::string Percent(double percent, bool sign) {
 
 }  // namespace
 
+std::string InColumn(std::string_view figure, std::size_t width, bool left) {
+    const std::size_t blanks = width > figure.size() ? width - figure.size() : 0;
+    std::string text;
+    text.reserve(blanks + figure.size());
+    if (!left) text.append(blanks, ' ');
+    text.append(figure);
+    if (left) text.append(blanks, ' ');
+    return text;
+}
+
 std::string PercentText(double fraction, bool sign) {
     return Percent(100 * fraction, sign);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "statistics/interval.h"
 
@@ -16,6 +17,10 @@ std::string Printed(const char* format, Values... values) {
     std::snprintf(line, sizeof line, format, values...);
     return line;
 }
+
+// A figure right-aligned in a column of `width` characters, or left-aligned; one that is
+// longer, as it is. The tables widen a column to its widest figure.
+std::string InColumn(std::string_view figure, std::size_t width, bool left = false);
 
 // 0.333 as "33.3%", or with its sign, "+23.3%".
 std::string PercentText(double fraction, bool sign = false);

@@ -1,6 +1,7 @@
 #include "handicapper/cards/group_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "handicapper/cards/csv_file.h"
@@ -60,34 +61,48 @@ bool AnyOdds(const std::vector<GroupRow>& rows) {
 
 std::string GroupTable(std::string_view heading, const std::vector<GroupRow>& rows,
                        const BetGroup& all, int minRuns) {
-    int width = static_cast<int>(heading.size());
-    for (const GroupRow& row : rows) width = std::max(width, static_cast<int>(row.name.size()));
+    std::size_t width = heading.size();
+    for (const GroupRow& row : rows) width = std::max(width, row.name.size());
     const bool odds = AnyOdds(rows);
-    char line[512];
-    std::snprintf(line, sizeof line, "%-*s%7s%7s%8s%8s%9s%s\n", width, std::string(heading).c_str(),
-                  "RUNS", "WINS", "STRIKE", "IMPACT", "RETURN", odds ? "    A/E  ARCHIE" : "");
-    std::string text = line;
-    bool tooFew = false;
+    // The columns of figures, each at least a blank wider than its widest figure. Under a row
+    // its intervals end where STRIKE and RETURN end and its p-value where ARCHIE ends.
+    enum Column : std::size_t { kRuns, kWins, kStrike, kImpact, kReturn, kAe, kArchie, kColumns };
+    constexpr std::array<std::string_view, kColumns> kHeadings = {
+        "RUNS", "WINS", "STRIKE", "IMPACT", "RETURN", "A/E", "ARCHIE"};
+    std::array<std::size_t, kColumns> widths = {7, 7, 8, 8, 9, 7, 8};
+    std::vector<Figures> figures;
+    std::vector<std::array<std::string, kColumns>> cells;
     for (const GroupRow& row : rows) {
-        const BetGroup& group = *row.group;
-        const Figures f = FiguresOf(group, all);
-        const bool few = group.runs() < minRuns;
+        const Figures& f = figures.emplace_back(FiguresOf(*row.group, all));
+        cells.push_back({std::to_string(row.group->runs()), std::to_string(row.group->wins()),
+                         f.strike, f.impact, f.returnOnStake, f.actualOverExpected, f.chiSquare});
+        for (std::size_t c = 0; c < kColumns; ++c)
+            widths[c] = std::max(widths[c], cells.back()[c].size() + 1);
+    }
+    auto line = [&](std::string_view name, const auto& row) {
+        std::string text = std::string(name) + std::string(width - name.size(), ' ');
+        for (std::size_t c = 0; c < (odds ? kColumns : kAe); ++c)
+            text += InColumn(row[c], widths[c]);
+        return text;
+    };
+    const std::size_t strikeEnd = width + widths[kRuns] + widths[kWins] + widths[kStrike];
+    const std::size_t returnEnd = strikeEnd + widths[kImpact] + widths[kReturn];
+    const std::size_t archieEnd = returnEnd + widths[kAe] + widths[kArchie];
+    std::string text = line(heading, kHeadings) + "\n";
+    bool tooFew = false;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const Figures& f = figures[r];
+        const bool few = rows[r].group->runs() < minRuns;
         tooFew = tooFew || few;
         // The name is of the PC's characters, one byte each, until it is printed.
-        text += pc::Utf8Text(row.name) +
-                std::string(static_cast<std::size_t>(width) - row.name.size(), ' ');
-        std::snprintf(line, sizeof line, "%7d%7d%8s%8s%9s", group.runs(), group.wins(),
-                      f.strike.c_str(), f.impact.c_str(), f.returnOnStake.c_str());
-        text += line;
-        if (odds) {
-            std::snprintf(line, sizeof line, "%7s%8s", f.actualOverExpected.c_str(),
-                          f.chiSquare.c_str());
-            text += line;
-        }
-        text += few ? "  *\n" : "\n";
-        std::snprintf(line, sizeof line, "%*s%15s", width + 7, "95%:", f.strikeInterval.c_str());
-        std::string under = EndingAt(line, f.returnInterval, width + 39);
-        if (odds && f.pValue != "-") under = EndingAt(under, "p " + f.pValue, width + 54);
+        const std::string row = line(rows[r].name, cells[r]);
+        text += pc::Utf8Text(row.substr(0, rows[r].name.size())) + row.substr(rows[r].name.size()) +
+                (few ? "  *\n" : "\n");
+        std::string under = InColumn("95%:", width + widths[kRuns]) +
+                            InColumn(f.strikeInterval, widths[kWins] + widths[kStrike]);
+        under = EndingAt(under, f.returnInterval, static_cast<int>(returnEnd));
+        if (odds && f.pValue != "-")
+            under = EndingAt(under, "p " + f.pValue, static_cast<int>(archieEnd));
         text += under + "\n";
     }
     text +=

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 
 #include "handicapper/cards/figure_text.h"
 #include "handicapper/cards/fit_output.h"
@@ -51,6 +52,12 @@ void AddPartsRace(statistics::RaceSet& parts, const RaceResults& results) {
 PartsFit FitParts(const statistics::RaceSet& rating, const statistics::RaceSet& parts) {
     PartsFit result;
     for (std::size_t f = 0; f < parts.featureCount(); ++f) result.weighed.push_back(f);
+    // Both models' folds are fitted beside the fit of the parts, each where the system gives a
+    // thread; should some part turn out never to differ, the folds of the parts are fitted
+    // again without it.
+    constexpr auto kBeside = std::launch::async | std::launch::deferred;
+    auto single = std::async(kBeside, [&] { return statistics::CrossValidate(rating); });
+    auto everyPart = std::async(kBeside, [&] { return statistics::CrossValidate(parts); });
     result.fit = statistics::FitConditionalLogit(parts);
     // A part that never differs within a race cannot be weighed: fitted without it, the others
     // can.
@@ -63,8 +70,10 @@ PartsFit FitParts(const statistics::RaceSet& rating, const statistics::RaceSet& 
         if (!result.weighed.empty())
             result.fit = statistics::FitConditionalLogit(parts.withFeatures(result.weighed));
     }
-    result.single = statistics::CrossValidate(rating);
-    if (!result.weighed.empty())
+    result.single = single.get();
+    if (result.weighed.size() == parts.featureCount())
+        result.parts = everyPart.get();
+    else if (!result.weighed.empty())
         result.parts = statistics::CrossValidate(parts.withFeatures(result.weighed));
     if (result.fit.racesUsed > 0)
         result.equalChancesLogLoss =

@@ -56,6 +56,11 @@ std::string Quoted(std::string_view value) {
 // refuses those keys: printed, they would be a form feed, an escape sequence or a line end in
 // the middle of the report. The upper 128 codes print as themselves and are kept.
 bool Cp437Of(std::string_view utf8, std::string& text, std::string& what) {
+    // Printable ASCII is the PC's own, and most texts are nothing else.
+    if (std::ranges::all_of(utf8, [](char c) { return c >= 0x20 && c < 0x7F; })) {
+        text.assign(utf8);
+        return true;
+    }
     text.clear();
     while (!utf8.empty()) {
         const auto ch = pc::TakeUtf8(utf8);
@@ -64,14 +69,17 @@ bool Cp437Of(std::string_view utf8, std::string& text, std::string& what) {
             return false;
         }
         const auto code = pc::UnicodeToCp437(*ch);
-        char u[16];
-        std::snprintf(u, sizeof u, "U+%04X", static_cast<unsigned>(*ch));
+        auto u = [&] {
+            char name[16];
+            std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(*ch));
+            return std::string(name);
+        };
         if (*ch < 0x20 || *ch == 0x7F || (code && (*code < 0x20 || *code == 0x7F))) {
-            what = std::string("holds a control character (") + u + ")";
+            what = "holds a control character (" + u() + ")";
             return false;
         }
         if (!code) {
-            what = std::string("holds a character the PC cannot show (") + u + ")";
+            what = "holds a character the PC cannot show (" + u() + ")";
             return false;
         }
         text += static_cast<char>(*code);
@@ -80,7 +88,7 @@ bool Cp437Of(std::string_view utf8, std::string& text, std::string& what) {
 }
 
 bool AllDigits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Digits with a point and decimals, or without.
@@ -122,32 +130,24 @@ std::string Refusal(forms::ValueFault fault, const forms::FieldDef& def, std::st
 
 // A Y/N cell in either case as "Y" or "N"; false with what is wrong.
 bool YesNoOf(std::string_view cell, std::string& value, std::string& what) {
-    if (cell != "Y" && cell != "y" && cell != "N" && cell != "n") {
+    const char answer = cell.size() == 1 ? forms::CaseForPicture('U', cell[0]) : '\0';
+    if (answer != 'Y' && answer != 'N') {
         what = Quoted(cell) + " is not Y or N";
         return false;
     }
-    value = cell == "y" || cell == "Y" ? "Y" : "N";
+    value.assign(1, answer);
     return true;
 }
 
-// The value of a card's cell as the field holds it; false with what is wrong.
-bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string& value,
-                  std::string& what) {
-    if (def.typeCode == 'C') {
-        const std::string text = TextOfCell(cell);
-        if (!Cp437Of(common::TrimEnd(text), value, what)) return false;
-        if (value.size() > static_cast<std::size_t>(def.length)) {
-            what = "is longer than the form's " + std::to_string(def.length) + " characters";
-            return false;
-        }
-        for (std::size_t i = 0; i < value.size(); ++i)
-            value[i] = forms::CaseForPicture(def.editPicture[i], value[i]);
-        value = forms::FieldAsShown(def, value);
-        return true;
-    }
+// The number of a card's cell for a numeric field, as the field would read it when the user
+// leaves it; false with what is wrong.
+bool NumberOf(const forms::FieldDef& def, std::string_view cell, double& number,
+              std::string& what) {
     cell = common::Trim(cell);
-    if (def.typeCode == 'Y') return YesNoOf(cell, value, what);
-    if (def.typeCode == 'N') {
+    if (cell.size() <= 2 && AllDigits(cell)) {
+        // One digit or two, as nearly every number of a card: a whole number at once.
+        number = cell.size() == 1 ? cell[0] - '0' : (cell[0] - '0') * 10 + (cell[1] - '0');
+    } else {
         const auto point = def.editPicture.find('.');
         const std::size_t places =
             point == std::string_view::npos ? 0 : def.editPicture.size() - point - 1;
@@ -162,18 +162,38 @@ bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string
                                        : " has more than " + std::to_string(places) + " decimals");
             return false;
         }
-        value = cell;
-    } else if (!CardDate(cell, value, what)) {
-        return false;
+        number = common::ReadNumber(cell);
     }
-    // The value as it would stand in the field when the user leaves it, before the field
-    // shows it cut to its places.
+    const forms::ValueFault fault = forms::CheckNumber(def, number);
+    if (fault == forms::ValueFault::none) return true;
+    what = Refusal(fault, def, cell);
+    return false;
+}
+
+// The value of a card's cell as a field other than a numeric one holds it; false with what is
+// wrong.
+bool FieldValueOf(const forms::FieldDef& def, std::string_view cell, std::string& value,
+                  std::string& what) {
+    if (def.typeCode == 'C') {
+        if (!Cp437Of(common::TrimEnd(TextOfCell(cell)), value, what)) return false;
+        if (value.size() > static_cast<std::size_t>(def.length)) {
+            what = "is longer than the form's " + std::to_string(def.length) + " characters";
+            return false;
+        }
+        for (std::size_t i = 0; i < value.size(); ++i)
+            value[i] = forms::CaseForPicture(def.editPicture[i], value[i]);
+        value = forms::FieldAsShown(def, std::move(value));
+        return true;
+    }
+    cell = common::Trim(cell);
+    if (def.typeCode == 'Y') return YesNoOf(cell, value, what);
+    if (!CardDate(cell, value, what)) return false;
     const forms::ValueFault fault = forms::CheckValue(def, value);
     if (fault != forms::ValueFault::none) {
         what = Refusal(fault, def, cell);
         return false;
     }
-    value = forms::FieldAsShown(def, value);
+    value = forms::FieldAsShown(def, std::move(value));
     return true;
 }
 
@@ -234,23 +254,26 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
     std::array<std::optional<std::size_t>, kCardColumns.size()> at;
     std::vector<std::size_t> others;
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
-        const std::string& name = header.fields[i];
-        std::size_t known = 0;
+        const std::string_view name = header.fields[i];
+        // A card as the program writes it has the known columns first, in their order.
+        std::size_t known = i < kCardColumns.size() && kCardColumns[i] == name ? i : 0;
         while (known < kCardColumns.size() && kCardColumns[known] != name) ++known;
         if (known == kCardColumns.size()) {
             for (const std::size_t o : others)
-                if (header.fields[o] == name) return fail(header.line, name, "appears twice");
+                if (header.fields[o] == name)
+                    return fail(header.line, std::string(name), "appears twice");
             others.push_back(i);
             continue;
         }
-        if (at[known]) return fail(header.line, name, "appears twice");
+        if (at[known]) return fail(header.line, std::string(name), "appears twice");
         at[known] = i;
     }
     for (std::size_t c = 0; c < kCardColumns.size(); ++c)
         if (!at[c] && c != kOdds) return fail(header.line, std::string(kCardColumns[c]), "missing");
 
     card = RaceCard{};
-    card.columns = header.fields;
+    card.columns.assign(header.fields.begin(), header.fields.end());
+    card.dogs.reserve(csv.records.size() - 1);
     const CsvRecord* first = nullptr;
     int listed = 0;
     std::string what;
@@ -259,16 +282,13 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
         // A spreadsheet saves the empty rows of its sheet below the card (",,,,"), as many
         // cells as the sheet's columns.
         if (std::all_of(row.fields.begin(), row.fields.end(),
-                        [](const std::string& f) { return common::Trim(f).empty(); }))
+                        [](std::string_view f) { return common::Trim(f).empty(); }))
             continue;
         if (row.fields.size() != header.fields.size())
             return fail(row.line, "",
                         std::to_string(row.fields.size()) + " fields where the header has " +
                             std::to_string(header.fields.size()));
-        static const std::string kAbsent;
-        auto cell = [&](std::size_t c) -> const std::string& {
-            return at[c] ? row.fields[*at[c]] : kAbsent;
-        };
+        auto cell = [&](std::size_t c) { return at[c] ? row.fields[*at[c]] : std::string_view(); };
         auto name = [](std::size_t c) { return std::string(kCardColumns[c]); };
 
         if (!first) {
@@ -291,16 +311,26 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
         for (std::size_t c = kDog; c <= kOdds; ++c) noDog = noDog && cell(c).empty();
         if (noDog) {
             card.otherValues.clear();
-            for (const std::size_t o : others) card.otherValues.push_back(row.fields[o]);
+            for (const std::size_t o : others) card.otherValues.emplace_back(row.fields[o]);
             continue;
         }
 
+        // Each value into the dog's record as the form would take it: a number as the number
+        // its field reads as, the others as their fields hold them.
         CardDog dog;
-        forms::FieldValues values;
-        for (std::size_t c = kDog; c <= kFirstAtTrack; ++c)
-            if (!FieldValueOf(DogField(c), cell(c), values[c - kDog], what))
+        for (std::size_t c = kDog; c <= kFirstAtTrack; ++c) {
+            const forms::FieldDef& def = DogField(c);
+            const int field = static_cast<int>(c - kDog) + 1;
+            double number = 0;
+            std::string value;
+            if (def.typeCode == 'N' ? !NumberOf(def, cell(c), number, what)
+                                    : !FieldValueOf(def, cell(c), value, what))
                 return fail(row.line, name(c), what);
-        forms::FieldsToDog(values, dog.form);
+            if (def.typeCode == 'N')
+                forms::SetDogNumber(field, number, dog.form);
+            else
+                forms::SetDogText(field, std::move(value), dog.form);
+        }
         if (dog.form.railCount + dog.form.wideCount > forms::kRemarkLimit)
             return fail(row.line, "wide",
                         "rail and wide remarks together are more than " +
@@ -327,7 +357,7 @@ bool ReadCard(std::string_view text, RaceCard& card, CardFault& fault) {
             const auto odds = wagering::ReadOdds(dog.odds);
             if (!odds.ok()) return fail(row.line, name(kOdds), odds.fault);
         }
-        for (const std::size_t o : others) dog.otherValues.push_back(row.fields[o]);
+        for (const std::size_t o : others) dog.otherValues.emplace_back(row.fields[o]);
         dog.line = row.line;
         card.dogs.push_back(std::move(dog));
     }

@@ -1,7 +1,5 @@
 #include "handicapper/cards/race_results.h"
 
-#include <unordered_map>
-
 namespace handicapper {
 namespace {
 
@@ -28,6 +26,7 @@ bool ReadRaceResults(const RaceCard& card, RaceResults& results, CardFault& faul
     };
     results = RaceResults{};
     std::vector<const CardDog*> runners, winners;
+    runners.reserve(card.dogs.size());
     const CardDog* firstFinish = nullptr;
     for (const CardDog& dog : card.dogs) {
         if (dog.fin.empty()) {
@@ -68,31 +67,26 @@ bool ReadRaceResults(const RaceCard& card, RaceResults& results, CardFault& faul
     results.winners = static_cast<int>(winners.size());
 
     results.runners = RateDogs(card, runners);
+    results.finishes.reserve(runners.size());
+    results.boards.reserve(runners.size());
     for (int rank = 1; rank <= results.runners.dogs.dogCount; ++rank) {
         const CardDog& dog = results.runners.cardDog(results.runners.dogs.dog(rank));
         Finish finish{dog.fin[0] - '0', 0};
         if (finish.position == 1) finish.paidCents = *PayoffCents(dog.paid);
         results.finishes.push_back(finish);
+        // The card's reading checked the odds.
+        results.boards.push_back(dog.odds.empty() ? std::nullopt
+                                                  : wagering::ReadOdds(dog.odds).value);
     }
     return true;
 }
 
-std::vector<std::string> EachFileOnce(const pc::Files& files, const std::vector<std::string>& names,
-                                      std::vector<NamedAgain>& again) {
-    std::vector<std::string> once;
-    std::unordered_map<std::string, const std::string*> firstNames;
-    for (const std::string& name : names) {
-        const auto identity = files.identity(name);
-        if (identity) {
-            const auto [first, isNew] = firstNames.try_emplace(*identity, &name);
-            if (!isNew) {
-                again.push_back({name, *first->second});
-                continue;
-            }
-        }
-        once.push_back(name);
-    }
-    return once;
+bool FilesOnce::first(const std::string& name, const std::optional<std::string>& identity,
+                      std::vector<NamedAgain>& again) {
+    if (!identity) return true;
+    const auto [first, isNew] = firstNames_.try_emplace(*identity, name);
+    if (!isNew) again.push_back({name, first->second});
+    return isNew;
 }
 
 }  // namespace handicapper

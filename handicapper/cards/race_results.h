@@ -9,12 +9,14 @@
 // finish ran unrated: it counts among the runners of the race, and its win is a loss for the
 // listed dogs. Two dogs with `fin` 1 and a `paid` on each are a dead heat, each bet on them
 // paid its own `paid`.
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "handicapper/cards/race_card.h"
 #include "handicapper/cards/rated_card.h"
-#include "pc/files.h"
+#include "wagering/odds.h"
 
 namespace handicapper {
 
@@ -30,6 +32,8 @@ struct RaceResults {
     // The listed dogs that ran, rated and ranked as if they alone had been listed.
     RatedCard runners;
     std::vector<Finish> finishes;  // of the runners, by rank: finishes[rank - 1]
+    // The runners' odds on the board, by rank the same way; none where the card has none.
+    std::vector<std::optional<wagering::Odds>> boards;
     // The listed dogs that did not run, in the card's order.
     std::vector<const CardDog*> nonRunners;
     int fieldSize = 0;  // every dog that ran, listed or not
@@ -54,11 +58,18 @@ struct NamedAgain {
     std::string firstName;
 };
 
-// The names of card files in their order, each file once however its path is written
-// ("races/x.csv", "./races/x.csv", "races/../races/x.csv", a link to it): a name of a file
-// named before goes to `again` instead. A name that leads to no file is kept, for its reading
-// to say why.
-std::vector<std::string> EachFileOnce(const pc::Files& files, const std::vector<std::string>& names,
-                                      std::vector<NamedAgain>& again);
+// The card files of a command, each read once however its path is written ("races/x.csv",
+// "./races/x.csv", "races/../races/x.csv", a link to it).
+class FilesOnce {
+public:
+    // True for the first name of a file, its identity being pc::Files::identity of the name,
+    // and for a name that leads to no file (no identity), for its reading to say why; false
+    // for a name of a file named before, which goes to `again`.
+    bool first(const std::string& name, const std::optional<std::string>& identity,
+               std::vector<NamedAgain>& again);
+
+private:
+    std::unordered_map<std::string, std::string> firstNames_;  // by identity
+};
 
 }  // namespace handicapper

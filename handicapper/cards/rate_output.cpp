@@ -1,10 +1,13 @@
 #include "handicapper/cards/rate_output.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <vector>
 
 #include "common/blanks.h"
 #include "handicapper/cards/csv_file.h"
+#include "handicapper/cards/figure_text.h"
 #include "handicapper/race/race_heading.h"
 #include "pc/cp437.h"
 #include "pc/shown_name.h"
@@ -19,19 +22,30 @@ namespace {
 std::string Utf8Padded(std::string_view text, std::size_t width = 0) {
     text = common::TrimEnd(text);
     std::string out = pc::Utf8Text(text);
-    if (text.size() < width) out += std::string(width - text.size(), ' ');
+    if (text.size() < width) out.append(width - text.size(), ' ');
     return out;
 }
 
-std::string Printed(const char* format, auto... values) {
-    char line[256];
-    std::snprintf(line, sizeof line, format, values...);
-    return line;
+// Appends a figure in a column of `width`, right-aligned, or left-aligned; as InColumn.
+void AddInColumn(std::string& text, std::string_view figure, std::size_t width, bool left = false) {
+    const std::size_t blanks = width > figure.size() ? width - figure.size() : 0;
+    if (!left) text.append(blanks, ' ');
+    text.append(figure);
+    if (left) text.append(blanks, ' ');
 }
 
 // Points won with a plus, points lost with a minus; none with neither.
 std::string Signed(int points) {
-    return points == 0 ? "0" : Printed("%+d", points);
+    return points > 0 ? "+" + std::to_string(points) : std::to_string(points);
+}
+
+// Appends the label and the points of a part of the rating as the lines of parts show them:
+// the label in a column of `width`, the points right-aligned in three after a blank.
+void AddPart(std::string& line, std::string_view label, std::size_t width,
+             std::string_view points) {
+    line.append(label).append(
+        width - label.size() + 1 + (points.size() < 3 ? 3 - points.size() : 0), ' ');
+    line.append(points);
 }
 
 std::string Layoff(const DogEntry& dog) {
@@ -51,39 +65,74 @@ std::string RateBetaLine(const BetaInForce& beta, double overlayPercent) {
 
 std::string RateText(std::string_view file, const RaceCard& card, const RatedCard& rated,
                      const std::vector<wagering::DogValue>& values) {
-    std::string text = pc::ShownName(file) + "\n";
-    text += pc::Utf8Text(RaceHeading(card.race)) + "\n";
+    // Written into one text, which holds the lines of a race of 16 dogs without growing.
+    std::string text;
+    text.reserve(512 + 320 * static_cast<std::size_t>(rated.dogs.dogCount));
+    text.append(pc::ShownName(file)).append("\n");
+    text.append(pc::Utf8Text(RaceHeading(card.race))).append("\n");
     const std::string description = Utf8Padded(card.race.raceDescription);
-    if (!description.empty()) text += description + "\n";
-    text += "RANK  DOG                            RATING  LAYOFF  CLASS  SHIP\n";
+    if (!description.empty()) text.append(description).append("\n");
+    text.append("RANK  DOG                            RATING  LAYOFF  CLASS  SHIP\n");
     for (int rank = 1; rank <= rated.dogs.dogCount; ++rank) {
         const DogEntry& dog = rated.dogs.dog(rank);
         const RatingParts& p = rated.partsOf(dog);
-        text += Printed("%4d  ", rank) + Utf8Padded(dog.name, 29) +
-                Printed("  %6d  %6s  %5c", dog.rating, Layoff(dog).c_str(), dog.classChange) +
-                (dog.shipperMark ? "     Y\n" : "\n");
-        text += Printed("      %-13s %3d  %-11s %3s  %-15s %3s  %-10s %3s\n", "base", p.base,
-                        "speed", Signed(p.speed).c_str(), "class", Signed(p.classScore).c_str(),
-                        "box", Signed(p.box).c_str());
-        text += Printed("      %-13s %3s  %-11s %3s  %-15s %3s  %-10s %3s\n", "running style",
-                        Signed(p.runningStyle).c_str(), "early speed", Signed(p.earlySpeed).c_str(),
-                        "beaten favorite", Signed(p.beatenFavorite).c_str(), "top kennel",
-                        Signed(p.topKennel).c_str());
+        AddInColumn(text, std::to_string(rank), 4);
+        text.append("  ").append(Utf8Padded(dog.name, 29)).append("  ");
+        AddInColumn(text, std::to_string(dog.rating), 6);
+        text.append("  ");
+        AddInColumn(text, Layoff(dog), 6);
+        text.append("  ");
+        AddInColumn(text, std::string_view(&dog.classChange, 1), 5);
+        text.append(dog.shipperMark ? "     Y\n" : "\n");
+        // Two lines of four parts each, in columns of 13, 11, 15 and 10 for their labels.
+        text.append("      ");
+        AddPart(text, "base", 13, std::to_string(p.base));
+        AddPart(text.append("  "), "speed", 11, Signed(p.speed));
+        AddPart(text.append("  "), "class", 15, Signed(p.classScore));
+        AddPart(text.append("  "), "box", 10, Signed(p.box));
+        AddPart(text.append("\n      "), "running style", 13, Signed(p.runningStyle));
+        AddPart(text.append("  "), "early speed", 11, Signed(p.earlySpeed));
+        AddPart(text.append("  "), "beaten favorite", 15, Signed(p.beatenFavorite));
+        AddPart(text.append("  "), "top kennel", 10, Signed(p.topKennel));
+        text.append("\n");
     }
-    text += "RANK  DOG                             WIN%  FAIR  FAIR $2  BOARD     EDGE\n";
+    // The figures of each dog, two blanks apart, each column as wide as its heading or its
+    // widest figure; the odds as typed, to the left of theirs.
+    constexpr std::array<std::string_view, 5> kHeadings = {"WIN%", "FAIR", "FAIR $2", "BOARD",
+                                                           "EDGE"};
+    constexpr std::size_t kBoard = 3;
+    std::array<std::size_t, kHeadings.size()> width = {5, 4, 7, 7, 5};
+    std::vector<std::array<std::string, kHeadings.size()>> figures;
+    figures.reserve(static_cast<std::size_t>(rated.dogs.dogCount));
+    for (int rank = 1; rank <= rated.dogs.dogCount; ++rank) {
+        const wagering::DogValue& value = values[static_cast<std::size_t>(rank - 1)];
+        figures.push_back(
+            {Printed("%.1f", value.win.chance * 100), wagering::BoardText(value.win.fairOdds),
+             wagering::CentsText(value.fairPriceCents), rated.cardDog(rated.dogs.dog(rank)).odds,
+             value.board ? EdgeText(value) + "%" : ""});
+        for (std::size_t c = 0; c < width.size(); ++c)
+            width[c] = std::max(width[c], figures.back()[c].size());
+    }
+    auto addColumns = [&](const auto& cells) {
+        for (std::size_t c = 0; c < width.size(); ++c)
+            AddInColumn(text.append("  "), cells[c], width[c], c == kBoard);
+    };
+    text.append("RANK  ").append(Utf8Padded("DOG", 29));
+    addColumns(kHeadings);
+    text.append("\n");
     for (int rank = 1; rank <= rated.dogs.dogCount; ++rank) {
         const DogEntry& dog = rated.dogs.dog(rank);
-        const wagering::DogValue& value = values[static_cast<std::size_t>(rank - 1)];
-        const std::string edge = value.board ? EdgeText(value) + "%" : "";
-        const std::string figures =
-            Printed("  %5.1f  %4s  %7s  %-7s  %5s%s", value.win.chance * 100,
-                    wagering::BoardText(value.win.fairOdds).c_str(),
-                    wagering::CentsText(value.fairPriceCents).c_str(),
-                    rated.cardDog(dog).odds.c_str(), edge.c_str(), value.overlay ? " *" : "");
-        text += Printed("%4d  ", rank) + Utf8Padded(dog.name, 29) +
-                std::string(common::TrimEnd(figures)) + "\n";
+        const std::size_t r = static_cast<std::size_t>(rank - 1);
+        AddInColumn(text, std::to_string(rank), 4);
+        text.append("  ").append(Utf8Padded(dog.name, 29));
+        // The figures' trailing blanks cut (of a dog without odds on the board).
+        const std::size_t start = text.size();
+        addColumns(figures[r]);
+        if (values[r].overlay) text.append(" *");
+        text.resize(start + common::TrimEnd(std::string_view(text).substr(start)).size());
+        text.append("\n");
     }
-    return text + "\n";
+    return text.append("\n");
 }
 
 std::string RateCsvHeader() {
@@ -112,32 +161,29 @@ std::string RateCsvHeader() {
 
 std::string RateCsvRows(std::string_view file, const RatedCard& rated,
                         const std::vector<wagering::DogValue>& values) {
+    const std::string card = TextCell(pc::ShownName(file));
     std::string rows;
+    rows.reserve(static_cast<std::size_t>(rated.dogs.dogCount) * (card.size() + 128));
     for (int rank = 1; rank <= rated.dogs.dogCount; ++rank) {
         const DogEntry& dog = rated.dogs.dog(rank);
         const RatingParts& p = rated.partsOf(dog);
         const wagering::DogValue& value = values[static_cast<std::size_t>(rank - 1)];
-        rows += CsvLine({TextCell(pc::ShownName(file)),
-                         std::to_string(rank),
-                         TextCell(Utf8Padded(dog.name)),
-                         std::to_string(dog.rating),
-                         std::to_string(p.base),
-                         std::to_string(p.speed),
-                         std::to_string(p.classScore),
-                         std::to_string(p.box),
-                         std::to_string(p.runningStyle),
-                         std::to_string(p.earlySpeed),
-                         std::to_string(p.beatenFavorite),
-                         std::to_string(p.topKennel),
-                         Layoff(dog),
-                         std::string(1, dog.classChange),
-                         dog.shipperMark ? "Y" : "N",
-                         Printed("%.4f", value.win.chance),
-                         wagering::BoardText(value.win.fairOdds),
-                         wagering::CentsText(value.fairPriceCents),
-                         rated.cardDog(dog).odds,
-                         EdgeText(value),
-                         value.board ? (value.overlay ? "Y" : "N") : ""});
+        AddCsvField(rows, card, true);
+        AddCsvField(rows, std::to_string(rank));
+        AddCsvField(rows, TextCell(Utf8Padded(dog.name)));
+        for (const int points : {static_cast<int>(dog.rating), p.base, p.speed, p.classScore, p.box,
+                                 p.runningStyle, p.earlySpeed, p.beatenFavorite, p.topKennel})
+            AddCsvField(rows, std::to_string(points));
+        AddCsvField(rows, Layoff(dog));
+        AddCsvField(rows, std::string_view(&dog.classChange, 1));
+        AddCsvField(rows, dog.shipperMark ? "Y" : "N");
+        AddCsvField(rows, Printed("%.4f", value.win.chance));
+        AddCsvField(rows, wagering::BoardText(value.win.fairOdds));
+        AddCsvField(rows, wagering::CentsText(value.fairPriceCents));
+        AddCsvField(rows, rated.cardDog(dog).odds);
+        AddCsvField(rows, EdgeText(value));
+        AddCsvField(rows, value.board ? (value.overlay ? "Y" : "N") : "");
+        rows += "\r\n";
     }
     return rows;
 }

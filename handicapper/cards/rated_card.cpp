@@ -15,6 +15,8 @@ RatedCard RateCard(const RaceCard& card) {
 
 RatedCard RateDogs(const RaceCard& card, const std::vector<const CardDog*>& dogs) {
     RatedCard rated;
+    rated.parts.reserve(dogs.size());
+    rated.cardDogs.reserve(dogs.size());
     const auto raceDayNumber = DayOf(card.race.raceDate);
     for (const CardDog* dog : dogs) {
         rated.parts.push_back(RatingPartsOf(dog->form));

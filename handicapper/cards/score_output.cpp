@@ -1,5 +1,7 @@
 #include "handicapper/cards/score_output.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "common/blanks.h"
@@ -29,28 +31,57 @@ std::string Summary(const Score& score) {
 }
 
 std::string RankTable(const Score& score, int minRuns) {
-    std::string text = "RANK  RACES  WINS  STRIKE  FIRST 3  STAKE $  BACK $   NET $   RETURN\n";
+    // The columns, two blanks apart, each as wide as its heading or its widest figure; under
+    // each rank its intervals, each ending where it ends with the columns at these widths.
+    constexpr std::array<std::string_view, 9> kHeadings = {
+        "RANK", "RACES", "WINS", "STRIKE", "FIRST 3", "STAKE $", "BACK $", "NET $", "RETURN"};
+    std::array<std::size_t, kHeadings.size()> width = {4, 5, 4, 6, 7, 7, 6, 6, 7};
+    struct Row {
+        std::array<std::string, kHeadings.size()> figures;
+        std::string strikeInterval, firstThree, returnInterval;  // on the line under them
+        bool few = false;
+    };
+    std::array<Row, 3> rows;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const BetGroup& s = score.ranks[r];
+        rows[r].figures = {std::to_string(r + 1),
+                           std::to_string(s.runs()),
+                           std::to_string(s.wins()),
+                           RateText(s.wins(), s.runs()),
+                           std::to_string(s.firstThree()),
+                           wagering::CentsText(s.stakeCents()),
+                           wagering::CentsText(s.backCents()),
+                           wagering::CentsText(s.backCents() - s.stakeCents()),
+                           ReturnText(s.backCents(), s.stakeCents())};
+        rows[r].strikeInterval = RateIntervalText(s.strikeInterval());
+        // The first-three rate with its own interval.
+        rows[r].firstThree = s.runs() ? RateText(s.firstThree(), s.runs()) + " " +
+                                            RateIntervalText(s.firstThreeInterval())
+                                      : "-";
+        rows[r].returnInterval = ReturnIntervalText(s.returnInterval());
+        rows[r].few = s.runs() < minRuns;
+        for (std::size_t c = 0; c < width.size(); ++c)
+            width[c] = std::max(width[c], rows[r].figures[c].size());
+    }
+    // Where the intervals end: "95%:" two before the end of RACES, the strike rate's one after
+    // STRIKE, the first three's three after STAKE $ and the return's two after RETURN.
+    const std::array<std::size_t, 4> under = {width[1] + 4, width[2] + width[3] + 7,
+                                              width[4] + width[5] + 6,
+                                              width[6] + width[7] + width[8] + 5};
+
+    auto line = [&](const auto& cells) {
+        std::string text;
+        for (std::size_t c = 0; c < width.size(); ++c)
+            text += (c ? "  " : "") + InColumn(cells[c], width[c]);
+        return text;
+    };
+    std::string text = line(kHeadings) + "\n";
     bool tooFew = false;
-    char line[256];
-    for (int rank = 1; rank <= 3; ++rank) {
-        const BetGroup& s = score.ranks[static_cast<std::size_t>(rank - 1)];
-        const bool few = s.runs() < minRuns;
-        tooFew = tooFew || few;
-        std::snprintf(line, sizeof line, "%4d  %5d  %4d  %6s  %7d  %7s  %6s  %6s  %7s%s\n", rank,
-                      s.runs(), s.wins(), RateText(s.wins(), s.runs()).c_str(), s.firstThree(),
-                      wagering::CentsText(s.stakeCents()).c_str(),
-                      wagering::CentsText(s.backCents()).c_str(),
-                      wagering::CentsText(s.backCents() - s.stakeCents()).c_str(),
-                      ReturnText(s.backCents(), s.stakeCents()).c_str(), few ? "  *" : "");
-        text += line;
-        // The intervals under the figures they belong to, the first-three rate with its own.
-        const std::string firstThree = s.runs() ? RateText(s.firstThree(), s.runs()) + " " +
-                                                      RateIntervalText(s.firstThreeInterval())
-                                                : "-";
-        std::snprintf(line, sizeof line, "%9s%17s%20s%24s\n",
-                      "95%:", RateIntervalText(s.strikeInterval()).c_str(), firstThree.c_str(),
-                      ReturnIntervalText(s.returnInterval()).c_str());
-        text += line;
+    for (const Row& row : rows) {
+        tooFew = tooFew || row.few;
+        text += line(row.figures) + (row.few ? "  *\n" : "\n");
+        text += InColumn("95%:", under[0]) + InColumn(row.strikeInterval, under[1]) +
+                InColumn(row.firstThree, under[2]) + InColumn(row.returnInterval, under[3]) + "\n";
     }
     text +=
         "\nUnder each rank, the 95% intervals: of the strike rate; of the rate of finishes in\n"
@@ -88,12 +119,7 @@ void ScoreRace(Score& score, std::string_view file, const RaceCard& card,
         score.nonRunners.push_back(pc::ShownName(file) + ":" + std::to_string(dog->line) + " " +
                                    pc::Utf8Text(common::TrimEnd(dog->form.dogName)));
     const RatedCard& runners = results.runners;
-    // The board's odds of each runner by rank, read once; the card's reading checked them.
-    std::vector<std::optional<wagering::Odds>> boards;
-    for (int rank = 1; rank <= runners.dogs.dogCount; ++rank) {
-        const std::string& odds = runners.cardDog(runners.dogs.dog(rank)).odds;
-        boards.push_back(odds.empty() ? std::nullopt : wagering::ReadOdds(odds).value);
-    }
+    const std::vector<std::optional<wagering::Odds>>& boards = results.boards;
     auto runner = [&](int rank) {
         return std::pair{results.finish(rank), boards[static_cast<std::size_t>(rank - 1)]};
     };
@@ -101,7 +127,7 @@ void ScoreRace(Score& score, std::string_view file, const RaceCard& card,
         const auto [finish, board] = runner(rank);
         score.ranks[static_cast<std::size_t>(rank - 1)].add(race, finish, board);
     }
-    if (score.byFactor) score.byFactor->addRace(race, card, results, boards);
+    if (score.byFactor) score.byFactor->addRace(race, card, results);
     if (!score.overlayBets || runners.dogs.dogCount == 0) return;
     OverlayBets& bets = *score.overlayBets;
     std::vector<double> ratings;

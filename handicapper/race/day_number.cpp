@@ -1,6 +1,9 @@
 #include "handicapper/race/day_number.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <tuple>
 
 #include "common/calendar.h"
 #include "common/number_form.h"
@@ -21,27 +24,57 @@ int Number(std::string_view text) {
     return common::RoundToInt16(common::ReadNumber(text));
 }
 
-bool HasDigit(std::string_view part) {
-    return part.find_first_of("0123456789") != std::string_view::npos;
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
 }
 
+// Of the two characters of a part of a date.
+bool HasDigit(std::string_view part) {
+    return IsDigit(part[0]) || IsDigit(part[1]);
+}
+
+// The number of a part of a date as Number reads it; two digits, as nearly every date has
+// them, are read at once.
+int PartNumber(std::string_view part) {
+    if (IsDigit(part[0]) && IsDigit(part[1])) return (part[0] - '0') * 10 + (part[1] - '0');
+    return Number(part);
+}
+
+// The month, day and year as they stand in characters 1-2, 4-5 and 7-8 of a date.
 struct Parts {
-    std::string month, day, year;
+    std::array<char, 8> chars;
+    std::string_view month() const { return {chars.data(), 2}; }
+    std::string_view day() const { return {chars.data() + 3, 2}; }
+    std::string_view year() const { return {chars.data() + 6, 2}; }
 };
 
 Parts PartsOf(std::string_view date) {
-    return {Chars(date, 1, 2), Chars(date, 4, 2), Chars(date, 7, 2)};
+    Parts p;
+    p.chars.fill(' ');
+    std::copy_n(date.begin(), std::min(date.size(), p.chars.size()), p.chars.begin());
+    return p;
 }
 
 bool Dated(const Parts& p) {
-    return HasDigit(p.month) && HasDigit(p.day) && HasDigit(p.year);
+    return HasDigit(p.month()) && HasDigit(p.day()) && HasDigit(p.year());
+}
+
+// The full year, the month and the day of a date that is dated.
+std::tuple<int, int, int> YearMonthDay(const Parts& p) {
+    return {common::FullYear(PartNumber(p.year())), PartNumber(p.month()), PartNumber(p.day())};
+}
+
+// After 1987-10-01: the date as IsoDate gives it after "1987-10-01", by its parts, which
+// IsoDate writes in places of fixed width.
+bool AfterTheFirstDate(const std::tuple<int, int, int>& date) {
+    return date > std::tuple{1987, 10, 1};
 }
 
 }  // namespace
 
 std::string MMDDYY(std::string_view date) {
     const Parts p = PartsOf(date);
-    return p.month + p.day + p.year;
+    return std::string(p.month()) + std::string(p.day()) + std::string(p.year());
 }
 
 std::int32_t DayNumber(std::string_view mmddyy) {
@@ -53,19 +86,25 @@ std::int32_t DayNumber(std::string_view mmddyy) {
 std::string IsoDate(std::string_view date) {
     const Parts p = PartsOf(date);
     if (!Dated(p)) return "";
+    const auto [year, month, day] = YearMonthDay(p);
     char iso[32];
-    std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", common::FullYear(Number(p.year)),
-                  Number(p.month), Number(p.day));
+    std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", year, month, day);
     return iso;
 }
 
 bool DateEntered(std::string_view date) {
-    return IsoDate(date) > "1987-10-01";
+    const Parts p = PartsOf(date);
+    return Dated(p) && AfterTheFirstDate(YearMonthDay(p));
 }
 
 std::optional<std::int32_t> DayOf(std::string_view date) {
-    if (!DateEntered(date)) return std::nullopt;
-    return DayNumber(MMDDYY(date));
+    // DayNumber of the date's MMDDYY, from its parts; none for a date not entered.
+    const Parts p = PartsOf(date);
+    if (!Dated(p)) return std::nullopt;
+    const auto ymd = YearMonthDay(p);
+    if (!AfterTheFirstDate(ymd)) return std::nullopt;
+    const auto [year, month, day] = ymd;
+    return common::DayNumberOf(year, month, day);
 }
 
 }  // namespace handicapper

@@ -65,7 +65,9 @@ TEST_F(ByFactorTest, EachFactorGroupsTheRunnersInItsOrder) {
         for (std::size_t g = 0; g < c.groups.size(); ++g) {
             const auto& f = table.records[g + 1].fields;
             EXPECT_EQ(f[0], c.factor);
-            EXPECT_EQ((std::vector<std::string>{f[1], f[2], f[3], f[7], f[10]}), c.groups[g])
+            EXPECT_EQ((std::vector<std::string>{std::string(f[1]), std::string(f[2]), std::string(f[3]),
+                                                std::string(f[7]), std::string(f[10])}),
+                      c.groups[g])
                 << c.factor << " group " << g;
         }
     }
@@ -170,7 +172,7 @@ struct AgainstTheBoardTest : CardCommandTest {
         const auto table = handicapper::ReadCsv(out);
         for (std::size_t r = 1; r < table.records.size(); ++r) {
             rows.emplace_back();
-            for (const std::size_t c : columns) rows.back().push_back(table.records[r].fields[c]);
+            for (const std::size_t c : columns) rows.back().emplace_back(table.records[r].fields[c]);
         }
         return rows;
     }

@@ -56,7 +56,7 @@ TEST_F(CardCommandTest, RateAsOneCsvTableWhosePartsAddUpToTheRating) {
     const auto table = handicapper::ReadCsv(out);
     ASSERT_EQ(table.errorLine, 0) << table.error;
     ASSERT_EQ(table.records.size(), 4u) << out;
-    EXPECT_EQ(table.records[0].fields, (std::vector<std::string>{"card",
+    EXPECT_EQ(table.records[0].fields, (std::vector<std::string_view>{"card",
                                                                  "rank",
                                                                  "dog",
                                                                  "rating",
@@ -80,21 +80,21 @@ TEST_F(CardCommandTest, RateAsOneCsvTableWhosePartsAddUpToTheRating) {
     // 121 against 64: weights 1 and .1360, chances .8803 and .1197. A dog alone is sure to
     // win: no odds against it, and $2 back for $2.
     EXPECT_EQ(table.records[1].fields,
-              (std::vector<std::string>{"a b.csv", "1",      "1 FLASH", "121",  "50", "7",  "10",
+              (std::vector<std::string_view>{"a b.csv", "1",      "1 FLASH", "121",  "50", "7",  "10",
                                         "5",       "26",     "18",      "0",    "5",  "10", "D",
                                         "N",       "0.8803", "1-9",     "2.27", "",   "",   ""}));
     EXPECT_EQ(
         table.records[2].fields,
-        (std::vector<std::string>{"a b.csv", "2",      "2 WIDE BOY", "64",    "50", "-1", "-10",
+        (std::vector<std::string_view>{"a b.csv", "2",      "2 WIDE BOY", "64",    "50", "-1", "-10",
                                   "5",       "10",     "5",          "5",     "0",  "30", "U",
                                   "Y",       "0.1197", "7-1",        "16.70", "",   "",   ""}));
     EXPECT_EQ(table.records[3].fields,
-              (std::vector<std::string>{"c.csv", "1",      "3 RAILER", "70",   "50", "-7", "25",
+              (std::vector<std::string_view>{"c.csv", "1",      "3 RAILER", "70",   "50", "-7", "25",
                                         "0",     "-10",    "12",       "0",    "0",  "",   "D",
                                         "N",     "1.0000", "0-1",      "2.00", "",   "",   ""}));
     for (std::size_t r = 1; r < table.records.size(); ++r) {
         int sum = 0;
-        for (std::size_t f = 4; f <= 11; ++f) sum += std::stoi(table.records[r].fields[f]);
+        for (std::size_t f = 4; f <= 11; ++f) sum += std::stoi(std::string(table.records[r].fields[f]));
         EXPECT_EQ(std::to_string(sum), table.records[r].fields[3]) << "row " << r;
     }
 }

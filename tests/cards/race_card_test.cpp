@@ -44,8 +44,8 @@ TEST(CardCsvTest, QuotesDoubledQuotesAndLineEndsInsideFields) {
         handicapper::ReadCsv("a,\"b, c\",\"say \"\"hi\"\"\"\r\n\"two\nlines\",,x\nlast");
     ASSERT_EQ(read.errorLine, 0) << read.error;
     ASSERT_EQ(read.records.size(), 3u);
-    EXPECT_EQ(read.records[0].fields, (std::vector<std::string>{"a", "b, c", "say \"hi\""}));
-    EXPECT_EQ(read.records[1].fields, (std::vector<std::string>{"two\nlines", "", "x"}));
+    EXPECT_EQ(read.records[0].fields, (std::vector<std::string_view>{"a", "b, c", "say \"hi\""}));
+    EXPECT_EQ(read.records[1].fields, (std::vector<std::string_view>{"two\nlines", "", "x"}));
     EXPECT_EQ(read.records[1].line, 2);
     EXPECT_EQ(read.records[2].line, 4) << "the quoted line end counts as a line of the file";
 
@@ -53,7 +53,8 @@ TEST(CardCsvTest, QuotesDoubledQuotesAndLineEndsInsideFields) {
     const std::vector<std::string> fields{"plain", "a,b", "\"q\"", "cr\r\nlf", ""};
     const auto back = handicapper::ReadCsv(handicapper::CsvLine(fields));
     ASSERT_EQ(back.records.size(), 1u);
-    EXPECT_EQ(back.records[0].fields, fields);
+    EXPECT_EQ(back.records[0].fields,
+              std::vector<std::string_view>(fields.begin(), fields.end()));
 
     EXPECT_EQ(handicapper::ReadCsv("a\n\"open\nstill").errorLine, 2);
     EXPECT_EQ(handicapper::ReadCsv("a,\"b\"c\n").error, "text after the closing quote of a field");
@@ -242,8 +243,10 @@ TEST(CardTest, OddsAreKeptAsTypedAfterTheColumnsTheProgramKnows) {
 // The base card with one cell of one row changed (row 1 is the first dog).
 std::string WithCell(int row, const std::string& column, const std::string& value) {
     std::vector<std::vector<std::string>> rows;
-    for (const std::string& line : {kHeader, kFlash, kSlow})
-        rows.push_back(handicapper::ReadCsv(line).records.at(0).fields);
+    for (const std::string& line : {kHeader, kFlash, kSlow}) {
+        const auto read = handicapper::ReadCsv(line);
+        rows.emplace_back(read.records.at(0).fields.begin(), read.records.at(0).fields.end());
+    }
     std::size_t c = 0;
     while (rows[0][c] != column) ++c;
     rows.at(static_cast<std::size_t>(row)).at(c) = value;

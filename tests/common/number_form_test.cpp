@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -42,6 +43,15 @@ TEST(ReadNumber, TakesTheNumberAtTheStart) {
         {"-", 0},       {".", 0},    {"12 34", 12}, {"\t5", 0},     {" 5 dogs", 5},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(common::ReadNumber(c.text), c.value) << c.text;
+}
+
+// Exactly the double the C library reads, the hard cases of rounding and the numbers beyond a
+// double's range among them.
+TEST(ReadNumber, GivesTheNearestDoubleAsStrtodDoes) {
+    for (const char* text : {"59.99", "0.1", "30.005", "46.505", "9007199254740993",
+                             "2.2250738585072011e-308", "1e999", "-1e999", "1e-400", "4.9e-324",
+                             "123456789012345678901234567890.5"})
+        EXPECT_EQ(common::ReadNumber(text), std::strtod(text, nullptr)) << text;
 }
 
 TEST(RoundToInt16, HalvesGoToEven) {
