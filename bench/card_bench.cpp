@@ -36,6 +36,8 @@ const std::vector<std::string>& CardsIn(const testing_support::TempDir*& dir, in
     if (!set.first) {
         set.first = std::make_unique<testing_support::TempDir>();
         set.second = bench::WriteBenchCards(set.first->path(), count);
+        // On the disk before they are read, so that no writing back of them runs meanwhile.
+        ::sync();
     }
     dir = set.first.get();
     return set.second;
