@@ -1,8 +1,9 @@
 #include "handicapper/cards/work_in_order.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -23,8 +24,9 @@ void WorkInOrder(std::size_t count, std::size_t window, unsigned threads,
     // t, t + threads, ...) in window places that only it fills: what a make leaves in a place
     // is let go by the thread that made it, as each thread's memory goes back fastest to the
     // thread itself. A thread waits only for its place in the window, the calling thread for
-    // each run, not each item; each wait is woken by the one thread it waits on, and no lock is
-    // held, so that thousands of small items cost few waits and wakings.
+    // each run, not each item, and each wait is woken by the one thread it waits on, so that
+    // thousands of small items cost few waits and wakings. The lock is held only to look at
+    // and change where the runs stand, never while an item is made or taken.
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, count / 2));
     const std::size_t run =
         threads == 0 ? 1 : std::clamp<std::size_t>(window / (2 * threads), 1, kRun);
@@ -37,11 +39,14 @@ void WorkInOrder(std::size_t count, std::size_t window, unsigned threads,
         return;
     }
     const std::size_t runs = (count + run - 1) / run, places = windowRuns * run;
-    std::atomic<bool> stopped = false;
+    std::mutex lock;
     // Of each place of a run in the window: the run made there, plus 1; and the first run that
     // may be made there, the one a window after the run last taken from it.
-    std::vector<std::atomic<std::size_t>> made(windowRuns), free(windowRuns);
-    for (std::size_t w = 0; w < windowRuns; ++w) free[w].store(w);
+    std::vector<std::size_t> made(windowRuns), free(windowRuns);
+    for (std::size_t w = 0; w < windowRuns; ++w) free[w] = w;
+    bool begun = false, stopped = false;                  // every thread there; or told to stop
+    std::condition_variable madeOne;                      // the calling thread waits on it
+    std::vector<std::condition_variable> freed(threads);  // thread t on its own
     // A make's fault, and where in its run it came: the items before it are taken first.
     std::vector<std::exception_ptr> faults(windowRuns);
     std::vector<std::size_t> faultAt(windowRuns);
@@ -56,28 +61,30 @@ void WorkInOrder(std::size_t count, std::size_t window, unsigned threads,
                 break;
             }
         }
-        made[r % windowRuns].store(r + 1);
-        made[r % windowRuns].notify_one();
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            made[r % windowRuns] = r + 1;
+        }
+        madeOne.notify_one();
     };
-    std::atomic<bool> begun = false;  // every thread there, or those there told to stop
-    auto work = [&](std::size_t first) {
-        begun.wait(false);
-        for (std::size_t r = first; r < runs; r += threads) {
-            std::atomic<std::size_t>& place = free[r % windowRuns];
-            for (std::size_t f = place.load(); f < r; f = place.load()) place.wait(f);
-            if (stopped.load()) return;
+    auto work = [&](unsigned t) {
+        for (std::size_t r = t; r < runs; r += threads) {
+            {
+                std::unique_lock<std::mutex> held(lock);
+                freed[t].wait(held,
+                              [&] { return stopped || (begun && free[r % windowRuns] >= r); });
+                if (stopped) return;
+            }
             makeRun(r);
         }
     };
     std::vector<std::thread> pool;
     auto stop = [&] {
-        stopped.store(true);
-        begun.store(true);
-        begun.notify_all();
-        for (std::atomic<std::size_t>& place : free) {
-            place.store(runs);
-            place.notify_one();
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            stopped = true;
         }
+        for (std::condition_variable& wake : freed) wake.notify_one();
         for (std::thread& thread : pool) thread.join();
     };
     try {
@@ -88,21 +95,31 @@ void WorkInOrder(std::size_t count, std::size_t window, unsigned threads,
         stop();
         return WorkInOrder(count, window, static_cast<unsigned>(pool.size()), make, take);
     }
-    begun.store(true);
-    begun.notify_all();
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        begun = true;
+    }
+    for (std::condition_variable& wake : freed) wake.notify_one();
     try {
         bool more = true;
         for (std::size_t r = 0; r < runs && more; ++r) {
-            std::atomic<std::size_t>& done = made[r % windowRuns];
-            for (std::size_t m = done.load(); m != r + 1; m = done.load()) done.wait(m);
-            const std::exception_ptr fault = std::exchange(faults[r % windowRuns], nullptr);
-            const std::size_t end =
-                fault ? faultAt[r % windowRuns] : std::min(count, (r + 1) * run);
+            const std::size_t w = r % windowRuns;
+            {
+                std::unique_lock<std::mutex> held(lock);
+                madeOne.wait(held, [&] { return made[w] == r + 1; });
+            }
+            const std::exception_ptr fault = std::exchange(faults[w], nullptr);
+            const std::size_t end = fault ? faultAt[w] : std::min(count, (r + 1) * run);
             for (std::size_t item = r * run; item < end && more; ++item)
                 more = take(item, item % places);
             if (fault && more) std::rethrow_exception(fault);
-            free[r % windowRuns].store(r + windowRuns);
-            free[r % windowRuns].notify_one();
+            {
+                const std::lock_guard<std::mutex> held(lock);
+                free[w] = r + windowRuns;
+            }
+            // The run a window later is of the same thread's turn, as the window is a whole
+            // number of turns.
+            freed[w % threads].notify_one();
         }
     } catch (...) {
         stop();
