@@ -4,6 +4,7 @@
 // the board expected of those whose odds are known, and the figures the card commands show of
 // it, each with its 95% interval.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -14,7 +15,7 @@
 
 namespace handicapper {
 
-inline constexpr long kStakeCents = 200;
+inline constexpr std::int64_t kStakeCents = 200;
 
 // Groups of fewer runs than this are marked as too few to judge, unless the user says.
 inline constexpr int kDefaultMinRuns = 30;
@@ -29,8 +30,8 @@ public:
     // A dead heat's winners each count as a win: each bet on them is paid.
     int wins() const { return wins_; }
     int firstThree() const { return firstThree_; }
-    long stakeCents() const { return kStakeCents * runs_; }
-    long backCents() const { return backCents_; }
+    std::int64_t stakeCents() const { return kStakeCents * runs_; }
+    std::int64_t backCents() const { return backCents_; }
 
     // The Wilson intervals of the strike rate and of the rate of first-three finishes; none
     // without runs.
@@ -48,7 +49,7 @@ public:
 private:
     int runs_ = 0, wins_ = 0, firstThree_ = 0, runsWithOdds_ = 0, winsWithOdds_ = 0;
     double expectedWins_ = 0;
-    long backCents_ = 0;
+    std::int64_t backCents_ = 0;  // wider than a long of 32 bits: 100,000 races at $9,999.99
     std::vector<double> raceStakes_, raceBacks_;  // of each race with a bet, in dollars
     std::size_t lastRace_ = 0;
 };

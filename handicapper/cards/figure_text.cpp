@@ -37,7 +37,7 @@ std::string RateText(double part, double whole, bool sign) {
     return whole == 0 ? "-" : Percent(100 * part / whole, sign);
 }
 
-std::string ReturnText(long backCents, long stakeCents) {
+std::string ReturnText(std::int64_t backCents, std::int64_t stakeCents) {
     return RateText(static_cast<double>(backCents - stakeCents), static_cast<double>(stakeCents),
                     true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The figures of the card commands as they print them: rates and returns in percent to one
 // place, their 95% intervals, a figure that cannot be worked out as "-".
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -27,7 +28,7 @@ std::string PercentText(double fraction, bool sign = false);
 // part over whole as a percent; "-" for a whole of 0.
 std::string RateText(double part, double whole, bool sign = false);
 // What came back over what was staked, less 1: "+23.3%"; "-" for no stake.
-std::string ReturnText(long backCents, long stakeCents);
+std::string ReturnText(std::int64_t backCents, std::int64_t stakeCents);
 // A rate's interval "6.1-79.2%".
 std::string RateIntervalText(const std::optional<statistics::Interval>& interval);
 // A return's interval, which may be below 0: "-100.0 to +51.5%".

@@ -413,7 +413,7 @@ std::string CardText(const RaceCard& card) {
     return text;
 }
 
-std::optional<long> PayoffCents(std::string_view paid) {
+std::optional<std::int64_t> PayoffCents(std::string_view paid) {
     if (paid.starts_with('$')) paid.remove_prefix(1);
     std::size_t decimals = 0;
     if (!IsDecimal(paid, decimals) || decimals > 2 || paid.size() > 9) return std::nullopt;
@@ -421,7 +421,7 @@ std::optional<long> PayoffCents(std::string_view paid) {
     const std::string whole(paid.substr(0, point));
     std::string cents(point == std::string_view::npos ? "" : paid.substr(point + 1));
     cents.resize(2, '0');
-    const long value = (whole.empty() ? 0 : std::stol(whole)) * 100 + std::stol(cents);
+    const std::int64_t value = (whole.empty() ? 0 : std::stoll(whole)) * 100 + std::stoll(cents);
     if (value <= 0) return std::nullopt;
     return value;
 }

@@ -4,6 +4,7 @@
 // on every row. The values are those of the forms, so a card holds only what the forms would
 // take; dates are written YYYY-MM-DD.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,7 +68,7 @@ std::string CardText(const RaceCard& card);
 
 // A payoff of the paid column ("7.40", or "$7.40" as a spreadsheet writes it) in cents; none
 // for a text that is not one, or an empty one.
-std::optional<long> PayoffCents(std::string_view paid);
+std::optional<std::int64_t> PayoffCents(std::string_view paid);
 
 // "FILE:LINE: column NAME: what is wrong".
 std::string FaultMessage(std::string_view file, const CardFault& fault);

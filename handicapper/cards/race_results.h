@@ -9,6 +9,7 @@
 // finish ran unrated: it counts among the runners of the race, and its win is a loss for the
 // listed dogs. Two dogs with `fin` 1 and a `paid` on each are a dead heat, each bet on them
 // paid its own `paid`.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -24,8 +25,8 @@ namespace handicapper {
 inline constexpr int kMostWinners = 2;
 
 struct Finish {
-    int position = 0;    // 1 to 9; 1 for a winner
-    long paidCents = 0;  // a winner's $2 payoff, 0 for the others
+    int position = 0;            // 1 to 9; 1 for a winner
+    std::int64_t paidCents = 0;  // a winner's $2 payoff, 0 for the others
 };
 
 struct RaceResults {

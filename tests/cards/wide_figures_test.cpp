@@ -18,7 +18,7 @@ namespace {
 
 using namespace cards_testing;
 
-constexpr long kMostPaid = 999'999;  // $9,999.99 for $2
+constexpr std::int64_t kMostPaid = 999'999;  // $9,999.99 for $2
 
 // The lines of a text.
 std::vector<std::string> Lines(const std::string& text) {
