@@ -11,7 +11,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The characters that end an unquoted field or stand in its way.
 constexpr std::array<bool, 256> kSpecial = [] {
     std::array<bool, 256> special{};
-    for (const unsigned char c : {',', '"', '\r', '\n'}) special[c] = true;
+    for (const char c : {',', '"', '\r', '\n'}) special[static_cast<unsigned char>(c)] = true;
     return special;
 }();
 

@@ -33,7 +33,7 @@ std::string Summary(const Score& score) {
 std::string RankTable(const Score& score, int minRuns) {
     // The columns, two blanks apart, each as wide as its heading or its widest figure; under
     // each rank its intervals, each ending where it ends with the columns at these widths.
-    constexpr std::array<std::string_view, 9> kHeadings = {
+    static constexpr std::array<std::string_view, 9> kHeadings = {
         "RANK", "RACES", "WINS", "STRIKE", "FIRST 3", "STAKE $", "BACK $", "NET $", "RETURN"};
     std::array<std::size_t, kHeadings.size()> width = {4, 5, 4, 6, 7, 7, 6, 6, 7};
     struct Row {
