@@ -49,6 +49,7 @@ int Run(std::vector<std::string> argv, const std::vector<std::string>& cards,
         const std::filesystem::path& dir, const std::filesystem::path& out) {
     argv.insert(argv.end(), cards.begin(), cards.end());
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (std::string& a : argv) args.push_back(a.data());
     args.push_back(nullptr);
     const pid_t pid = ::fork();

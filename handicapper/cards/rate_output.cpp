@@ -122,7 +122,7 @@ std::string RateText(std::string_view file, const RaceCard& card, const RatedCar
     text.append("\n");
     for (int rank = 1; rank <= rated.dogs.dogCount; ++rank) {
         const DogEntry& dog = rated.dogs.dog(rank);
-        const std::size_t r = static_cast<std::size_t>(rank - 1);
+        const auto r = static_cast<std::size_t>(rank - 1);
         AddInColumn(text, std::to_string(rank), 4);
         text.append("  ").append(Utf8Padded(dog.name, 29));
         // The figures' trailing blanks cut (of a dog without odds on the board).

@@ -29,7 +29,7 @@ void WorkInOrder(std::size_t count, std::size_t window, unsigned threads,
     // and change where the runs stand, never while an item is made or taken.
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, count / 2));
     const std::size_t run =
-        threads == 0 ? 1 : std::clamp<std::size_t>(window / (2 * threads), 1, kRun);
+        threads == 0 ? 1 : std::clamp<std::size_t>(window / (std::size_t{2} * threads), 1, kRun);
     const std::size_t windowRuns = threads == 0 ? 0 : threads * (window / (run * threads));
     if (windowRuns == 0) {
         for (std::size_t item = 0; item < count; ++item) {

@@ -30,6 +30,7 @@ TEST_F(CardCommandTest, EveryCommandPrintsWhatItPrintedBefore) {
         std::vector<std::vector<std::string>> commands;  // their outputs one after another
     };
     std::vector<std::vector<std::string>> byFactor;
+    byFactor.reserve(handicapper::kFactorNames.size());
     for (const std::string_view factor : handicapper::kFactorNames)
         byFactor.push_back({"--score", "--by", std::string(factor), "--min-runs", "20"});
     const Case cases[] = {

@@ -48,7 +48,7 @@ inline std::vector<std::string> WriteVariedCards(const testing_support::TempDir&
         const std::string number = std::to_string(race);
         const std::string raceCells =
             std::string(kTracks[race % 3]) + "," + date + "," +
-            (race % 6 ? "RACE " + number : "\"RACE " + number + " \"\"FEATURE\"\", 5/16\"") + ",";
+            (race % 6 ? "RACE " + number : "\"RACE " + number + R"( ""FEATURE"", 5/16")") + ",";
         // A late scratch runs in no place: the dogs behind it move up one.
         const bool scratch = race % 13 == 0;
         const int scratchedFinish = finish[1];
@@ -67,6 +67,8 @@ inline std::vector<std::string> WriteVariedCards(const testing_support::TempDir&
                 std::snprintf(date, sizeof date, "2026-08-%02d", pick(1, 28));
                 last = d == 6 && race % 8 == 0 ? "2024-03-15" : date;
             }
+            // The golden files were made with the draws in the order this one expression makes.
+            // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
             text += raceCells + "\"" + name + "\"," + std::to_string(pick(30, 59)) + "." +
                     std::to_string(pick(10, 99)) + "," + std::to_string(pick(1, 7)) + "," +
                     std::to_string(pick(1, 7)) + "," + std::to_string(1 + (d - 1) % 9) + "," +
