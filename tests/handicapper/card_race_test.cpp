@@ -22,6 +22,17 @@ using cards_testing::Lines;
 const std::string& kHeader = cards_testing::kCardHeader;
 const std::string kRace = "SARATOGA,2026-12-24,FIFTH RACE,";
 
+// From the menu through the race form, 12/24/26 at SARATOGA with `description`, and the
+// answers to "Is this information correct?" and "Begin handicapping this race?".
+void TypeRace(pc::headless::HeadlessPc& pc, const std::string& description,
+              const std::string& answers = "YY") {
+    pc.type("1SARATOGA");
+    pc.key(kEnter);
+    pc.type("122426" + description);
+    pc.key(kEsc);
+    pc.type(answers);
+}
+
 struct CardRaceTest : ::testing::Test {
     testing_support::TempDir dir;
     pc::headless::HeadlessPc pc{dir.path()};
@@ -43,13 +54,7 @@ struct CardRaceTest : ::testing::Test {
     }
 
     // From the menu through the race form, 12/24/26 at SARATOGA, to the race begun.
-    void beginRace(const std::string& description = "FIFTH RACE") {
-        pc.type("1SARATOGA");
-        pc.key(kEnter);
-        pc.type("122426" + description);
-        pc.key(kEsc);
-        pc.type("YY");
-    }
+    void beginRace(const std::string& description = "FIFTH RACE") { TypeRace(pc, description); }
     // A dog typed into a fresh form: time 31.50, classes 2 and 3, box 1, two rail remarks,
     // first turns 1 2 3 5, a top kennel, last raced 12/14/26: the worked example, 121.
     void typedDog(const std::string& name, char add,
@@ -102,11 +107,7 @@ TEST_F(CardRaceTest, ATypedRaceIsKeptWhenBegunAndAfterEveryDog) {
 }
 
 TEST_F(CardRaceTest, NoToBeginKeepsNoCard) {
-    pc.type("1SARATOGA");
-    pc.key(kEnter);
-    pc.type("122426");
-    pc.key(kEsc);
-    pc.type("YN");
+    TypeRace(pc, "", "YN");
     EXPECT_EQ(run().kind, pc::Ending::Kind::scriptEnd);
     EXPECT_EQ(pc.text(8, 28, 22), " THE HANDICAPPER MENU ");
     EXPECT_FALSE(std::filesystem::exists(dir / "races"));
@@ -125,11 +126,7 @@ TEST_F(CardRaceTest, ACardTakenUpIsCorrectedAndRewrittenDogByDog) {
               Lines({kHeader, "saratoga ,2026-12-24,,,,,,,,,,,,,,,,,,,,"}));
     dir.write("races/2026-12-25 SARATOGA.csv",
               Lines({kHeader, "SARATOGA,2026-12-25,,,,,,,,,,,,,,,,,,,,"}));
-    pc.type("1SARATOGA");
-    pc.key(kEnter);
-    pc.type("122426");  // no description: the card's stands
-    pc.key(kEsc);
-    pc.type("YY");
+    TypeRace(pc, "");  // no description: the card's stands
 
     pc.key(kEnter);  // the first card
     // FLASH from box 8: the running style of box 1 (+26) is gone, box 8's bonus the same: 95.
@@ -287,11 +284,7 @@ TEST(CardWindowTest, EveryCardOfTwentyIsReached) {
             if (window.empty() && pc.row(2).find("WHICH RACE") != std::string::npos)
                 for (int r = 1; r <= 25; ++r) window.push_back(pc.row(r));
         });
-        pc.type("1SARATOGA");
-        pc.key(kEnter);
-        pc.type("122426");
-        pc.key(kEsc);
-        pc.type("YY");
+        TypeRace(pc, "");
         for (const auto& k : c.keys) pc.key(k);
         EXPECT_EQ(pc.run([&](pc::Pc&) { program.run(); }).kind, pc::Ending::Kind::scriptEnd);
         const std::string keys = ::testing::PrintToString(c.keys);
@@ -398,11 +391,7 @@ TEST(CardNoticesTest, AKeyShortensTheNoticesOfUnreadCardsToOne) {
             row.erase(row.find_last_not_of(' ') + 1);
             if (notices.empty() || notices.back() != row) notices.push_back(row);
         });
-        pc.type("1SARATOGA");
-        pc.key(kEnter);
-        pc.type("122426");
-        pc.key(kEsc);
-        pc.type("Y");  // correct
+        TypeRace(pc, "", "Y");  // correct
         // Begin, and a key struck at once.
         if (key)
             pc.typeAhead({"Y", "x"});
@@ -449,11 +438,7 @@ TEST(CardNoticesTest, OnlyFilesNamedForTheRaceAreRead) {
             named |=
                 pc.row(25).find(std::string("Race card not read: ") + c.file) != std::string::npos;
         });
-        pc.type("1SARATOGA");
-        pc.key(kEnter);
-        pc.type("122426");
-        pc.key(kEsc);
-        pc.type("YY");
+        TypeRace(pc, "");
         EXPECT_EQ(pc.run([&](pc::Pc&) { program.run(); }).kind, pc::Ending::Kind::scriptEnd);
         EXPECT_EQ(named, c.read) << c.file;
     }
@@ -493,11 +478,7 @@ TEST(CardNameTest, AFolderNamedWithAnEscapeIsNamedAsLsNamesIt) {
     pc.onKeyWait([&] {
         if (pc.row(25).find("not written") != std::string::npos) message = pc.row(25);
     });
-    pc.type("1SARATOGA");
-    pc.key(kEnter);
-    pc.type("122426");
-    pc.key(kEsc);
-    pc.type("YY");
+    TypeRace(pc, "");
     EXPECT_EQ(pc.run([&](pc::Pc&) { program.run(); }).kind, pc::Ending::Kind::scriptEnd);
     EXPECT_NE(message.find(" Race card not written: ...033''/races'/: it is not a folder. "),
               std::string::npos)
@@ -517,11 +498,7 @@ TEST_F(CardRaceTest, BoardOddsAreKeptInTheCardAndShownWhenItIsTakenUp) {
     typedDog("2 ALSO RAN", 'Y');
     pc.type("N");                  // the rating screen
     pc.type("O5-2\rEVENS\x1bN ");  // the odds, no copy, the menu
-    pc.type("1SARATOGA");          // the race again, its card taken up
-    pc.key(kEnter);
-    pc.type("122426");
-    pc.key(kEsc);
-    pc.type("YY");
+    TypeRace(pc, "");  // the race again, its card taken up
     pc.key(kEnter);
     for (int dog = 0; dog < 2; ++dog) {
         pc.key(kEsc);
