@@ -18,13 +18,16 @@ std::string Percent(double percent, bool sign) {
 
 }  // namespace
 
-std::string InColumn(std::string_view figure, std::size_t width, bool left) {
+void AddInColumn(std::string& text, std::string_view figure, std::size_t width, bool left) {
     const std::size_t blanks = width > figure.size() ? width - figure.size() : 0;
-    std::string text;
-    text.reserve(blanks + figure.size());
     if (!left) text.append(blanks, ' ');
     text.append(figure);
     if (left) text.append(blanks, ' ');
+}
+
+std::string InColumn(std::string_view figure, std::size_t width, bool left) {
+    std::string text;
+    AddInColumn(text, figure, width, left);
     return text;
 }
 

@@ -22,6 +22,8 @@ std::string Printed(const char* format, Values... values) {
 // A figure right-aligned in a column of `width` characters, or left-aligned; one that is
 // longer, as it is. The tables widen a column to its widest figure.
 std::string InColumn(std::string_view figure, std::size_t width, bool left = false);
+// The same appended to a text.
+void AddInColumn(std::string& text, std::string_view figure, std::size_t width, bool left = false);
 
 // 0.333 as "33.3%", or with its sign, "+23.3%".
 std::string PercentText(double fraction, bool sign = false);

@@ -26,14 +26,6 @@ std::string Utf8Padded(std::string_view text, std::size_t width = 0) {
     return out;
 }
 
-// Appends a figure in a column of `width`, right-aligned, or left-aligned; as InColumn.
-void AddInColumn(std::string& text, std::string_view figure, std::size_t width, bool left = false) {
-    const std::size_t blanks = width > figure.size() ? width - figure.size() : 0;
-    if (!left) text.append(blanks, ' ');
-    text.append(figure);
-    if (left) text.append(blanks, ' ');
-}
-
 // Points won with a plus, points lost with a minus; none with neither.
 std::string Signed(int points) {
     return points > 0 ? "+" + std::to_string(points) : std::to_string(points);
